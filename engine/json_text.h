@@ -1,0 +1,49 @@
+#pragma once
+
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// JSON text written by hand where nlohmann's writer falls short: a float must
+// come out as its own shortest text ("0.1", not the widened double's digits).
+// Every number reads back bit-for-bit. JSON has no NaN or infinity, so they are
+// written as the strings "NaN", "Infinity" and "-Infinity" and read back from them.
+
+void AppendJsonString(std::string& out, std::string_view text);
+void AppendJsonDouble(std::string& out, double value);
+void AppendJsonFloat(std::string& out, float value);
+
+template <std::integral Integer>
+void AppendJsonInteger(std::string& out, Integer value) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// nullopt when the JSON value is of another kind or out of the type's range.
+std::optional<double> ReadJsonDouble(const nlohmann::json& value);
+std::optional<float> ReadJsonFloat(const nlohmann::json& value);
+
+template <std::integral Integer>
+std::optional<Integer> ReadJsonInteger(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (std::in_range<Integer>(number)) return static_cast<Integer>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (std::in_range<Integer>(number)) return static_cast<Integer>(number);
+  }
+  return std::nullopt;
+}
+
+// nullopt with `error` set when the text is not exactly one JSON value.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);
+
+}  // namespace engine
