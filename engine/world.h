@@ -36,6 +36,19 @@ namespace engine {
 
 enum class FramePhase { BeforeStart, AfterLateUpdate };
 
+// A per-world facility (physics, interface events, tweens, audio) created on first
+// use; it may register frame systems in its constructor. Services outlive every object.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+};
+
+// The window (or the headless driver's virtual screen) in pixels.
+struct Screen {
+  int width = 540;
+  int height = 960;
+};
+
 class World {
  public:
   World();
@@ -99,6 +112,13 @@ class World {
   Log& log() { return log_; }
   Random& random() { return random_; }
 
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // The service of type T (constructed as T(World&) on first use).
+  template <class T>
+  T& Service();
+
   GameObject* currentSelected() const { return currentSelected_.get(); }
   void SetSelected(GameObject* object) { currentSelected_ = object; }
 
@@ -124,6 +144,9 @@ class World {
 
   GameClock clock_;
   Log log_;
+  Screen screen_;
+  // Declared before the objects so that it is destroyed after them.
+  std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   Input input_;
   RoutineScheduler routines_{clock_, log_};
   SceneManager scenes_;
@@ -162,6 +185,14 @@ void World::Safely(Component& component, const char* hook, F&& call) {
     log_.Write(std::string("Exception in ") + hook + " of " + component.gameObject().name() +
                ": " + e.what());
   }
+}
+
+template <class T>
+T& World::Service() {
+  static_assert(std::is_base_of_v<WorldService, T>);
+  auto& slot = services_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_unique<T>(*this);
+  return static_cast<T&>(*slot);
 }
 
 template <class T>

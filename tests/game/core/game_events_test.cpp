@@ -97,21 +97,35 @@ TEST_F(GameEventsTest, RemovingAnUnsubscribedObserverChangesNothing) {
     EXPECT_EQ(log, (std::vector<Delivery>{{"a", GameAction::Begin}}));
 }
 
-TEST_F(GameEventsTest, SubscriptionChangesDuringDeliveryTakeEffectFromTheNextEvent) {
+TEST_F(GameEventsTest, UnsubscribingDuringDeliveryDoesNotChangeWhoHearsTheCurrentEvent) {
     a.reaction = [&] {
         subject.RemoveObserver(&a);
-        subject.RemoveObserver(&b);
-        subject.AddObserver(&c);
+        subject.RemoveObserver(&c);
     };
     subject.AddObserver(&a);
     subject.AddObserver(&b);
+    subject.AddObserver(&c);
 
     subject.NotifyObserver(GameAction::Battle);
-    EXPECT_EQ(log, (std::vector<Delivery>{{"a", GameAction::Battle}, {"b", GameAction::Battle}}));
+    EXPECT_EQ(log, (std::vector<Delivery>{
+                       {"a", GameAction::Battle}, {"b", GameAction::Battle}, {"c", GameAction::Battle}}));
 
     log.clear();
     subject.NotifyObserver(GameAction::EndBattle);
-    EXPECT_EQ(log, (std::vector<Delivery>{{"c", GameAction::EndBattle}}));
+    EXPECT_EQ(log, (std::vector<Delivery>{{"b", GameAction::EndBattle}}));
+}
+
+TEST_F(GameEventsTest, SubscribingDuringDeliveryTakesEffectFromTheNextEvent) {
+    a.reaction = [&] { subject.AddObserver(&b); };
+    subject.AddObserver(&a);
+
+    subject.NotifyObserver(GameAction::Battle);
+    EXPECT_EQ(log, (std::vector<Delivery>{{"a", GameAction::Battle}}));
+
+    log.clear();
+    a.reaction = nullptr;
+    subject.NotifyObserver(GameAction::Begin);
+    EXPECT_EQ(log, (std::vector<Delivery>{{"a", GameAction::Begin}, {"b", GameAction::Begin}}));
 }
 
 TEST_F(GameEventsTest, ExceptionStopsDeliveryAndReachesTheRaiser) {
