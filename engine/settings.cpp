@@ -69,8 +69,9 @@ void Settings::AttachFile(const std::filesystem::path& file, Log& log) {
   values_.clear();
   const std::optional<std::string> text = ReadWholeFile(file);
   if (!text) {
-    std::error_code code;
-    const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(file, code)) && !code;
+    std::error_code ignored;
+    const bool missing =
+        std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::not_found;
     if (!missing) KeepUnreadableFileAside("it could not be read");
     return;
   }

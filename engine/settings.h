@@ -39,6 +39,8 @@ class Settings {
   // the values stay in memory and the log says why.
   bool Save();
 
+  const SettingValues& values() const { return values_; }
+
  private:
   void Set(std::string_view key, SettingValue value);
   void KeepUnreadableFileAside(const std::string& reason);

@@ -375,6 +375,7 @@ void World::ApplicationFocus(bool focused) {
 }
 
 void World::DeliverQuit() {
+  if (quitDelivered_) return;
   quitDelivered_ = true;
   NotifyLiveComponents("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }

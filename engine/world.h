@@ -99,6 +99,8 @@ class World {
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   bool quitDelivered() const { return quitDelivered_; }
+  // Delivers the quit hooks now (once), for a front end that is closing.
+  void DeliverQuit();
   // Destroys everything with the usual hooks; the world is empty afterwards.
   void Shutdown();
 
@@ -136,7 +138,6 @@ class World {
   void DestroyNow(const std::vector<GameObject*>& roots);
   void ProcessSceneRequests();
   void BuildReadyScene();
-  void DeliverQuit();
   void NotifyLiveComponents(const char* hook, const std::function<void(Component&)>& notify);
   template <class F>
   void Safely(Component& component, const char* hook, F&& call);

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
-void Subject::AddObserver(IObserver* observer) {
-    _observers.push_back(observer);
-}
+void Subject::AddObserver(IObserver* observer) { _observers.push_back(observer); }
 
 void Subject::RemoveObserver(IObserver* observer) {
-    auto found = std::find(_observers.begin(), _observers.end(), observer);
-    if (found != _observers.end()) {
-        _observers.erase(found);
-    }
+  auto found = std::find(_observers.begin(), _observers.end(), observer);
+  if (found != _observers.end()) {
+    _observers.erase(found);
+  }
 }
 
 void Subject::NotifyObserver(GameAction action) {
-    // A copy, so reactions that subscribe or unsubscribe only affect later events.
-    const std::vector<IObserver*> snapshot = _observers;
-    for (IObserver* observer : snapshot) {
-        observer->OnNotify(action);
-    }
+  // A copy, so reactions that subscribe or unsubscribe only affect later events.
+  const std::vector<IObserver*> snapshot = _observers;
+  for (IObserver* observer : snapshot) {
+    observer->OnNotify(action);
+  }
 }

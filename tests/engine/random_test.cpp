@@ -63,7 +63,9 @@ TEST_P(RandomIntRange, StaysWithinMinInclusiveMaxExclusive) {
     seen.insert(value);
   }
   const long long span = static_cast<long long>(max) - min;
-  if (span <= 8) EXPECT_EQ(static_cast<long long>(seen.size()), span) << "every value turns up";
+  if (span <= 8) {
+    EXPECT_EQ(static_cast<long long>(seen.size()), span) << "every value turns up";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntRange,

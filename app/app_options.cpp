@@ -1,0 +1,68 @@
+#include "app/app_options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  ParsedOptions parsed;
+  AppOptions& o = parsed.options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    auto value = [&](const char* option) -> const std::string* {
+      if (i + 1 < arguments.size()) return &arguments[++i];
+      parsed.errors.push_back(std::string(option) + " needs a value");
+      return nullptr;
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.showHelp = true;
+    } else if (arg == "--drive") {
+      o.drive = true;
+      // The script is optional: the next argument is it unless it is another option.
+      if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) o.script = arguments[++i];
+    } else if (arg == "--data-dir") {
+      if (auto* v = value("--data-dir")) o.dataDir = *v;
+    } else if (arg == "--locale") {
+      if (auto* v = value("--locale")) o.locale = *v;
+    } else if (arg == "--seed") {
+      if (auto* v = value("--seed"); v && !ParseSeed(*v, o.seed)) {
+        parsed.errors.push_back("--seed takes a whole number, not '" + *v + "'");
+      }
+    } else if (arg == "--quiet") {
+      o.quietLog = true;
+    } else {
+      parsed.errors.push_back("unknown option '" + arg + "'");
+    }
+  }
+  return parsed;
+}
+
+std::string HelpText() {
+  return R"(Usage: murkle-arena [options]
+
+Murkle Arena: an idle merge game. Without options it opens the game window.
+
+Options:
+  --drive [SCRIPT]   run headless on a fixed 1/60 s clock, reading driver commands
+                     from SCRIPT (or from standard input) and printing JSON lines
+  --data-dir DIR     keep saves, settings and the log in DIR
+                     (default: $XDG_DATA_HOME/murkle-arena or ~/.local/share/murkle-arena)
+  --locale NAME      number and date format for this run: en-US or de-DE
+                     (default: the stored setting "locale", else en-US)
+  --seed N           seed of the game's random source (default 1)
+  --quiet            do not echo log lines to standard error
+  --help             show this text
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// Command-line options of murkle-arena.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool showHelp = false;
+  bool drive = false;
+  std::optional<std::filesystem::path> script;  // absent: commands come from stdin
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> locale;
+  std::uint32_t seed = 1;
+  bool quietLog = false;  // driver: keep stderr for errors only
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::vector<std::string> errors;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+std::string HelpText();
+
+}  // namespace app

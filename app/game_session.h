@@ -1,0 +1,31 @@
+#pragma once
+// GameSession: one run of the game, shared by the window and the headless driver.
+// It prepares the data folder (settings file and log file), the locale and the seed,
+// registers the scenes and starts the first one. The front ends only differ in the
+// clock they step with, the input they feed and whether they draw and play sound.
+
+#include <filesystem>
+#include <memory>
+
+#include "app/app_options.h"
+#include "engine/world.h"
+
+namespace app {
+
+class GameSession {
+ public:
+  explicit GameSession(const AppOptions& options);
+  ~GameSession();
+
+  engine::World& world() { return *world_; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+  // Delivers the quit to the game (its save included) if it has not happened yet.
+  void Quit();
+
+ private:
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app

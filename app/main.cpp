@@ -1,0 +1,47 @@
+// murkle-arena: the game window, or the headless driver with --drive.
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/driver/core_commands.h"
+#include "app/driver/driver.h"
+#include "app/game_session.h"
+
+namespace {
+
+int RunDriver(const app::AppOptions& options) {
+  std::ifstream script;
+  if (options.script) {
+    script.open(*options.script);
+    if (!script) {
+      std::cerr << "murkle-arena: cannot read script " << options.script->string() << "\n";
+      return 2;
+    }
+  }
+  app::GameSession session(options);
+  app::Driver driver(session, std::cout);
+  app::RegisterCoreCommands(driver);
+  return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const app::ParsedOptions parsed = app::ParseOptions(arguments);
+  if (!parsed.errors.empty()) {
+    for (const auto& error : parsed.errors) std::cerr << "murkle-arena: " << error << "\n";
+    std::cerr << "Try 'murkle-arena --help'.\n";
+    return 2;
+  }
+  if (parsed.options.showHelp) {
+    std::cout << app::HelpText();
+    return 0;
+  }
+  if (parsed.options.drive) return RunDriver(parsed.options);
+  std::cerr << "murkle-arena: this build has no window front end yet; use --drive\n";
+  return 2;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The game's scenes by build number: what the engine "loads".
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// Build numbers of the scenes.
+enum SceneIndex : int { kStartScene = 0 };
+
+void RegisterScenes(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/driver/core_commands.h"
+#include "app/driver/driver.h"
+
+namespace app {
+namespace {
+
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() {
+    options_.dataDir = std::filesystem::path(::testing::TempDir()) /
+                       ("driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(*options_.dataDir);
+    options_.quietLog = true;
+  }
+
+  std::vector<Json> Run(const std::string& script) {
+    GameSession session(options_);
+    std::ostringstream out;
+    Driver driver(session, out);
+    RegisterCoreCommands(driver);
+    std::istringstream in(script);
+    driver.Run(in);
+    std::vector<Json> lines;
+    std::istringstream printed(out.str());
+    std::string line;
+    while (std::getline(printed, line)) lines.push_back(Json::parse(line));  // throws if malformed
+    return lines;
+  }
+
+  AppOptions options_;
+};
+
+TEST_F(DriverTest, EveryCommandPrintsOneWellFormedJsonLine) {
+  const auto lines = Run("advance 1\nframes 5\nclock\npress 1 2\nrelease 1 2\nkey Escape\nsettings\n");
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0]["advanced"]["frame"], 60);
+  EXPECT_EQ(lines[1]["advanced"]["frame"], 65);
+  EXPECT_EQ(lines[2]["clock"]["frame"], 65);
+}
+
+TEST_F(DriverTest, BadCommandsPrintAnErrorAndTheRunGoesOn) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"warp 3", "unknown command"},
+      {"advance", "takes 1 argument, got 0"},
+      {"advance 1 2", "takes 1 argument, got 2"},
+      {"frames 1.5", "count must be a whole number, not '1.5'"},
+      {"advance nan", "seconds must be a number, not 'nan'"},
+      {"press 1", "takes 2 arguments, got 1"},
+      {"pause maybe", "paused must be true or false, not 'maybe'"},
+      {"dump \"No Such Object\"", "no object named 'No Such Object'"},
+  };
+  std::string script;
+  for (const auto& [command, error] : cases) script += command + "\n";
+  script += "frames 1\n";
+  const auto lines = Run(script);
+  ASSERT_EQ(lines.size(), cases.size() + 1);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(lines[i]["error"], cases[i].second) << cases[i].first;
+    EXPECT_EQ(lines[i]["line"], static_cast<int>(i + 1));
+  }
+  EXPECT_EQ(lines.back()["advanced"]["frame"], 1);
+}
+
+TEST_F(DriverTest, QuitEndsTheRunAndLaterCommandsDoNotRun) {
+  const auto lines = Run("frames 2\nquit\nframes 2\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].contains("quit"));
+}
+
+TEST_F(DriverTest, DumpShowsASubtreeWithNamesInQuotes) {
+  const auto lines = Run("frames 2\ndump \"Main Camera\"\n");
+  ASSERT_EQ(lines.size(), 2u);
+  const Json& dump = lines[1]["dump"];
+  EXPECT_EQ(dump["name"], "Main Camera");
+  EXPECT_EQ(dump["tag"], "MainCamera");
+  EXPECT_TRUE(dump["children"].is_array());
+}
+
+}  // namespace
+}  // namespace app
