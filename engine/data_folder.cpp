@@ -17,7 +17,9 @@ std::filesystem::path FromEnvironment(const char* name) {
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
-  if (const auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / kFolderName;
+  if (const auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) {
+    return xdg / kFolderName;
+  }
   if (const auto home = FromEnvironment("HOME"); !home.empty()) {
     return home / ".local" / "share" / kFolderName;
   }

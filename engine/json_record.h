@@ -23,14 +23,13 @@
 // apart. Numbers read back bit-for-bit; see engine/json_text.h for NaN and
 // infinity.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/json_text.h"
 
@@ -166,7 +165,8 @@ bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where,
                std::string& error) {
   auto expected = [&](const char* kind) {
     constexpr std::size_t kShownLength = 40;
-    error = Describe(where) + ": expected " + kind + ", found " + json.dump().substr(0, kShownLength);
+    error =
+        Describe(where) + ": expected " + kind + ", found " + json.dump().substr(0, kShownLength);
     return false;
   };
   if constexpr (std::is_same_v<Field, bool>) {

@@ -39,7 +39,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
 void AppendJsonDouble(std::string& out, double value) {
   if (AppendNonFinite(out, value)) return;
   char buffer[32];
-  AppendNumberText(out, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
+  AppendNumberText(
+      out, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
 }
 
 void AppendJsonFloat(std::string& out, float value) {

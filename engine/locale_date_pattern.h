@@ -11,8 +11,8 @@ namespace engine {
 
 // A culture's date-time layout such as "M/d/yyyy h:mm:ss tt", used both to
 // print and to read back. A single letter prints without a leading zero and
-// reads one or two digits; doubled letters (and yyyy) print and read exactly
-// that many. h is the 12-hour clock, H the 24-hour one, tt the AM/PM mark.
+// reads one or two digits; a run of letters pads to that many digits and reads
+// exactly that many. h is the 12-hour clock, H the 24-hour one, tt AM/PM.
 class DatePattern {
  public:
   DatePattern(std::string_view pattern, std::string amDesignator, std::string pmDesignator);

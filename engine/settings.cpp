@@ -70,8 +70,8 @@ void Settings::AttachFile(const std::filesystem::path& file, Log& log) {
   const std::optional<std::string> text = ReadWholeFile(file);
   if (!text) {
     std::error_code ignored;
-    const bool missing =
-        std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::not_found;
+    const bool missing = std::filesystem::symlink_status(file, ignored).type() ==
+                         std::filesystem::file_type::not_found;
     if (!missing) KeepUnreadableFileAside("it could not be read");
     return;
   }
@@ -94,8 +94,8 @@ void Settings::KeepUnreadableFileAside(const std::string& reason) {
     file_.reset();
     return;
   }
-  log_->Write("Settings file " + file_->string() + " was unreadable (" + reason +
-              "); kept it as " + aside.string() + " and started with default settings");
+  log_->Write("Settings file " + file_->string() + " was unreadable (" + reason + "); kept it as " +
+              aside.string() + " and started with default settings");
 }
 
 bool Settings::Save() {

@@ -56,8 +56,8 @@ std::optional<SettingValues> DecodeSettings(std::string_view text, std::string& 
   }
   SettingValues values;
   for (const auto& [key, entry] : parsed->items()) {
-    const bool tagged = entry.is_object() && entry.contains("type") && entry.at("type").is_string() &&
-                        entry.contains("value");
+    const bool tagged = entry.is_object() && entry.contains("type") &&
+                        entry.at("type").is_string() && entry.contains("value");
     const std::optional<SettingValue> value =
         tagged ? DecodeValue(entry.at("type").get<std::string>(), entry.at("value")) : std::nullopt;
     if (!value) {

@@ -6,7 +6,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 
+#include "tests/engine/kill_at_random_moment.h"
 #include "tests/engine/temp_folder.h"
 
 namespace engine {
@@ -109,6 +111,29 @@ TEST(AtomicFile, MissingFolderFailsWithAMessage) {
   EXPECT_FALSE(WriteFileAtomically(folder / "missing" / "save.json", "data", &error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
   EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(AtomicFile, WriteKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+  TempFolder folder;
+  const auto file = folder / "save.json";
+  std::mt19937 random(99);
+  // Large, so that most kills land while the data is on its way to the disk.
+  constexpr std::size_t kSize = 8 * 1024 * 1024;
+  for (int round = 0; round < 20; ++round) {
+    const std::string oldContents(kSize, static_cast<char>('a' + round % 13));
+    const std::string newContents(kSize, static_cast<char>('n' + round % 13));
+    bool written = false;
+    const auto writeTime = Duration([&] { written = WriteFileAtomically(file, oldContents); });
+    ASSERT_TRUE(written);
+
+    RunAndKillAtRandomMoment([&] { WriteFileAtomically(file, newContents); }, 2 * writeTime,
+                             random);
+
+    const auto found = ReadWholeFile(file);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(*found == oldContents || *found == newContents)
+        << "round " << round << ": " << found->size() << " bytes";
+  }
 }
 
 TEST(AtomicFile, ReadWholeFileIsEmptyHandedForMissingFilesAndFolders) {

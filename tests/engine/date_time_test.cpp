@@ -39,9 +39,9 @@ TEST(DateTime, IsValidChecksTheCalendar) {
                                  DateTime{2026, 1, 1, 24, 0, 0}, DateTime{2026, 1, 1, 0, 60, 0},
                                  DateTime{2026, 1, 1, 0, 0, 60}, DateTime{0, 1, 1, 0, 0, 0},
                                  DateTime{2026, 1, 1, -1, 0, 0}}) {
-    EXPECT_FALSE(invalid.IsValid()) << invalid.year << "-" << invalid.month << "-" << invalid.day
-                                    << " " << invalid.hour << ":" << invalid.minute << ":"
-                                    << invalid.second;
+    EXPECT_FALSE(invalid.IsValid())
+        << invalid.year << "-" << invalid.month << "-" << invalid.day << " " << invalid.hour << ":"
+        << invalid.minute << ":" << invalid.second;
   }
 }
 

@@ -181,14 +181,18 @@ TEST(JsonRecord, PointOneFloatAndHugeDoubleReadBackExactly) {
 TEST(JsonRecord, EdgeNumbersReadBackBitForBit) {
   using F = std::numeric_limits<float>;
   using D = std::numeric_limits<double>;
-  const Numbers cases[] = {{-0.0f, -0.0},          {F::min(), D::min()},
+  const Numbers cases[] = {{-0.0f, -0.0},
+                           {F::min(), D::min()},
                            {F::denorm_min(), D::denorm_min()},
-                           {F::max(), D::max()},   {F::lowest(), D::lowest()},
+                           {F::max(), D::max()},
+                           {F::lowest(), D::lowest()},
                            {16777217.0f, 9007199254740993.0},
-                           {1e10f, 1e22},          {3.4e-39f, 123456789012345678.0}};
+                           {1e10f, 1e22},
+                           {3.4e-39f, 123456789012345678.0}};
   for (const Numbers& numbers : cases) {
     const Numbers read = RoundTrip(numbers);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.single), std::bit_cast<std::uint32_t>(numbers.single))
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.single),
+              std::bit_cast<std::uint32_t>(numbers.single))
         << numbers.single;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(read.wide), std::bit_cast<std::uint64_t>(numbers.wide))
         << numbers.wide;
@@ -207,8 +211,7 @@ TEST(JsonRecord, AnyFiniteBitPatternReadsBackInItsShortestText) {
     ASSERT_EQ(std::bit_cast<std::uint64_t>(read.wide), std::bit_cast<std::uint64_t>(numbers.wide));
 
     const std::string text = ToJson(numbers);
-    ASSERT_LE(NumberText(text, "single").size(), ShortestPrintfText(numbers.single).size())
-        << text;
+    ASSERT_LE(NumberText(text, "single").size(), ShortestPrintfText(numbers.single).size()) << text;
     ASSERT_LE(NumberText(text, "wide").size(), ShortestPrintfText(numbers.wide).size()) << text;
   }
 }
@@ -279,14 +282,12 @@ TEST(JsonRecord, WrongValueKindIsAnErrorNamingTheField) {
     const char* where;
   };
   for (const Case c : {Case{R"({"count":"many"})", "count"}, Case{R"({"count":1.5})", "count"},
-                       Case{R"({"count":true})", "count"},
-                       Case{R"({"count":3000000000})", "count"},
+                       Case{R"({"count":true})", "count"}, Case{R"({"count":3000000000})", "count"},
                        Case{R"({"hugeNumber":-1})", "hugeNumber"},
-                       Case{R"({"enabled":1})", "enabled"},
-                       Case{R"({"ratio":1e300})", "ratio"}, Case{R"({"gold":"lots"})", "gold"},
-                       Case{R"({"gold":null})", "gold"}, Case{R"({"name":5})", "name"},
-                       Case{R"({"levels":{}})", "levels"}, Case{R"({"levels":[1,"x"]})", "levels[1]"},
-                       Case{R"({"stats":[]})", "stats"},
+                       Case{R"({"enabled":1})", "enabled"}, Case{R"({"ratio":1e300})", "ratio"},
+                       Case{R"({"gold":"lots"})", "gold"}, Case{R"({"gold":null})", "gold"},
+                       Case{R"({"name":5})", "name"}, Case{R"({"levels":{}})", "levels"},
+                       Case{R"({"levels":[1,"x"]})", "levels[1]"}, Case{R"({"stats":[]})", "stats"},
                        Case{R"({"stats":{"weights":[true]}})", "stats.weights[0]"},
                        Case{R"({"team":[{},{"level":"x"}]})", "team[1].level"},
                        Case{R"({"monstersOnField":5})", "monstersOnField"}}) {

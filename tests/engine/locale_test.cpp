@@ -52,12 +52,9 @@ TEST_P(LocaleFormatFixed, PrintsPlainFixedPointWithTheCulturesSeparator) {
 INSTANTIATE_TEST_SUITE_P(
     Values, LocaleFormatFixed,
     testing::Values(FixedCase{1234.5, 2, "1234.50", "1234,50"},
-                    FixedCase{-3.14159, 3, "-3.142", "-3,142"},
-                    FixedCase{0.996, 2, "1.00", "1,00"},
-                    FixedCase{1234567.0, 0, "1234567", "1234567"},
-                    FixedCase{7.25, -1, "7", "7"},
-                    FixedCase{-0.001, 2, "0.00", "0,00"},
-                    FixedCase{-0.0, 1, "0.0", "0,0"},
+                    FixedCase{-3.14159, 3, "-3.142", "-3,142"}, FixedCase{0.996, 2, "1.00", "1,00"},
+                    FixedCase{1234567.0, 0, "1234567", "1234567"}, FixedCase{7.25, -1, "7", "7"},
+                    FixedCase{-0.001, 2, "0.00", "0,00"}, FixedCase{-0.0, 1, "0.0", "0,0"},
                     FixedCase{1e20, 1, "100000000000000000000.0", "100000000000000000000,0"}));
 
 TEST(Locale, FormatFixedHandlesTheLargestDouble) {

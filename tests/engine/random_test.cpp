@@ -96,9 +96,9 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
     float max;
   };
   Random random(5);
-  for (const FloatRange range : {FloatRange{0.0f, 1.0f}, FloatRange{-2.5f, 2.5f},
-                                 FloatRange{0.1f, 0.3f}, FloatRange{3.0f, 3.0f},
-                                 FloatRange{-1e30f, 1e30f}}) {
+  for (const FloatRange range :
+       {FloatRange{0.0f, 1.0f}, FloatRange{-2.5f, 2.5f}, FloatRange{0.1f, 0.3f},
+        FloatRange{3.0f, 3.0f}, FloatRange{-1e30f, 1e30f}}) {
     for (int i = 0; i < 2000; ++i) {
       const float value = random.Range(range.min, range.max);
       ASSERT_GE(value, range.min);

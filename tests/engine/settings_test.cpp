@@ -1,21 +1,16 @@
 #include "engine/settings.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <limits>
-#include <random>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/atomic_file.h"
+#include "tests/engine/kill_at_random_moment.h"
 #include "tests/engine/temp_folder.h"
 
 namespace engine {
@@ -164,8 +159,7 @@ TEST_P(SettingsUnreadableFile, IsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_TRUE(names[0].starts_with("settings.json.unreadable-")) << names[0];
   EXPECT_EQ(ReadWholeFile(folder / names[0]), GetParam()) << "kept byte for byte";
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find((folder / names[0]).string()), std::string::npos)
-      << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find((folder / names[0]).string()), std::string::npos) << log.Lines()[0];
 
   settings.SetInt("wave", 2);
   ASSERT_TRUE(settings.Save());
@@ -176,8 +170,8 @@ TEST_P(SettingsUnreadableFile, IsKeptAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsUnreadableFile,
-    testing::Values("", "not json", "{\"wave\": {\"type\": \"int\", \"value\": 3}",
-                    "[1, 2]", "{\"wave\": 3}", "{\"wave\": {\"type\": \"int\"}}",
+    testing::Values("", "not json", "{\"wave\": {\"type\": \"int\", \"value\": 3}", "[1, 2]",
+                    "{\"wave\": 3}", "{\"wave\": {\"type\": \"int\"}}",
                     "{\"wave\": {\"type\": \"int\", \"value\": \"3\"}}",
                     "{\"wave\": {\"type\": \"int\", \"value\": 2.5}}",
                     "{\"wave\": {\"type\": \"int\", \"value\": 3000000000}}",
@@ -223,41 +217,27 @@ TEST(Settings, FailedSaveLogsAndKeepsTheValues) {
   EXPECT_EQ(reloaded.GetInt("wave"), 9);
 }
 
-// A save killed at a random moment must leave the old or the new file, whole.
+// A save killed at a random moment leaves a settings file that still reads,
+// holding the old or the new value.
 TEST(Settings, SaveKilledMidWriteLeavesTheOldOrTheNewValue) {
   TempFolder folder;
   const auto file = folder / "settings.json";
   Log log = QuietLog();
-  std::mt19937 delays(1234);
-  // Large enough that a save takes a while, so kills land inside it.
-  constexpr std::size_t kValueSize = 2 * 1024 * 1024;
-
-  auto elapsedMicroseconds = [](auto start) {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now() - start)
-        .count();
-  };
-  for (int round = 0; round < 20; ++round) {
+  std::mt19937 random(1234);
+  // Small enough that writing and syncing, not encoding, takes most of a save.
+  constexpr std::size_t kValueSize = 16 * 1024;
+  for (int round = 0; round < 40; ++round) {
     const std::string oldValue(kValueSize, static_cast<char>('a' + round % 13));
     const std::string newValue(kValueSize, static_cast<char>('n' + round % 13));
     Settings settings;
     settings.AttachFile(file, log);
     settings.SetString("blob", oldValue);
-    const auto saveStart = std::chrono::steady_clock::now();
-    ASSERT_TRUE(settings.Save());
-    const auto saveMicroseconds = std::max<long long>(elapsedMicroseconds(saveStart), 100);
+    bool saved = false;
+    const auto saveTime = Duration([&] { saved = settings.Save(); });
+    ASSERT_TRUE(saved);
     settings.SetString("blob", newValue);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      settings.Save();
-      _exit(0);
-    }
-    std::uniform_int_distribution<long long> delay(0, 2 * saveMicroseconds);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay(delays)));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    RunAndKillAtRandomMoment([&] { settings.Save(); }, 2 * saveTime, random);
 
     Settings reloaded;
     reloaded.AttachFile(file, log);
