@@ -121,6 +121,10 @@ class World {
   template <class T>
   T& Service();
 
+  // Runs one hook of a component; a failure is logged and the frame goes on.
+  template <class F>
+  void Safely(Component& component, const char* hook, F&& call);
+
   GameObject* currentSelected() const { return currentSelected_.get(); }
   void SetSelected(GameObject* object) { currentSelected_ = object; }
 
@@ -139,8 +143,6 @@ class World {
   void ProcessSceneRequests();
   void BuildReadyScene();
   void NotifyLiveComponents(const char* hook, const std::function<void(Component&)>& notify);
-  template <class F>
-  void Safely(Component& component, const char* hook, F&& call);
   std::vector<Component*> OrderedSnapshot() const { return ordered_; }
 
   GameClock clock_;
