@@ -6,9 +6,10 @@ namespace app {
 
 namespace {
 
-bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+template <class Number>
+bool ParseNumber(const std::string& text, Number& number) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  auto [ptr, ec] = std::from_chars(text.data(), end, number);
   return ec == std::errc() && ptr == end;
 }
 
@@ -35,15 +36,32 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--locale") {
       if (auto* v = value("--locale")) o.locale = *v;
     } else if (arg == "--seed") {
-      if (auto* v = value("--seed"); v && !ParseSeed(*v, o.seed)) {
+      if (auto* v = value("--seed"); v && !ParseNumber(*v, o.seed)) {
         parsed.errors.push_back("--seed takes a whole number, not '" + *v + "'");
       }
+    } else if (arg == "--size") {
+      const std::string* v = value("--size");
+      const auto x = v ? v->find('x') : std::string::npos;
+      if (v && (x == std::string::npos || !ParseNumber(v->substr(0, x), o.windowWidth) ||
+                !ParseNumber(v->substr(x + 1), o.windowHeight) || o.windowWidth < 100 ||
+                o.windowHeight < 100)) {
+        parsed.errors.push_back("--size takes WIDTHxHEIGHT of at least 100x100, not '" + *v + "'");
+      }
+    } else if (arg == "--screenshot") {
+      if (auto* v = value("--screenshot")) o.screenshot = *v;
+    } else if (arg == "--after") {
+      if (auto* v = value("--after"); v && (!ParseNumber(*v, o.screenshotAfter) || o.screenshotAfter < 0)) {
+        parsed.errors.push_back("--after takes seconds, not '" + *v + "'");
+      }
+    } else if (arg == "--font") {
+      if (auto* v = value("--font")) o.fontFile = *v;
     } else if (arg == "--quiet") {
       o.quietLog = true;
     } else {
       parsed.errors.push_back("unknown option '" + arg + "'");
     }
   }
+  if (o.screenshot && o.drive) parsed.errors.push_back("--screenshot and --drive do not go together");
   return parsed;
 }
 
@@ -60,6 +78,10 @@ Options:
   --locale NAME      number and date format for this run: en-US or de-DE
                      (default: the stored setting "locale", else en-US)
   --seed N           seed of the game's random source (default 1)
+  --size WxH         window size in points (default 540x960)
+  --screenshot FILE  render offscreen (no display needed) and write a PNG, then exit
+  --after SECONDS    game time to run before the screenshot (default 1)
+  --font FILE        TrueType font for texts (default: DejaVu Sans via fontconfig)
   --quiet            do not echo log lines to standard error
   --help             show this text
 )";

@@ -17,6 +17,12 @@ struct AppOptions {
   std::optional<std::string> locale;
   std::uint32_t seed = 1;
   bool quietLog = false;  // driver: keep stderr for errors only
+  // Window: size in window points, an offscreen screenshot instead of a window.
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::optional<std::filesystem::path> screenshot;
+  float screenshotAfter = 1;
+  std::optional<std::filesystem::path> fontFile;
 };
 
 struct ParsedOptions {

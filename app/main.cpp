@@ -9,6 +9,7 @@
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/game_session.h"
+#include "app/window/window_app.h"
 
 namespace {
 
@@ -42,6 +43,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options.drive) return RunDriver(parsed.options);
-  std::cerr << "murkle-arena: this build has no window front end yet; use --drive\n";
-  return 2;
+  if (parsed.options.screenshot) return app::RunScreenshot(parsed.options);
+  return app::RunWindow(parsed.options);
 }

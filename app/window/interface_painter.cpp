@@ -1,0 +1,146 @@
+#include "app/window/interface_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/window/text_cache.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kPressedDarkening = 0.78f;
+constexpr int kDialSegments = 48;
+
+SDL_Color ToSdlColor(const engine::Color& c, float brightness = 1) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {channel(c.r * brightness), channel(c.g * brightness), channel(c.b * brightness), channel(c.a)};
+}
+
+float Rows(engine::TextAlignment a) {
+  switch (a) {
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::UpperCenter:
+    case engine::TextAlignment::UpperRight: return 0;
+    case engine::TextAlignment::MiddleLeft:
+    case engine::TextAlignment::MiddleCenter:
+    case engine::TextAlignment::MiddleRight: return 0.5f;
+    default: return 1;
+  }
+}
+
+float Columns(engine::TextAlignment a) {
+  switch (a) {
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::MiddleLeft:
+    case engine::TextAlignment::LowerLeft: return 0;
+    case engine::TextAlignment::UpperCenter:
+    case engine::TextAlignment::MiddleCenter:
+    case engine::TextAlignment::LowerCenter: return 0.5f;
+    default: return 1;
+  }
+}
+
+bool IsPressed(const engine::GameObject& object) {
+  const auto* button = object.GetComponentInParent<engine::Button>();
+  return button && button->pressed();
+}
+
+float CanvasUnit(const engine::GameObject& object) {
+  const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+  return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+}  // namespace
+
+SDL_FRect InterfacePainter::ToSdl(const engine::Rect& rect) const {
+  return {rect.x, screenHeight_ - rect.yMax(), rect.width, rect.height};
+}
+
+void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect& rect, bool pressed) {
+  const SDL_Color color = ToSdlColor(image.color, pressed ? kPressedDarkening : 1.0f);
+  if (color.a == 0) return;
+  const float fill = image.fillAmount();
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  switch (image.fillMethod) {
+    case engine::FillMethod::Horizontal: {
+      engine::Rect part = rect;
+      part.width *= fill;
+      const SDL_FRect r = ToSdl(part);
+      SDL_RenderFillRectF(renderer_, &r);
+      break;
+    }
+    case engine::FillMethod::Vertical: {
+      engine::Rect part = rect;
+      part.height *= fill;
+      const SDL_FRect r = ToSdl(part);
+      SDL_RenderFillRectF(renderer_, &r);
+      break;
+    }
+    case engine::FillMethod::Radial360: {
+      // A dial clockwise from the top, as a fan of triangles inside the ellipse.
+      const engine::Vector2 c = rect.center();
+      const SDL_FPoint centre{c.x, screenHeight_ - c.y};
+      const int segments = static_cast<int>(std::ceil(kDialSegments * fill));
+      std::vector<SDL_Vertex> vertices;
+      for (int i = 0; i < segments; ++i) {
+        const float a0 = 2 * std::numbers::pi_v<float> * fill * i / segments;
+        const float a1 = 2 * std::numbers::pi_v<float> * fill * (i + 1) / segments;
+        auto rim = [&](float a) {
+          return SDL_FPoint{centre.x + std::sin(a) * rect.width / 2, centre.y - std::cos(a) * rect.height / 2};
+        };
+        vertices.push_back({centre, color, {0, 0}});
+        vertices.push_back({rim(a0), color, {0, 0}});
+        vertices.push_back({rim(a1), color, {0, 0}});
+      }
+      SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      break;
+    }
+  }
+}
+
+void InterfacePainter::PaintText(const engine::Text& text, const engine::Rect& rect, float unit) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  const float pixelHeight = static_cast<float>(text.fontSize) * unit;
+  const SDL_FPoint size = texts_.Measure(text.text, pixelHeight);
+  const SDL_FRect box = ToSdl(rect);
+  const SDL_FPoint topLeft{box.x + (box.w - size.x) * Columns(text.alignment),
+                           box.y + (box.h - size.y) * Rows(text.alignment)};
+  texts_.Draw(text.text, pixelHeight, text.color, topLeft);
+}
+
+void InterfacePainter::Paint(engine::World& world) {
+  screenHeight_ = static_cast<float>(world.screen().height);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
+    const engine::RectTransform* rectTransform = graphic->rectTransform();
+    if (!rectTransform) continue;
+    const engine::GameObject& object = graphic->gameObject();
+    const engine::Rect rect = rectTransform->screenRect();
+    const std::optional<engine::Rect> clip = engine::InterfaceClipRect(object);
+    if (clip) {
+      const SDL_FRect f = ToSdl(*clip);
+      const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+      SDL_RenderSetClipRect(renderer_, &r);
+    }
+    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+      PaintImage(*image, rect, IsPressed(object));
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
+      PaintText(*text, rect, CanvasUnit(object));
+    }
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "app/window/sdl_input.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+// Window points (top-left origin) to drawable pixels with the origin bottom-left.
+engine::Vector2 ToScreen(SDL_Window* window, const engine::Screen& screen, float x, float y) {
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  const float sx = static_cast<float>(screen.width) / std::max(windowWidth, 1);
+  const float sy = static_cast<float>(screen.height) / std::max(windowHeight, 1);
+  return {x * sx, static_cast<float>(screen.height) - y * sy};
+}
+
+// Touch coordinates are normalised 0..1 over the window.
+engine::Vector2 TouchToScreen(const engine::Screen& screen, float nx, float ny) {
+  return {nx * screen.width, (1.0f - ny) * screen.height};
+}
+
+void UpdateTouches(engine::Input& input, SDL_FingerID finger, engine::Vector2 position,
+                   engine::TouchPhase phase) {
+  std::vector<engine::Touch> touches = input.touches();
+  const int id = static_cast<int>(finger);
+  auto it = std::find_if(touches.begin(), touches.end(),
+                         [id](const engine::Touch& t) { return t.fingerId == id; });
+  if (it == touches.end()) {
+    touches.push_back({id, position, phase});
+  } else {
+    it->position = position;
+    it->phase = phase;
+  }
+  input.SetTouches(std::move(touches));
+}
+
+}  // namespace
+
+WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, SDL_Window* window) {
+  WindowEventResult result;
+  engine::Input& input = world.input();
+  const engine::Screen& screen = world.screen();
+  switch (event.type) {
+    case SDL_QUIT:
+      result.closeRequested = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      // Touches also arrive as synthetic mouse events; the touch path handles them.
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        mouseHeld_ = true;
+        input.PressPointer(ToScreen(window, screen, event.button.x, event.button.y));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+          mouseHeld_) {
+        mouseHeld_ = false;
+        input.ReleasePointer(ToScreen(window, screen, event.button.x, event.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        input.MovePointer(ToScreen(window, screen, event.motion.x, event.motion.y));
+      }
+      break;
+    case SDL_FINGERDOWN: {
+      const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
+      UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Began);
+      if (primaryFinger_ < 0) {
+        primaryFinger_ = event.tfinger.fingerId;
+        input.PressPointer(p);
+      }
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
+      UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Moved);
+      if (event.tfinger.fingerId == primaryFinger_) input.MovePointer(p);
+      break;
+    }
+    case SDL_FINGERUP: {
+      const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
+      UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Ended);
+      if (event.tfinger.fingerId == primaryFinger_) {
+        primaryFinger_ = -1;
+        input.ReleasePointer(p);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) input.PressKey(SDL_GetKeyName(event.key.keysym.sym));
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          world.ApplicationFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          world.ApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_) world.ApplicationPause(true);
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          if (minimised_) world.ApplicationPause(false);
+          minimised_ = false;
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// Turns SDL events into the engine's input state and application events.
+
+#include <SDL.h>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+struct WindowEventResult {
+  bool closeRequested = false;
+};
+
+class SdlInput {
+ public:
+  // Applies one event; window pixel coordinates are converted to the world's
+  // screen (drawable pixels, origin bottom-left).
+  WindowEventResult Apply(const SDL_Event& event, engine::World& world, SDL_Window* window);
+
+ private:
+  bool mouseHeld_ = false;
+  bool minimised_ = false;
+  SDL_FingerID primaryFinger_ = -1;
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+// Renders text with a TrueType font, keeping recently drawn strings as textures
+// so a steady HUD costs no glyph rendering per frame.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "engine/color.h"
+
+namespace app {
+
+// The DejaVu Sans file: the given path, else fontconfig's answer, else the usual
+// Debian location. Empty if none exists.
+std::filesystem::path FindFontFile(const std::optional<std::filesystem::path>& preferred);
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  bool hasFont() const { return !fontFile_.empty(); }
+  // Size in pixels of `text` at a line height of `pixelHeight`.
+  SDL_FPoint Measure(const std::string& text, float pixelHeight);
+  void DrawCentred(const std::string& text, float pixelHeight, const engine::Color& color,
+                   SDL_FPoint centre);
+  // Draws at `topLeft`; the caller has aligned it with Measure.
+  void Draw(const std::string& text, float pixelHeight, const engine::Color& color,
+            SDL_FPoint topLeft);
+  // Forgets textures not drawn for a while; called once a frame.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int lastFrame = 0;
+  };
+  using Key = std::tuple<std::string, int, Uint32>;
+  TTF_Font* FontFor(int pointSize);
+  Entry* Get(const std::string& text, float pixelHeight, const engine::Color& color);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path fontFile_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<Key, Entry> entries_;
+  int frame_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// Draws the 3D world through the main camera's projection: figures as shaded
+// polygons and world texts, far things first.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/figure.h"
+#include "engine/text_mesh.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class TextCache;
+
+class WorldPainter {
+ public:
+  WorldPainter(SDL_Renderer* renderer, TextCache& texts) : renderer_(renderer), texts_(texts) {}
+
+  void Paint(engine::World& world);
+
+ private:
+  struct Polygon {
+    float depth;
+    std::vector<SDL_Vertex> vertices;  // a triangle list
+  };
+  struct Label {
+    float depth;
+    const engine::TextMesh* text;
+    SDL_FPoint at;
+    float pixelHeight;
+  };
+
+  SDL_FPoint ToPixels(engine::Vector3 viewport) const;
+  void AddBox(const engine::Figure& figure);
+  void AddSphere(const engine::Figure& figure);
+  void AddCylinder(const engine::Figure& figure);
+  void AddFace(const std::vector<engine::Vector3>& corners, engine::Vector3 normal,
+               const engine::Color& color);
+  void AddLabel(const engine::TextMesh& text);
+
+  SDL_Renderer* renderer_;
+  TextCache& texts_;
+  engine::CameraProjection view_;
+  float width_ = 1, height_ = 1;
+  std::vector<Polygon> polygons_;
+  std::vector<Label> labels_;
+};
+
+}  // namespace app
