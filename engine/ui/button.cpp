@@ -1,0 +1,23 @@
+#include "engine/ui/button.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+void Button::NotifyClick() {
+  // Copy: a listener may replace the listeners of its own button.
+  const std::vector<std::function<void()>> listeners = onClick.listeners();
+  for (const auto& listener : listeners) {
+    try {
+      listener();
+    } catch (const std::exception& e) {
+      world().log().Write("Exception in click of " + gameObject().name() + ": " + e.what());
+    }
+  }
+}
+
+}  // namespace engine

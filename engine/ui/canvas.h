@@ -1,0 +1,21 @@
+#pragma once
+// Canvas: the root of an interface layer drawn over the screen. Every canvas covers the
+// whole screen; objects below it are laid out by their RectTransforms in canvas units
+// (screen pixels divided by the scale factor). Canvases are drawn and hit-tested in
+// ascending `sortingOrder`, creation order breaking ties. A canvas nested under another
+// starts a layer of its own. A disabled canvas hides its layer.
+
+#include "engine/component.h"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit: the factor of an enabled CanvasScaler on the same
+  // object, else 1.
+  float scaleFactor() const;
+};
+
+}  // namespace engine

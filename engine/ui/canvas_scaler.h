@@ -1,0 +1,23 @@
+#pragma once
+// CanvasScaler: makes a canvas authored for one resolution fit any screen. The scale
+// factor follows the screen width (match 0), the height (match 1), or a logarithmic
+// blend of the two in between, so a screen twice as wide and half as tall as the
+// reference keeps the scale at 1 with match 0.5.
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+ public:
+  Vector2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0;  // 0..1
+
+  // For the world's current screen.
+  float scaleFactor() const;
+  // 1 when either size is not positive (a minimised window has no meaningful scale).
+  static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/ui/draw_order.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& drawn) {
+  if (!node.activeSelf()) return;
+  // A nested canvas is a layer of its own, sorted with the others.
+  if (!isLayerRoot && node.GetComponent<Canvas>()) return;
+  for (Graphic* graphic : node.GetComponents<Graphic>()) {
+    if (graphic->enabled() && graphic->rectTransform()) drawn.push_back(graphic);
+  }
+  for (GameObject* child : node.children()) CollectGraphics(*child, false, drawn);
+}
+
+}  // namespace
+
+std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
+  std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->enabled(); });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  std::vector<Graphic*> drawn;
+  for (Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), true, drawn);
+  return drawn;
+}
+
+}  // namespace engine
