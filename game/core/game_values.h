@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio_clip.h"
+#include "engine/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/object_template.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "game/core/game_data.h"
+#include "game/core/observer.h"
+
+// The central record of the merge game: gold, experience and level, the three upgrade
+// levels and their prices, the level reward, the pending battle reward and the game's
+// clocks. It restores the saved game, runs the two-second gold tick, asks for the
+// inactivity interstitial and saves when the application pauses, loses focus or quits.
+// It lives on the playground's "GameManager" object, next to the spawner (FieldStore)
+// and the collection (CollectionStore) it restores and saves.
+//
+// The start values of a new game are the scene's: the scene builder sets the public
+// fields before the object wakes.
+class GameValues : public Subject {
+ public:
+  // Its Start runs before the spawner's and the monsters', which read `values`.
+  static constexpr int kExecutionOrder = -100;
+
+  int speedLevel = 0;
+  // The live instance, set in Start; empty before that and once it is destroyed.
+  static inline engine::Ref<GameValues> values;
+  int monsterLevel = 0;
+  int incomeLevel = 0;
+  double gold = 0;
+  double nextEXP = 0;
+  double currentEXP = 0;
+  int level = 1;
+  double reward = 0;
+  engine::ObjectTemplate pfIncomePopUp;
+  double nextSpeedPrice = 0;
+  double nextMonsterPrice = 0;
+  double nextIncomePrice = 0;
+  bool draggable = false;
+  int currentBattle = 0;
+  double newReward = 0;
+  bool soundOn = false;
+  engine::Ref<engine::AudioSource> bgm;
+  float freespinTimer = 0;
+  bool spining = false;
+  float playTime = 0;
+  float interDelay = 0;  // seconds since the last interstitial request
+  float timeToMiniGame = 0;
+  engine::Ref<engine::GameObject> trashbin;  // "Trashbin", parent of the income popups
+  float inactiveTimer = 0;
+  std::string lastLogin;
+  engine::ObjectTemplate allyHit;
+  engine::ObjectTemplate enemyHit;
+  std::optional<GameData> gameData;  // the record read on wake
+  // The two HUDs; an inactivity interstitial needs one of them shown.
+  engine::Ref<engine::GameObject> playgroundUI;
+  engine::Ref<engine::GameObject> battleUI;
+
+  // Prices of the next level of each upgrade, from the three upgrade levels.
+  void SetPrice();
+  // Experience target and level reward of the current level.
+  void SetExpAndReward();
+  // Every amount shown to the player goes through this.
+  static std::string FormatNumber(double number);
+  // Plays `clip` (the source's own clip when null) on `source`, only while sound is on.
+  void PlaySound(engine::AudioSource* source,
+                 std::shared_ptr<const engine::AudioClip> clip = nullptr) const;
+  // Stores "PlayTime" and saves the game with the collection and spawner of this object:
+  // what every save point does.
+  void StorePlayTimeAndSave();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  engine::Routine IncreaseGold();
+  void RequestIdleInterstitial();
+  void RestoreSavedGame();
+  void StartNewGame();
+
+  bool loaded = false;
+  bool available = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/color.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/text_mesh.h"
+
+// The small rising "+amount" over a monster that the gold tick just paid. It faces the
+// main camera, waits 0.6 seconds, fades out in half a second and destroys itself.
+class IncomePopUp : public engine::Component {
+ public:
+  // A popup from `GameValues::pfIncomePopUp` at `position`, unrotated and set up; null
+  // when there is no central record or its template has no popup.
+  static IncomePopUp* Create(engine::Vector3 position, double income);
+
+  void Setup(double income);
+
+  void Awake() override;
+  void Update() override;
+
+  engine::Ref<engine::TextMesh> textMesh;
+  float disappearTimer = 0;
+  engine::Color textColor;
+};

@@ -1,0 +1,13 @@
+#include "game/core/login_time.h"
+
+#include "engine/date_time.h"
+#include "engine/locale.h"
+
+std::string LoginTimeNow() {
+  return engine::Locale::Current().FormatGeneral(engine::DateTime::Now());
+}
+
+double SecondsSinceLogin(std::string_view lastLogin) {
+  const auto then = engine::Locale::Current().ParseGeneral(lastLogin);
+  return then ? engine::SecondsBetween(*then, engine::DateTime::Now()) : 0;
+}
