@@ -1,0 +1,7 @@
+#include "game/battle/turn_off_tool.h"
+
+void TurnOffTool::OnDisable() {
+  for (auto& tool : tools) {
+    if (tool) tool->SetActive(false);
+  }
+}
