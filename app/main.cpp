@@ -1,6 +1,7 @@
 // murkle-arena: the game window, or the headless driver with --drive.
 
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/app_options.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
+#include "app/driver/playground_commands.h"
 #include "app/game_session.h"
 #include "app/window/window_app.h"
 
@@ -22,9 +24,9 @@ int RunDriver(const app::AppOptions& options) {
       return 2;
     }
   }
-  app::GameSession session(options);
-  app::Driver driver(session, std::cout);
+  app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, std::cout);
   app::RegisterCoreCommands(driver);
+  app::RegisterPlaygroundCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -58,7 +58,8 @@ engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel) {
     AddFigure(world, model, "Body", row.shape, row.color, {size, size, size}, {0, size / 2, 0});
 
     engine::GameObject& face = world.CreateObject("Face", &model);
-    face.transform().SetLocalPosition({0, size * 0.62f, -size * 0.42f});
+    // The monster turns its model half round to face the camera, so the face is on +z.
+    face.transform().SetLocalPosition({0, size * 0.62f, size * 0.42f});
     const float eye = size * 0.22f;
     AddFigure(world, face, "Eye", engine::FigureShape::Sphere, kEyeWhite, {eye, eye, eye}, {-size * 0.18f, 0, 0});
     AddFigure(world, face, "Eye", engine::FigureShape::Sphere, kEyeWhite, {eye, eye, eye}, {size * 0.18f, 0, 0});

@@ -8,7 +8,7 @@ class World;
 namespace content {
 
 // Build numbers of the scenes.
-enum SceneIndex : int { kStartScene = 0 };
+enum SceneIndex : int { kStartScene = 0, kPlaygroundScene = 1 };
 
 void RegisterScenes(engine::World& world);
 

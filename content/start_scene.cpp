@@ -1,13 +1,13 @@
 #include "content/start_scene.h"
 
+#include "content/scenes.h"
 #include "engine/world.h"
+#include "game/frontend/open_scene_on_start.h"
 
 namespace content {
 
 void BuildStartScene(engine::World& world) {
-  engine::GameObject& camera = world.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().SetPosition({0, 10, -10});
+  world.CreateObject("Start").AddComponent<OpenSceneOnStart>(kPlaygroundScene);
 }
 
 }  // namespace content

@@ -63,11 +63,20 @@ void ExpectArgumentCount(const Driver::Arguments& args, size_t count) {
   }
 }
 
-Driver::Driver(GameSession& session, std::ostream& out) : session_(session), out_(out) {
+Driver::Driver(SessionFactory makeSession, std::ostream& out)
+    : makeSession_(std::move(makeSession)), session_(makeSession_()), out_(out) {
   AddCommand("help", "help", [this](const Arguments&) {
     Json list = Json::array();
     for (const auto& [name, command] : commands_) list.push_back(command.usage);
     return Json{{"commands", list}};
+  });
+  AddCommand("restart", "restart", [this](const Arguments& args) {
+    ExpectArgumentCount(args, 0);
+    session_->Quit();
+    session_.reset();
+    session_ = makeSession_();
+    quit_ = false;
+    return Json{{"restarted", true}};
   });
 }
 

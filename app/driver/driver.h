@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,7 +33,10 @@ class Driver {
 
   static constexpr float kFixedStep = 1.0f / 60.0f;
 
-  Driver(GameSession& session, std::ostream& out);
+  using SessionFactory = std::function<std::unique_ptr<GameSession>()>;
+
+  // The factory starts the game; `restart` quits it (with its save) and starts it again.
+  Driver(SessionFactory makeSession, std::ostream& out);
 
   void AddCommand(std::string name, std::string usage, Handler handler);
   // Runs one line; false once the game has quit.
@@ -40,8 +44,8 @@ class Driver {
   // Runs every line of `in`; returns the process exit code.
   int Run(std::istream& in);
 
-  GameSession& session() { return session_; }
-  engine::World& world() { return session_.world(); }
+  GameSession& session() { return *session_; }
+  engine::World& world() { return session_->world(); }
   void StepFrames(int frames);
   void Quit() { quit_ = true; }
 
@@ -52,7 +56,8 @@ class Driver {
   };
   void Print(const Json& line);
 
-  GameSession& session_;
+  SessionFactory makeSession_;
+  std::unique_ptr<GameSession> session_;
   std::ostream& out_;
   std::map<std::string, Command, std::less<>> commands_;
   int lineNumber_ = 0;

@@ -10,8 +10,11 @@
 
 #include "app/game_session.h"
 #include "app/window/frame_painter.h"
+#include "app/window/offscreen_render.h"
 #include "app/window/png_writer.h"
 #include "app/window/sdl_input.h"
+#include "app/window/sdl_mixer_backend.h"
+#include "engine/audio.h"
 #include "engine/world.h"
 
 namespace app {
@@ -80,6 +83,7 @@ int RunWindow(const AppOptions& options) {
 
   GameSession session(options);
   engine::World& world = session.world();
+  world.Service<engine::Audio>().UseBackend<SdlMixerBackend>(world.log());
   FramePainter painter(renderer.get(), FontOrWarn(options, world.log()));
   SdlInput input;
   Uint64 last = SDL_GetPerformanceCounter();
@@ -106,41 +110,15 @@ int RunWindow(const AppOptions& options) {
 }
 
 int RunScreenshot(const AppOptions& options) {
-  // No video subsystem: a software renderer on a memory surface needs no display.
-  SdlLibraries sdl(0);
-  if (!sdl.ok) return 1;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!surface) {
-    std::cerr << "murkle-arena: cannot make an image: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                  SDL_DestroyRenderer);
-  if (!renderer) {
-    std::cerr << "murkle-arena: cannot draw offscreen: " << SDL_GetError() << "\n";
-    return 1;
-  }
-
   GameSession session(options);
   engine::World& world = session.world();
   world.screen() = {options.windowWidth, options.windowHeight};
-  FramePainter painter(renderer.get(), FontOrWarn(options, world.log()));
   const int frames = static_cast<int>(std::lround(options.screenshotAfter / kScreenshotStep));
   for (int i = 0; i < frames && !world.quitDelivered(); ++i) world.Step(kScreenshotStep);
-  painter.Paint(world);
-  SDL_RenderPresent(renderer.get());
 
-  RgbaImage image{surface->w, surface->h, {}};
-  image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
-  if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                           image.width * 4) != 0) {
-    std::cerr << "murkle-arena: cannot read the frame: " << SDL_GetError() << "\n";
-    return 1;
-  }
   std::string error;
-  if (!WritePng(*options.screenshot, image, &error)) {
+  const std::optional<RgbaImage> image = RenderOffscreen(world, FontOrWarn(options, world.log()), &error);
+  if (!image || !WritePng(*options.screenshot, *image, &error)) {
     std::cerr << "murkle-arena: " << error << "\n";
     return 1;
   }

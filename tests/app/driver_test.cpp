@@ -19,9 +19,8 @@ class DriverTest : public ::testing::Test {
   }
 
   std::vector<Json> Run(const std::string& script) {
-    GameSession session(options_);
     std::ostringstream out;
-    Driver driver(session, out);
+    Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
     RegisterCoreCommands(driver);
     std::istringstream in(script);
     driver.Run(in);
@@ -73,11 +72,13 @@ TEST_F(DriverTest, QuitEndsTheRunAndLaterCommandsDoNotRun) {
 }
 
 TEST_F(DriverTest, DumpShowsASubtreeWithNamesInQuotes) {
-  const auto lines = Run("frames 2\ndump \"Main Camera\"\n");
+  const auto lines = Run("frames 4\ndump \"Main Camera\"\n");
   ASSERT_EQ(lines.size(), 2u);
   const Json& dump = lines[1]["dump"];
+  ASSERT_TRUE(dump.is_object()) << lines[1];
   EXPECT_EQ(dump["name"], "Main Camera");
   EXPECT_EQ(dump["tag"], "MainCamera");
+  EXPECT_EQ(dump["components"][0]["type"], "Camera");
   EXPECT_TRUE(dump["children"].is_array());
 }
 

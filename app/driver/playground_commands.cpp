@@ -1,0 +1,107 @@
+#include "app/driver/playground_commands.h"
+
+#include "app/driver/driver.h"
+#include "engine/camera.h"
+#include "engine/world.h"
+#include "game/core/game_state_json.h"
+#include "game/core/game_values.h"
+#include "game/playground/monster.h"
+#include "game/playground/monster_collections.h"
+#include "game/playground/monster_spawner.h"
+#include "game/playground/platform.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDragFrames = 12;
+constexpr float kMonsterGrabHeight = 0.6f;  // the middle of a monster's collider
+
+engine::GameObject* PlatformObject(engine::World& world, int index) {
+  for (engine::GameObject* object : world.FindGameObjectsWithTag("Platform")) {
+    const Platform* platform = object->GetComponent<Platform>();
+    if (platform && platform->index == index) return object;
+  }
+  return nullptr;
+}
+
+GameValues& RequireValues() {
+  GameValues* values = GameValues::values.get();
+  if (!values) throw CommandError("the playground is not running");
+  return *values;
+}
+
+Json FieldJson(engine::World& world) {
+  Json levels = Json::array();
+  for (int index = 0; index < MonsterSpawner::kPlatformCount; ++index) {
+    const engine::GameObject* platform = PlatformObject(world, index);
+    const Monster* monster = nullptr;
+    if (platform && platform->childCount() > 0) monster = platform->GetChild(0)->GetComponent<Monster>();
+    levels.push_back(monster ? monster->level : 0);
+  }
+  Json occupied = Json::array();
+  if (const MonsterSpawner* spawner = world.FindObjectOfType<MonsterSpawner>()) {
+    for (int index : spawner->occupiedPositions) occupied.push_back(index);
+  }
+  return {{"levels", levels}, {"occupiedPositions", occupied}};
+}
+
+engine::Vector2 ScreenPoint(const engine::Camera& camera, engine::Vector3 world) {
+  const engine::Vector3 p = camera.WorldToScreenPoint(world);
+  return {p.x, p.y};
+}
+
+// Press on the monster of one platform, hold while moving to another, release there:
+// the same input a player's finger makes.
+void Drag(Driver& driver, int from, int to) {
+  engine::World& world = driver.world();
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (!camera) throw CommandError("no main camera");
+  engine::GameObject* source = PlatformObject(world, from);
+  engine::GameObject* target = PlatformObject(world, to);
+  if (!source || !target) throw CommandError("platforms are numbered 0 to 15");
+  if (source->childCount() == 0) throw CommandError("no monster on platform " + std::to_string(from));
+
+  const engine::Vector3 grab = source->GetChild(0)->transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
+  const engine::Vector2 start = ScreenPoint(*camera, grab);
+  const engine::Vector2 end = ScreenPoint(*camera, target->transform().position());
+  engine::Input& input = world.input();
+  input.MovePointer(start);
+  driver.StepFrames(1);  // the pointer rests over the monster first, as a hovering mouse does
+  input.PressPointer(start);
+  driver.StepFrames(1);
+  for (int i = 1; i <= kDragFrames; ++i) {
+    input.MovePointer(start + (end - start) * (static_cast<float>(i) / kDragFrames));
+    driver.StepFrames(1);
+  }
+  input.ReleasePointer(end);
+  driver.StepFrames(1);
+}
+
+}  // namespace
+
+void RegisterPlaygroundCommands(Driver& driver) {
+  driver.AddCommand("state", "state", [](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 0);
+    Json state = GameStateJson(RequireValues());
+    if (const MonsterCollections* catalogue = MonsterCollections::instance.get()) {
+      state["highestMonsterLevel"] = catalogue->highestMonsterLevel;
+    }
+    return Json{{"state", state}};
+  });
+  driver.AddCommand("field", "field", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 0);
+    RequireValues();
+    return Json{{"field", FieldJson(driver.world())}};
+  });
+  driver.AddCommand("drag", "drag FROM-PLATFORM TO-PLATFORM", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 2);
+    const int from = IntArgument(args, 0, "from platform");
+    const int to = IntArgument(args, 1, "to platform");
+    RequireValues();
+    Drag(driver, from, to);
+    return Json{{"dragged", {{"from", from}, {"to", to}}}, {"field", FieldJson(driver.world())}};
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#include "content/audio_clips.h"
+
+#include <filesystem>
+
+#include "engine/audio.h"
+#include "engine/world.h"
+
+namespace content {
+
+namespace {
+
+// The sound files ship in assets/audio of the source tree.
+std::filesystem::path SoundFile(const char* name) {
+  return std::filesystem::path(MURKLE_ASSET_DIR) / "audio" / name;
+}
+
+}  // namespace
+
+void RegisterAudioClips(engine::World& world) {
+  auto& clips = world.Service<engine::AudioClips>();
+  clips.Register(kMergeSuccessClip, 0.44f, SoundFile("merge_success.wav"));
+  clips.Register(kMergeFailClip, 0.3f, SoundFile("merge_fail.wav"));
+  clips.Register(kSpawnClip, 0.18f, SoundFile("spawn.wav"));
+  clips.Register(kRewardClip, 0.5f, SoundFile("reward.wav"));
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The game's sound clips by resource path, with their lengths.
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+inline constexpr const char* kMergeSuccessClip = "Audio/Merge Success";
+inline constexpr const char* kMergeFailClip = "Audio/Merge Fail";
+inline constexpr const char* kSpawnClip = "Audio/Spawn";
+inline constexpr const char* kRewardClip = "Audio/Reward";
+
+void RegisterAudioClips(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#include "content/interface_builder.h"
+
+#include "engine/layers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+
+namespace content {
+
+engine::GameObject& AddCanvas(engine::World& world, const std::string& name, int sortingOrder) {
+  engine::GameObject& canvas = world.CreateObject(name);
+  canvas.SetLayer(engine::Layers::NameToLayer("UI"));
+  canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = 0.5f;
+  canvas.AddComponent<engine::RectTransform>();
+  return canvas;
+}
+
+engine::GameObject& AddRect(engine::World& world, engine::GameObject& parent, const std::string& name,
+                            const Placement& placement) {
+  engine::GameObject& object = world.CreateObject(name, &parent);
+  object.SetLayer(engine::Layers::NameToLayer("UI"));
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.anchorMin = rect.anchorMax = placement.anchor;
+  rect.anchoredPosition = placement.position;
+  rect.sizeDelta = placement.size;
+  return object;
+}
+
+engine::Image& AddImage(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        const Placement& placement, engine::Color color) {
+  auto& image = AddRect(world, parent, name, placement).AddComponent<engine::Image>();
+  image.color = color;
+  return image;
+}
+
+engine::Text& AddText(engine::World& world, engine::GameObject& parent, const std::string& name,
+                      const Placement& placement, const std::string& text, int fontSize,
+                      engine::Color color, engine::TextAlignment alignment) {
+  auto& label = AddRect(world, parent, name, placement).AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.alignment = alignment;
+  return label;
+}
+
+}  // namespace content

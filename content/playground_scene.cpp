@@ -1,0 +1,190 @@
+#include "content/playground_scene.h"
+
+#include <string>
+
+#include "content/audio_clips.h"
+#include "content/catalogue_table.h"
+#include "content/effects.h"
+#include "content/monster_models.h"
+#include "content/new_game.h"
+#include "content/playground_hud.h"
+#include "engine/audio.h"
+#include "engine/audio_source.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/figure.h"
+#include "engine/layers.h"
+#include "engine/pointer_hover.h"
+#include "engine/text_mesh.h"
+#include "engine/ui/interface_events.h"
+#include "engine/world.h"
+#include "game/core/game_values.h"
+#include "game/core/income_popup.h"
+#include "game/playground/monster.h"
+#include "game/playground/monster_collections.h"
+#include "game/playground/monster_spawner.h"
+#include "game/playground/platform.h"
+
+namespace content {
+
+namespace {
+
+constexpr engine::Color kPlatformStone{0.55f, 0.58f, 0.66f, 1};
+constexpr engine::Color kMergeMarker{0.35f, 1.0f, 0.45f, 0.7f};
+constexpr engine::Color kSwapMarker{1.0f, 0.6f, 0.2f, 0.7f};
+constexpr engine::Color kIncomeText{1.0f, 0.86f, 0.25f, 1};
+
+template <class Row, class Record>
+void FillRecord(const Row& row, bool showLevel, Record& record) {
+  record.name = row.name;
+  record.hp = row.hp;
+  record.atk = row.atk;
+  record.level = row.level;
+  record.model = MonsterModel(row, showLevel);
+}
+
+void FillCatalogue(engine::World& world, MonsterCollections& catalogue) {
+  const auto allies = ParseAllyTable(ShippedAllyTable());
+  const auto enemies = ParseEnemyTable(ShippedEnemyTable());
+  for (const auto& error : allies.errors) world.log().Write("allies.tsv " + error);
+  for (const auto& error : enemies.errors) world.log().Write("enemies.tsv " + error);
+  for (const AllyRow& row : allies.rows) {
+    Ally ally;
+    FillRecord(row, true, ally);
+    ally.income = row.income;
+    ally.mergeReward = row.mergeReward;
+    ally.image = {"ally/" + row.name};
+    catalogue.allies.push_back(std::move(ally));
+  }
+  for (const EnemyRow& row : enemies.rows) {
+    Enemy enemy;
+    FillRecord(row, false, enemy);
+    enemy.reward = row.reward;
+    enemy.iamge = {"enemy/" + row.name};
+    catalogue.enemies.push_back(std::move(enemy));
+  }
+}
+
+engine::GameObject& AddMarker(engine::World& world, engine::GameObject& parent, const char* name,
+                              engine::Color color) {
+  engine::GameObject& marker = world.CreateObject(name, &parent);
+  auto& ring = marker.AddComponent<engine::Figure>();
+  ring.shape = engine::FigureShape::Cylinder;
+  ring.color = color;
+  ring.size = {1.3f, 0.04f, 1.3f};
+  ring.offset = {0, 0.03f, 0};
+  marker.SetActive(false);
+  return marker;
+}
+
+// Root tagged "Monster"; child 0 the merge marker, child 1 the swap marker; the model
+// becomes child 2 when the monster starts.
+engine::ObjectTemplate MonsterTemplate() {
+  return {[](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = world.CreateObject("Monster");
+    root.SetTag("Monster");
+    root.SetLayer(engine::Layers::NameToLayer("Monster"));
+    AddMarker(world, root, "MergeMarker", kMergeMarker);
+    AddMarker(world, root, "SwapMarker", kSwapMarker);
+    auto& collider = root.AddComponent<engine::BoxCollider>();
+    collider.center = {0, 0.6f, 0};
+    collider.size = {1.1f, 1.2f, 1.1f};
+    root.AddComponent<engine::AudioSource>();
+    auto& monster = root.AddComponent<Monster>();
+    monster.platformLayer = engine::LayerMask::GetMask({"Platform"});
+    monster.vfx_Merge = MergeEffect();
+    monster.vfx_Smoke = SmokeEffect();
+    monster.vfx_upgrade = UpgradeEffect();
+    return root;
+  }};
+}
+
+engine::ObjectTemplate IncomePopUpTemplate() {
+  return {[](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& popup = world.CreateObject("IncomePopUp");
+    auto& text = popup.AddComponent<engine::TextMesh>();
+    text.color = kIncomeText;
+    text.characterSize = 0.4f;
+    popup.AddComponent<IncomePopUp>();
+    return popup;
+  }};
+}
+
+void BuildCamera(engine::World& world) {
+  engine::GameObject& camera = world.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.transform().SetPosition({0, 10.5f, -9.0f});
+  camera.transform().LookAt({0, 0, -0.6f});
+  camera.AddComponent<engine::Camera>().fieldOfView = 50;
+}
+
+// Sixteen platforms with their spawn points; returns the spawn points by index.
+std::vector<engine::Ref<engine::GameObject>> BuildField(engine::World& world) {
+  engine::GameObject& field = world.CreateObject("Field");
+  std::vector<engine::Ref<engine::GameObject>> spawnPoints;
+  for (int index = 0; index < MonsterSpawner::kPlatformCount; ++index) {
+    engine::GameObject& platform = world.CreateObject("Platform " + std::to_string(index), &field);
+    platform.SetTag("Platform");
+    platform.SetLayer(engine::Layers::NameToLayer("Platform"));
+    platform.transform().SetPosition(PlatformPosition(index));
+    platform.AddComponent<Platform>().index = index;
+    auto& collider = platform.AddComponent<engine::BoxCollider>();
+    collider.center = {0, -0.1f, 0};
+    collider.size = {kPlatformSpacing * 0.95f, 0.2f, kPlatformSpacing * 0.95f};
+    auto& stone = platform.AddComponent<engine::Figure>();
+    stone.color = kPlatformStone;
+    stone.size = {kPlatformSpacing * 0.88f, 0.2f, kPlatformSpacing * 0.88f};
+    stone.offset = {0, -0.1f, 0};
+
+    engine::GameObject& spawnPoint = world.CreateObject("SpawnPoint " + std::to_string(index), &field);
+    spawnPoint.transform().SetPosition(PlatformPosition(index));
+    spawnPoints.emplace_back(&spawnPoint);
+  }
+  return spawnPoints;
+}
+
+}  // namespace
+
+engine::Vector3 PlatformPosition(int index) {
+  const int row = index / 4;
+  const int column = index % 4;
+  return {(static_cast<float>(column) - 1.5f) * kPlatformSpacing, 0,
+          (1.5f - static_cast<float>(row)) * kPlatformSpacing};
+}
+
+void BuildPlaygroundScene(engine::World& world) {
+  RegisterAudioClips(world);
+  world.Service<engine::InterfaceEvents>();
+  world.Service<engine::PointerHover>();
+  auto& clips = world.Service<engine::AudioClips>();
+
+  BuildCamera(world);
+  const auto spawnPoints = BuildField(world);
+  world.CreateObject("Trashbin");
+
+  engine::GameObject& manager = world.CreateObject("GameManager");
+  // One source for the spawner's pop and the sound of a move: both play the manager's own.
+  auto& managerSound = manager.AddComponent<engine::AudioSource>();
+  managerSound.SetClip(clips.Load(kSpawnClip));
+  managerSound.SetPlayOnAwake(false);
+
+  auto& values = manager.AddComponent<GameValues>();
+  values.gold = kNewGame.gold;
+  values.speedLevel = kNewGame.speedLevel;
+  values.monsterLevel = kNewGame.monsterLevel;
+  values.incomeLevel = kNewGame.incomeLevel;
+  values.newReward = kNewGame.newReward;
+  values.soundOn = kNewGame.soundOn;
+  values.pfIncomePopUp = IncomePopUpTemplate();
+
+  FillCatalogue(world, manager.AddComponent<MonsterCollections>());
+
+  auto& spawner = manager.AddComponent<MonsterSpawner>();
+  spawner.spawnPositions = spawnPoints;
+  spawner.monster = MonsterTemplate();
+  spawner.spawnEffect = SpawnEffect();
+
+  BuildPlaygroundHud(world, values, spawner);
+}
+
+}  // namespace content

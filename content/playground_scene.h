@@ -1,0 +1,20 @@
+#pragma once
+// The merge playground (build number 1): the "GameManager" with the central record,
+// the catalogue and the spawner; sixteen platforms in a 4 x 4 grid; the camera; the HUD.
+
+#include "engine/math.h"
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+inline constexpr float kPlatformSpacing = 1.6f;
+
+// Where platform `index` (0 top-left as the player sees it, row by row) stands.
+engine::Vector3 PlatformPosition(int index);
+
+void BuildPlaygroundScene(engine::World& world);
+
+}  // namespace content

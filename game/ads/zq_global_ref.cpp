@@ -1,0 +1,24 @@
+#include "game/ads/zq_global_ref.h"
+
+#include <string_view>
+
+#include "engine/game_object.h"
+
+namespace QUORIN::ZQ {
+
+namespace {
+constexpr std::string_view kFirstMergeKey = "firstmergecomplete";
+}  // namespace
+
+bool ZQ_GlobalRef::FirstMergeComplete(engine::World& world) {
+  return world.settings().GetInt(kFirstMergeKey, 0) == 1;
+}
+
+void ZQ_GlobalRef::OnMergeComplete(engine::World& world) {
+  if (!FirstMergeComplete(world)) {
+    if (engine::GameObject* guide = world.Find("FirstMergeGuideMessage")) guide->SetActive(false);
+  }
+  world.settings().SetInt(kFirstMergeKey, 1);
+}
+
+}  // namespace QUORIN::ZQ

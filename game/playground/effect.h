@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/math.h"
+#include "engine/object_template.h"
+#include "engine/world.h"
+
+// Creates a one-off effect (a puff, a sparkle) at `position`, keeping the rotation its
+// template gives it. An empty template shows nothing: effects are optional scene content.
+void ShowEffect(engine::World& world, const engine::ObjectTemplate& effect,
+                engine::Vector3 position);

@@ -1,0 +1,264 @@
+#include "game/playground/monster.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/ui/interface_events.h"
+#include "engine/world.h"
+#include "game/ads/zq_global_ref.h"
+#include "game/core/float_formula.h"
+#include "game/core/game_values.h"
+#include "game/playground/effect.h"
+#include "game/playground/monster_collections.h"
+#include "game/playground/monster_spawner.h"
+
+namespace {
+
+constexpr int kMergeMarker = 0;
+constexpr int kSwapMarker = 1;
+constexpr int kModel = 2;
+constexpr float kDragRayLength = 100;
+constexpr float kDragLift = 0.5f;        // above the platform under the pointer
+constexpr float kEffectLift = 0.1f;      // effects sit just above the monster's feet
+constexpr float kModelOffsetZ = -0.25f;  // the model stands a little behind the centre
+constexpr float kCheckSeconds = 0.2f;
+constexpr float kSamePlaceSquared = 1e-10f;
+
+MonsterCollections& Catalogue() {
+  MonsterCollections* collections = MonsterCollections::instance.get();
+  if (!collections) throw std::logic_error("the playground has no MonsterCollections");
+  return *collections;
+}
+
+void SetChildActive(engine::GameObject& object, int index, bool active) {
+  if (engine::GameObject* child = object.GetChild(index)) child->SetActive(active);
+}
+
+// Each income level adds 5 % from level 2 on; level 1 pays the plain income.
+float IncomeFactor(int incomeLevel) {
+  return incomeLevel == 1 ? 1.0f : static_cast<float>(incomeLevel) * 0.05f + 1.0f;
+}
+
+void PlaceOn(engine::GameObject& monster, engine::GameObject& platform) {
+  monster.transform().SetPosition(platform.transform().position());
+  monster.SetParent(&platform);
+}
+
+engine::Vector3 EffectPoint(const engine::Transform& transform) {
+  return transform.position() + engine::Vector3::up() * kEffectLift;
+}
+
+}  // namespace
+
+// --- start-up and frame tick ---------------------------------------------------------
+
+void Monster::Start() {
+  interactable = true;
+  gameManager = world().Find("GameManager");
+  // A creator may have chosen the level (a restore) or the record (an auto-merge).
+  if (!body) body = &Catalogue().AllyOfLevel(level);
+  BuildModel();
+  newMonsterCanvas = world().Find("NewMonsterUI");
+  audioSource = gameObject().GetComponent<engine::AudioSource>();
+  const engine::AudioClips& clips = world().Service<engine::AudioClips>();
+  mergeSucess = clips.Load("Audio/Merge Success");
+  mergeFail = clips.Load("Audio/Merge Fail");
+
+  const GameValues* values = GameValues::values.get();
+  if (values && level < values->monsterLevel) RiseTo(values->monsterLevel);
+}
+
+void Monster::Update() {
+  level = body->level;
+  const GameValues* values = GameValues::values.get();
+  if (values && level < values->monsterLevel) {
+    // A spawn-level upgrade lifts every weaker monster, without a reveal panel.
+    RiseTo(values->monsterLevel);
+    ShowEffect(world(), vfx_upgrade, EffectPoint(transform()));
+    world().log().Write("levelUp!!");
+  }
+  income = body->income;
+  Drag();
+  income *= IncomeFactor(values ? values->incomeLevel : 1);
+}
+
+void Monster::OnPointerEnter() { mouseOver = true; }
+
+void Monster::OnPointerExit() { mouseOver = false; }
+
+void Monster::RiseTo(int newLevel) {
+  body = &Catalogue().AllyOfLevel(newLevel);
+  level = newLevel;
+  Catalogue().RaiseHighestMonsterLevel(level);
+  DestroyModel();
+  BuildModel();
+}
+
+void Monster::BuildModel() {
+  const engine::Vector3 at = transform().position() + engine::Vector3{0, 0, kModelOffsetZ};
+  engine::GameObject& model = world().Instantiate(body->model, at, engine::Quaternion::identity());
+  model.transform().Rotate({0, 180, 0});
+  model.SetParent(&gameObject());
+}
+
+void Monster::DestroyModel() {
+  if (engine::GameObject* model = gameObject().GetChild(kModel)) world().Destroy(*model);
+}
+
+// --- drag --------------------------------------------------------------------------
+
+void Monster::Drag() {
+  const GameValues* values = GameValues::values.get();
+  const engine::Camera* camera = engine::Camera::Main(world());
+  if (!values || !values->draggable || !interactable || !camera) return;
+
+  const engine::Input& input = world().input();
+  const engine::Ray ray = camera->ScreenPointToRay(input.mousePosition());
+  // A press that went to a button belongs to the interface, not to the field.
+  if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface()) {
+    positionBeforeDrag = transform().position();
+    draggable = true;
+  }
+  if (input.GetMouseButton() && draggable) Hold(ray);
+  if (input.GetMouseButtonUp()) Release();
+}
+
+bool Monster::PressTakenByInterface() const {
+  return world().Service<engine::InterfaceEvents>().PointerCapturedByInterface();
+}
+
+void Monster::Hold(const engine::Ray& ray) {
+  beingDragged = true;
+  hit = world().Service<engine::Physics>().Raycast(ray, kDragRayLength, platformLayer);
+  if (hit) transform().SetPosition(hit->point + engine::Vector3::up() * kDragLift);
+
+  // Merge markers stay up until the release once shown; swap markers follow the pointer.
+  for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+    const Monster* other = object->GetComponent<Monster>();
+    if (other && other != this && other->level == level && other->interactable) {
+      SetChildActive(*object, kMergeMarker, true);
+    }
+    SetChildActive(*object, kSwapMarker, false);
+  }
+  Monster* target = MonsterUnderPointer();
+  if (target && target->level != level && target->interactable) {
+    SetChildActive(target->gameObject(), kSwapMarker, true);
+  }
+}
+
+void Monster::Release() {
+  if (draggable) {
+    for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+      SetChildActive(*object, kMergeMarker, false);
+      SetChildActive(*object, kSwapMarker, false);
+    }
+    DecideRelease();
+  }
+  draggable = false;
+  beingDragged = false;
+  StartCoroutine(CheckPosision());
+}
+
+Monster* Monster::MonsterUnderPointer() const {
+  const engine::GameObject* platform = hit ? hit->gameObject.get() : nullptr;
+  const engine::GameObject* standing = platform ? platform->GetChild(0) : nullptr;
+  return standing ? standing->GetComponent<Monster>() : nullptr;
+}
+
+// Decided from the cast of the last held frame.
+void Monster::DecideRelease() {
+  engine::GameObject* platform = hit ? hit->gameObject.get() : nullptr;
+  if (!platform) {
+    GoBack();
+    ShowEffect(world(), vfx_Smoke, positionBeforeDrag);
+    return;
+  }
+  if (platform->childCount() == 0 || platform == gameObject().parent()) {
+    MoveTo(*platform);
+    return;
+  }
+  Monster* other = MonsterUnderPointer();
+  if (!other || !other->interactable) {
+    // The target is in an auto-merge.
+    GoBack();
+  } else if (other->level != level) {
+    SwapWith(*other, *platform);
+  } else if (!Catalogue().HasLevel(level + 1)) {
+    // Two monsters of the top level have no record to become.
+    GoBack();
+    if (const GameValues* values = GameValues::values.get()) {
+      values->PlaySound(audioSource.get(), mergeFail);
+    }
+  } else {
+    MergeWith(*other, *platform);
+  }
+  StartCoroutine(CheckModel());
+}
+
+void Monster::GoBack() { transform().SetPosition(positionBeforeDrag); }
+
+void Monster::MoveTo(engine::GameObject& platform) {
+  PlaceOn(gameObject(), platform);
+  ShowEffect(world(), vfx_Smoke, transform().position());
+  if (const GameValues* values = GameValues::values.get(); values && gameManager) {
+    values->PlaySound(gameManager->GetComponent<engine::AudioSource>());
+  }
+  if (MonsterSpawner* spawner = Spawner()) spawner->Remap();
+}
+
+void Monster::SwapWith(Monster& other, engine::GameObject& platform) {
+  if (const GameValues* values = GameValues::values.get()) {
+    values->PlaySound(audioSource.get(), mergeFail);
+  }
+  if (engine::GameObject* home = gameObject().parent()) PlaceOn(other.gameObject(), *home);
+  PlaceOn(gameObject(), platform);
+  ShowEffect(world(), vfx_Smoke, transform().position());
+  // Both platforms stay occupied: the list needs no rebuild.
+}
+
+void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
+  MonsterCollections& collections = Catalogue();
+  world().Destroy(other.gameObject());
+  transform().SetPosition(platform.transform().position());
+  body = &collections.AllyOfLevel(level + 1);
+  level = body->level;
+
+  GameValues* values = GameValues::values.get();
+  // Each level's bonus is 3.2 times the one below; a level-2 monster pays 52.
+  values->gold += FloatPowerTimes(3.2f, static_cast<float>(level - 2), 52);
+  if (collections.RaiseHighestMonsterLevel(level)) {
+    if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, 0, true);
+    QUORIN::ZQ::ZQ_GlobalRef::OnMergeComplete(world());
+  }
+
+  DestroyModel();
+  BuildModel();
+  gameObject().SetParent(&platform);
+  ShowEffect(world(), vfx_Merge, EffectPoint(transform()));
+  if (MonsterSpawner* spawner = Spawner()) spawner->Remap();
+  values->PlaySound(audioSource.get(), mergeSucess);
+}
+
+MonsterSpawner* Monster::Spawner() const {
+  return gameManager ? gameManager->GetComponent<MonsterSpawner>() : nullptr;
+}
+
+// --- clean-up routines -------------------------------------------------------------
+
+engine::Routine Monster::CheckModel() {
+  co_await engine::WaitForSeconds{kCheckSeconds};
+  if (gameObject().childCount() > kModel + 1) DestroyModel();
+}
+
+engine::Routine Monster::CheckPosision() {
+  co_await engine::WaitForSeconds{kCheckSeconds};
+  const engine::Vector3 here = transform().position();
+  for (const engine::GameObject* platform : world().FindGameObjectsWithTag("Platform")) {
+    const engine::Vector3 offset = here - platform->transform().position();
+    if (engine::Vector3::Dot(offset, offset) < kSamePlaceSquared) co_return;
+  }
+  transform().SetPosition(positionBeforeDrag);
+}

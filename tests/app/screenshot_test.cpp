@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "app/game_session.h"
+#include "app/window/offscreen_render.h"
+#include "app/window/text_cache.h"
+#include "engine/camera.h"
+#include "engine/figure.h"
+#include "engine/world.h"
+#include "game/playground/platform.h"
+
+namespace app {
+namespace {
+
+// Whether a drawn pixel shows `color` under some lighting: the same hue, not too dark.
+bool LooksLike(const std::uint8_t* pixel, const engine::Color& color) {
+  const float p[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+  const float c[3] = {color.r, color.g, color.b};
+  float dot = 0, pp = 0, cc = 0;
+  for (int i = 0; i < 3; ++i) {
+    dot += p[i] * c[i];
+    pp += p[i] * p[i];
+    cc += c[i] * c[i];
+  }
+  const float similarity = dot / std::sqrt(pp * cc);
+  const float brightness = std::sqrt(pp / cc);
+  return similarity > 0.995f && brightness > 0.45f && brightness < 1.15f;
+}
+
+class PlaygroundScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppOptions options;
+    options.dataDir = std::filesystem::path(::testing::TempDir()) / "screenshot-test";
+    std::filesystem::remove_all(*options.dataDir);
+    options.quietLog = true;
+    session_ = std::make_unique<GameSession>(options);
+    world().screen() = {540, 960};
+    for (int i = 0; i < 60; ++i) world().Step(1.0f / 60);
+    std::string error;
+    auto image = RenderOffscreen(world(), FindFontFile(std::nullopt), &error);
+    ASSERT_TRUE(image) << error;
+    image_ = std::move(*image);
+  }
+
+  engine::World& world() { return session_->world(); }
+
+  engine::GameObject& PlatformNumber(int index) {
+    for (engine::GameObject* object : world().FindGameObjectsWithTag("Platform")) {
+      if (object->GetComponent<Platform>()->index == index) return *object;
+    }
+    throw std::runtime_error("no platform " + std::to_string(index));
+  }
+
+  // The pixel where a world point is drawn (image rows run top to bottom).
+  const std::uint8_t* PixelAt(engine::Vector3 point) {
+    const engine::Vector3 screen = engine::Camera::Main(world())->WorldToScreenPoint(point);
+    const int x = static_cast<int>(screen.x);
+    const int y = image_.height - 1 - static_cast<int>(screen.y);
+    EXPECT_TRUE(x >= 0 && x < image_.width && y >= 0 && y < image_.height);
+    return image_.At(std::clamp(x, 0, image_.width - 1), std::clamp(y, 0, image_.height - 1));
+  }
+
+  std::unique_ptr<GameSession> session_;
+  RgbaImage image_;
+};
+
+TEST_F(PlaygroundScreenshot, IsNotBlank) {
+  std::set<std::uint32_t> colors;
+  for (int y = 0; y < image_.height; y += 7) {
+    for (int x = 0; x < image_.width; x += 7) {
+      const std::uint8_t* p = image_.At(x, y);
+      colors.insert(p[0] << 16 | p[1] << 8 | p[2]);
+    }
+  }
+  EXPECT_GT(colors.size(), 20u);
+}
+
+TEST_F(PlaygroundScreenshot, AnEmptyPlatformShowsItsStone) {
+  engine::GameObject& platform = PlatformNumber(5);
+  ASSERT_EQ(platform.childCount(), 0) << "platform 5 is empty on a new game";
+  const engine::Figure* stone = platform.GetComponent<engine::Figure>();
+  ASSERT_NE(stone, nullptr);
+  const std::uint8_t* pixel = PixelAt(platform.transform().position());
+  EXPECT_TRUE(LooksLike(pixel, stone->color))
+      << "drawn " << int(pixel[0]) << "," << int(pixel[1]) << "," << int(pixel[2]);
+}
+
+TEST_F(PlaygroundScreenshot, TheMonsterOnPlatformFourIsDrawnWhereItStands) {
+  engine::GameObject& platform = PlatformNumber(4);
+  ASSERT_EQ(platform.childCount(), 1) << "a new game has a monster on platform 4";
+  const engine::Figure* body = nullptr;
+  platform.GetChild(0)->ForEachInSubtree([&](engine::GameObject& node) {
+    if (!body && node.name() == "Body") body = node.GetComponent<engine::Figure>();
+  });
+  ASSERT_NE(body, nullptr);
+  const engine::Vector3 centre = body->transform().TransformPoint(body->offset);
+  const std::uint8_t* pixel = PixelAt(centre);
+  EXPECT_TRUE(LooksLike(pixel, body->color))
+      << "drawn " << int(pixel[0]) << "," << int(pixel[1]) << "," << int(pixel[2]);
+}
+
+}  // namespace
+}  // namespace app
