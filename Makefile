@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test clean
+.PHONY: all deps build build-tests run test bench clean
 
 all: build
 
@@ -33,6 +33,12 @@ run: build
 
 test: build-tests
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF -DMURKLE_BENCHMARKS=ON
+	cmake --build build/bench -j $(JOBS)
+	build/bench/bench/frame_bench
+	build/bench/bench/format_bench
 
 clean:
 	rm -rf build

@@ -51,9 +51,13 @@ engine::Vector2 ScreenPoint(const engine::Camera& camera, engine::Vector3 world)
   return {p.x, p.y};
 }
 
+struct DragPath {
+  engine::Vector2 start, end;
+};
+
 // Press on the monster of one platform, hold while moving to another, release there:
 // the same input a player's finger makes.
-void Drag(Driver& driver, int from, int to) {
+DragPath Drag(Driver& driver, int from, int to) {
   engine::World& world = driver.world();
   const engine::Camera* camera = engine::Camera::Main(world);
   if (!camera) throw CommandError("no main camera");
@@ -76,6 +80,7 @@ void Drag(Driver& driver, int from, int to) {
   }
   input.ReleasePointer(end);
   driver.StepFrames(1);
+  return {start, end};
 }
 
 }  // namespace
@@ -99,8 +104,13 @@ void RegisterPlaygroundCommands(Driver& driver) {
     const int from = IntArgument(args, 0, "from platform");
     const int to = IntArgument(args, 1, "to platform");
     RequireValues();
-    Drag(driver, from, to);
-    return Json{{"dragged", {{"from", from}, {"to", to}}}, {"field", FieldJson(driver.world())}};
+    const DragPath path = Drag(driver, from, to);
+    return Json{{"dragged",
+                 {{"from", from},
+                  {"to", to},
+                  {"start", {path.start.x, path.start.y}},
+                  {"end", {path.end.x, path.end.y}}}},
+                {"field", FieldJson(driver.world())}};
   });
 }
 
