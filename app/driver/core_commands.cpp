@@ -5,6 +5,8 @@
 #include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
 #include "engine/settings_format.h"
+#include "engine/ui/interface_events.h"
+#include "engine/world.h"
 
 namespace app {
 
@@ -108,6 +110,16 @@ void RegisterCoreCommands(Driver& driver) {
     const engine::GameObject* object = FindAnyObject(driver.world(), args[0]);
     if (!object) throw CommandError("no object named '" + args[0] + "'");
     return Json{{"dump", DumpObject(*object)}};
+  });
+  driver.AddCommand("click", "click OBJECT-NAME", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 1);
+    engine::GameObject* object = driver.world().Find(args[0]);
+    if (!object) throw CommandError("no shown object named '" + args[0] + "'");
+    // The press and release go through the same hit test as the pointer, so a covered
+    // or disabled button does not click; the frame after shows what the click did.
+    const bool clicked = driver.world().Service<engine::InterfaceEvents>().Click(*object);
+    driver.StepFrames(1);
+    return Json{{"clicked", args[0]}, {"fired", clicked}};
   });
   driver.AddCommand("settings", "settings", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 0);

@@ -5,26 +5,37 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
-#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/text_mesh.h"
+#include "engine/ui/interface_description.h"
+#include "engine/ui/rect_transform.h"
 
 namespace app {
 
 namespace {
 
-std::vector<ComponentDescriber>& Describers() {
-  static std::vector<ComponentDescriber> describers;
-  return describers;
-}
-
 nlohmann::ordered_json VectorJson(engine::Vector3 v) { return {v.x, v.y, v.z}; }
 
-}  // namespace
-
-void AddComponentDescriber(ComponentDescriber describer) {
-  Describers().push_back(std::move(describer));
+// What an interface object shows: its label, its image's fill and colour, its button.
+void AddInterface(const engine::GameObject& object, nlohmann::ordered_json& node) {
+  const engine::InterfaceDescription shown = engine::DescribeInterfaceObject(object);
+  if (shown.text) node["text"] = *shown.text;
+  if (shown.image) {
+    const engine::Color& c = shown.image->color;
+    node["fillAmount"] = shown.image->fillAmount;
+    node["color"] = {c.r, c.g, c.b, c.a};
+    node["imageEnabled"] = shown.image->enabled;
+  }
+  if (shown.buttonInteractable) node["interactable"] = *shown.buttonInteractable;
+  if (const auto* worldText = object.GetComponent<engine::TextMesh>()) node["text"] = worldText->text;
+  if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
+    const engine::Rect r = rect->screenRect();
+    node["screenRect"] = {r.x, r.y, r.width, r.height};
+  }
 }
+
+}  // namespace
 
 std::string ComponentTypeName(const engine::Component& component) {
   const char* mangled = typeid(component).name();
@@ -45,12 +56,10 @@ nlohmann::ordered_json DumpObject(const engine::GameObject& object) {
   node["activeSelf"] = object.activeSelf();
   node["activeInHierarchy"] = object.activeInHierarchy();
   node["position"] = VectorJson(object.transform().position());
+  AddInterface(object, node);
   nlohmann::ordered_json components = nlohmann::ordered_json::array();
   for (const auto& component : object.components()) {
-    nlohmann::ordered_json entry{{"type", ComponentTypeName(*component)},
-                                 {"enabled", component->enabled()}};
-    for (const auto& describe : Describers()) describe(*component, entry);
-    components.push_back(std::move(entry));
+    components.push_back({{"type", ComponentTypeName(*component)}, {"enabled", component->enabled()}});
   }
   node["components"] = std::move(components);
   nlohmann::ordered_json children = nlohmann::ordered_json::array();

@@ -5,6 +5,12 @@
 
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
 
 namespace app {
 namespace {
@@ -80,6 +86,74 @@ TEST_F(DriverTest, DumpShowsASubtreeWithNamesInQuotes) {
   EXPECT_EQ(dump["tag"], "MainCamera");
   EXPECT_EQ(dump["components"][0]["type"], "Camera");
   EXPECT_TRUE(dump["children"].is_array());
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// A button added to the running playground, to click through the driver.
+class DriverClickTest : public DriverTest {
+ protected:
+  int clicks = 0;
+
+  engine::GameObject& AddButton(Driver& driver, const std::string& name, engine::Vector2 position) {
+    engine::World& world = driver.world();
+    engine::GameObject& canvas = world.CreateObject("TestCanvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 10;
+    canvas.AddComponent<engine::RectTransform>();
+    engine::GameObject& object = world.CreateObject(name, &canvas);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = position;
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>().onClick.AddListener([this] { ++clicks; });
+    return object;
+  }
+};
+
+TEST_F(DriverClickTest, ClicksAButtonThroughTheHitTestAndNotACoveredOne) {
+  std::ostringstream out;
+  Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
+  RegisterCoreCommands(driver);
+  driver.RunLine("frames 4");
+  engine::GameObject& button = AddButton(driver, "Test Button", {0, 0});
+  driver.RunLine("click \"Test Button\"");
+  EXPECT_EQ(clicks, 1);
+
+  // An image on top of it takes the press instead.
+  engine::GameObject& cover = driver.world().CreateObject("Cover", button.parent());
+  cover.AddComponent<engine::RectTransform>();
+  cover.AddComponent<engine::Image>();
+  driver.RunLine("click \"Test Button\"");
+  EXPECT_EQ(clicks, 1);
+
+  std::istringstream printed(out.str());
+  std::string line;
+  std::vector<Json> lines;
+  while (std::getline(printed, line)) lines.push_back(Json::parse(line));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1]["fired"], true);
+  EXPECT_EQ(lines[2]["fired"], false);
+}
+
+TEST_F(DriverClickTest, DumpShowsWhatAnInterfaceObjectShows) {
+  std::ostringstream out;
+  Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
+  RegisterCoreCommands(driver);
+  driver.RunLine("frames 4");
+  engine::GameObject& button = AddButton(driver, "Bar", {0, 0});
+  button.GetComponent<engine::Image>()->SetFillAmount(0.25f);
+  button.GetComponent<engine::Button>()->interactable = false;
+  button.AddComponent<engine::Text>().text = "Upgrade";
+  out.str("");
+  driver.RunLine("dump Bar");
+  const Json dump = Json::parse(out.str())["dump"];
+  EXPECT_EQ(dump["text"], "Upgrade");
+  EXPECT_FLOAT_EQ(dump["fillAmount"].get<float>(), 0.25f);
+  EXPECT_EQ(dump["interactable"], false);
+  EXPECT_EQ(dump["screenRect"].size(), 4u);
 }
 
 }  // namespace
