@@ -36,7 +36,7 @@ SDL_FPoint WorldPainter::ToPixels(engine::Vector3 viewport) const {
 }
 
 void WorldPainter::AddFace(const std::vector<engine::Vector3>& corners, engine::Vector3 normal,
-                           const engine::Color& color) {
+                           const engine::Color& color, float depth) {
   engine::Vector3 centre;
   for (const auto& c : corners) centre += c;
   centre = centre / static_cast<float>(corners.size());
@@ -48,7 +48,7 @@ void WorldPainter::AddFace(const std::vector<engine::Vector3>& corners, engine::
     if (v.z <= 0.05f) return;  // behind the camera: skip rather than draw mirrored
     onScreen.push_back(v);
   }
-  Polygon polygon{view_.WorldToViewportPoint(centre).z, {}};
+  Polygon polygon{depth, {}};
   const SDL_Color shade = Shade(color, Lambert(normal));
   for (size_t i = 1; i + 1 < onScreen.size(); ++i) {
     for (size_t k : {size_t{0}, i, i + 1}) {
@@ -58,8 +58,13 @@ void WorldPainter::AddFace(const std::vector<engine::Vector3>& corners, engine::
   polygons_.push_back(std::move(polygon));
 }
 
+float WorldPainter::DepthOf(const engine::Figure& figure) const {
+  return view_.WorldToViewportPoint(figure.transform().TransformPoint(figure.offset)).z;
+}
+
 void WorldPainter::AddBox(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
+  const float depth = DepthOf(figure);
   const engine::Vector3 h = figure.size * 0.5f;
   auto corner = [&](float sx, float sy, float sz) {
     return t.TransformPoint(figure.offset + engine::Vector3{sx * h.x, sy * h.y, sz * h.z});
@@ -79,12 +84,13 @@ void WorldPainter::AddBox(const engine::Figure& figure) {
   for (const Face& face : kFaces) {
     std::vector<engine::Vector3> corners;
     for (const auto& c : face.corners) corners.push_back(corner(c[0], c[1], c[2]));
-    AddFace(corners, t.rotation() * face.localNormal, figure.color);
+    AddFace(corners, t.rotation() * face.localNormal, figure.color, depth);
   }
 }
 
 void WorldPainter::AddCylinder(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
+  const float depth = DepthOf(figure);
   const engine::Vector3 h = figure.size * 0.5f;
   auto rim = [&](int i, float y) {
     const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRoundSegments;
@@ -96,10 +102,10 @@ void WorldPainter::AddCylinder(const engine::Figure& figure) {
     bottom.push_back(rim(i, -1));
     const float a = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kRoundSegments;
     AddFace({rim(i, -1), rim(i, 1), rim(i + 1, 1), rim(i + 1, -1)},
-            t.rotation() * engine::Vector3{std::cos(a), 0, std::sin(a)}, figure.color);
+            t.rotation() * engine::Vector3{std::cos(a), 0, std::sin(a)}, figure.color, depth);
   }
-  AddFace(top, t.rotation() * engine::Vector3::up(), figure.color);
-  AddFace(bottom, t.rotation() * -engine::Vector3::up(), figure.color);
+  AddFace(top, t.rotation() * engine::Vector3::up(), figure.color, depth);
+  AddFace(bottom, t.rotation() * -engine::Vector3::up(), figure.color, depth);
 }
 
 void WorldPainter::AddSphere(const engine::Figure& figure) {
@@ -166,7 +172,8 @@ void WorldPainter::Paint(engine::World& world) {
     }
   }
 
-  // Far first; labels go over the figures at their depth.
+  // Far first, a whole figure at a time: the shapes are convex, so the visible faces of
+  // one figure never cover each other. Labels go over the figures at their depth.
   std::stable_sort(polygons_.begin(), polygons_.end(),
                    [](const Polygon& a, const Polygon& b) { return a.depth > b.depth; });
   std::stable_sort(labels_.begin(), labels_.end(),

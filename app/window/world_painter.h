@@ -40,8 +40,9 @@ class WorldPainter {
   void AddBox(const engine::Figure& figure);
   void AddSphere(const engine::Figure& figure);
   void AddCylinder(const engine::Figure& figure);
+  float DepthOf(const engine::Figure& figure) const;
   void AddFace(const std::vector<engine::Vector3>& corners, engine::Vector3 normal,
-               const engine::Color& color);
+               const engine::Color& color, float depth);
   void AddLabel(const engine::TextMesh& text);
 
   SDL_Renderer* renderer_;
