@@ -46,6 +46,14 @@ GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
   return root;
 }
 
+GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position) {
+  BeginBuild();
+  GameObject& root = objectTemplate.build(*this);
+  root.transform().SetPosition(position);
+  EndBuild();
+  return root;
+}
+
 GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, GameObject& parent) {
   BeginBuild();
   GameObject& root = objectTemplate.build(*this);

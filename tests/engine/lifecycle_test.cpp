@@ -54,6 +54,19 @@ TEST(Lifecycle, CreatorCanSetFieldsAfterInstantiateBeforeStartReadsThem) {
   EXPECT_EQ(created.transform().position(), (Vector3{1, 2, 3}));
 }
 
+TEST(Lifecycle, InstantiateAtAPointKeepsTheTemplatesRotation) {
+  World world;
+  const Quaternion tilted = Quaternion::Euler(0, 90, 0);
+  ObjectTemplate effect{[tilted](World& w) -> GameObject& {
+    GameObject& root = w.CreateObject("effect");
+    root.transform().SetRotation(tilted);
+    return root;
+  }};
+  GameObject& shown = world.Instantiate(effect, Vector3{4, 0, 2});
+  EXPECT_EQ(shown.transform().position(), (Vector3{4, 0, 2}));
+  EXPECT_EQ(shown.transform().rotation(), tilted);
+}
+
 TEST(Lifecycle, EveryWakeOfABuildRunsBeforeAnyStartAndStartsFollowExecutionOrder) {
   HookLog log;  // outlives the world, whose shutdown still records
   World world;
