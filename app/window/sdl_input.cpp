@@ -10,11 +10,9 @@ namespace app {
 namespace {
 
 // Window points (top-left origin) to drawable pixels with the origin bottom-left.
-engine::Vector2 ToScreen(SDL_Window* window, const engine::Screen& screen, float x, float y) {
-  int windowWidth = 1, windowHeight = 1;
-  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-  const float sx = static_cast<float>(screen.width) / std::max(windowWidth, 1);
-  const float sy = static_cast<float>(screen.height) / std::max(windowHeight, 1);
+engine::Vector2 ToScreen(WindowSize window, const engine::Screen& screen, float x, float y) {
+  const float sx = static_cast<float>(screen.width) / std::max(window.width, 1);
+  const float sy = static_cast<float>(screen.height) / std::max(window.height, 1);
   return {x * sx, static_cast<float>(screen.height) - y * sy};
 }
 
@@ -40,7 +38,7 @@ void UpdateTouches(engine::Input& input, SDL_FingerID finger, engine::Vector2 po
 
 }  // namespace
 
-WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, SDL_Window* window) {
+WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, WindowSize window) {
   WindowEventResult result;
   engine::Input& input = world.input();
   const engine::Screen& screen = world.screen();

@@ -13,11 +13,17 @@ struct WindowEventResult {
   bool closeRequested = false;
 };
 
+// The window's size in window points; its drawable size may be larger (high DPI).
+struct WindowSize {
+  int width = 1;
+  int height = 1;
+};
+
 class SdlInput {
  public:
   // Applies one event; window pixel coordinates are converted to the world's
   // screen (drawable pixels, origin bottom-left).
-  WindowEventResult Apply(const SDL_Event& event, engine::World& world, SDL_Window* window);
+  WindowEventResult Apply(const SDL_Event& event, engine::World& world, WindowSize window);
 
  private:
   bool mouseHeld_ = false;

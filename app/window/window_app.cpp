@@ -91,9 +91,11 @@ int RunWindow(const AppOptions& options) {
   bool running = true;
   while (running) {
     MatchScreenToRenderer(renderer.get(), world);
+    WindowSize size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (input.Apply(event, world, window.get()).closeRequested) running = false;
+      if (input.Apply(event, world, size).closeRequested) running = false;
     }
     if (!running) break;
     const Uint64 now = SDL_GetPerformanceCounter();
