@@ -25,7 +25,8 @@ IncomePopUp* IncomePopUp::Create(engine::Vector3 position, double income) {
 
 void IncomePopUp::Setup(double income) {
   if (textMesh) {
-    textMesh->text = "+" + GameValues::FormatNumber(income);
+    // Appended rather than "+" + text, which GCC 12 misreads as an overlapping copy.
+    textMesh->text = std::string("+").append(GameValues::FormatNumber(income));
     textColor = textMesh->color;
   }
   disappearTimer = kShownSeconds;
