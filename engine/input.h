@@ -24,7 +24,8 @@ class Input {
   // Primary pointer: the left mouse button or the first touch. Screen pixels, origin
   // bottom-left, y up.
   bool GetMouseButtonDown(int button = 0) const { return button == 0 && pointerDown_; }
-  bool GetMouseButton(int button = 0) const { return button == 0 && pointerHeld_; }
+  // Held includes the frame of the press, so a tap shorter than a frame is seen held.
+  bool GetMouseButton(int button = 0) const { return button == 0 && (pointerHeld_ || pointerDown_); }
   bool GetMouseButtonUp(int button = 0) const { return button == 0 && pointerUp_; }
   Vector2 mousePosition() const { return pointerPosition_; }
   const std::vector<Touch>& touches() const { return touches_; }

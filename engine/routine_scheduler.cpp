@@ -132,9 +132,17 @@ void RoutineScheduler::RunDue() {
     } else {
       it->cancelled = true;
     }
-    if (!owner->CallOperation(operation)) {
-      log_.Write("Delayed call of unknown operation " + operation + " on " +
-                 owner->gameObject().name());
+    // A failing call is logged and the frame goes on, like a failing hook.
+    try {
+      if (!owner->CallOperation(operation)) {
+        log_.Write("Delayed call of unknown operation " + operation + " on " +
+                   owner->gameObject().name());
+      }
+    } catch (const std::exception& e) {
+      log_.Write("Exception in delayed call " + operation + " of " + owner->gameObject().name() +
+                 ": " + e.what());
+    } catch (...) {
+      log_.Write("Exception in delayed call " + operation + " of " + owner->gameObject().name());
     }
   }
   std::erase_if(calls_, [](const Call& call) { return call.cancelled; });

@@ -11,6 +11,19 @@ bool ComesBefore(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB)
   return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
 
+// Ends a template build even when the template throws, so that objects created later
+// still wake.
+class BuildScope {
+ public:
+  explicit BuildScope(World& world) : world_(world) { world_.BeginBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+  ~BuildScope() { world_.EndBuild(); }
+
+ private:
+  World& world_;
+};
+
 }  // namespace
 
 World::World() = default;
@@ -37,28 +50,25 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position,
                                Quaternion rotation, GameObject* parent) {
-  BeginBuild();
+  const BuildScope scope(*this);
   GameObject& root = objectTemplate.build(*this);
   if (parent) root.SetParent(parent, false);
   root.transform().SetPosition(position);
   root.transform().SetRotation(rotation);
-  EndBuild();
   return root;
 }
 
 GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position) {
-  BeginBuild();
+  const BuildScope scope(*this);
   GameObject& root = objectTemplate.build(*this);
   root.transform().SetPosition(position);
-  EndBuild();
   return root;
 }
 
 GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, GameObject& parent) {
-  BeginBuild();
+  const BuildScope scope(*this);
   GameObject& root = objectTemplate.build(*this);
   root.SetParent(&parent, false);
-  EndBuild();
   return root;
 }
 
@@ -192,6 +202,8 @@ void World::RunDisableHooks(GameObject& root) {
     for (auto& component : node.components_) hidden.push_back(component.get());
   });
   for (Component* component : hidden) {
+    // A disable hook may show the object again: the rest of it then stays enabled.
+    if (component->gameObject().activeInHierarchy()) continue;
     routines_.StopAll(component);
     if (component->enableHookRan_) {
       component->enableHookRan_ = false;
@@ -210,12 +222,12 @@ void World::AddSystem(FramePhase phase, std::function<void()> system) {
 void World::Step(float unscaledSeconds) {
   clock_.Advance(unscaledSeconds);
   BuildReadyScene();
-  for (auto& system : beforeStartSystems_) system();
+  RunSystems(beforeStartSystems_);
   RunStarts();
   RunPhase(&Component::Update);
   routines_.RunDue();
   RunPhase(&Component::LateUpdate);
-  for (auto& system : afterLateUpdateSystems_) system();
+  RunSystems(afterLateUpdateSystems_);
 
   for (auto& timed : timedDestroys_) {
     if (timed.object && clock_.time() >= timed.time) Destroy(*timed.object);
@@ -227,6 +239,16 @@ void World::Step(float unscaledSeconds) {
   ProcessSceneRequests();
   if (quitRequested_ && !quitDelivered_) DeliverQuit();
   input_.EndFrame();
+}
+
+void World::RunSystems(const std::vector<std::function<void()>>& systems) {
+  // By index, on a copy of each: a system may add systems (a service created on first
+  // use), which run from the next frame.
+  const size_t count = systems.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::function<void()> system = systems[i];
+    system();
+  }
 }
 
 void World::RunStarts() {
@@ -283,33 +305,46 @@ void World::ProcessDestroys() {
 void World::DestroyNow(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> doomed;
   std::unordered_set<GameObject*> doomedSet;
-  for (GameObject* root : roots) {
-    if (doomedSet.contains(root)) continue;
-    root->ForEachInSubtree([&](GameObject& node) {
+  auto doomSubtree = [&](GameObject& top) {
+    top.ForEachInSubtree([&](GameObject& node) {
       node.destroyed_ = true;
       if (doomedSet.insert(&node).second) doomed.push_back(&node);
     });
+  };
+  for (GameObject* root : roots) {
+    if (!doomedSet.contains(root)) doomSubtree(*root);
   }
   if (doomed.empty()) return;
 
-  std::vector<Component*> components;
-  for (GameObject* object : doomed) {
-    for (auto& component : object->components_) {
-      components.push_back(component.get());
-      component->destroyed_ = true;
+  std::unordered_set<const Component*> goneComponents;
+  // Hooks may give a dying object new children or components: another round takes them.
+  while (true) {
+    for (size_t i = 0; i < doomed.size(); ++i) {
+      const std::vector<GameObject*> children = doomed[i]->children_;
+      for (GameObject* child : children) {
+        if (!doomedSet.contains(child)) doomSubtree(*child);
+      }
+    }
+    std::vector<Component*> components;
+    for (GameObject* object : doomed) {
+      for (auto& component : object->components_) {
+        if (!goneComponents.insert(component.get()).second) continue;
+        components.push_back(component.get());
+        component->destroyed_ = true;
+      }
+    }
+    if (components.empty()) break;
+    for (Component* component : components) {
+      if (component->enableHookRan_) {
+        component->enableHookRan_ = false;
+        Safely(*component, "OnDisable", [component] { component->OnDisable(); });
+      }
+    }
+    for (Component* component : components) {
+      if (component->awoken_) Safely(*component, "OnDestroy", [component] { component->OnDestroy(); });
+      routines_.Forget(component);
     }
   }
-  for (Component* component : components) {
-    if (component->enableHookRan_) {
-      component->enableHookRan_ = false;
-      Safely(*component, "OnDisable", [component] { component->OnDisable(); });
-    }
-  }
-  for (Component* component : components) {
-    if (component->awoken_) Safely(*component, "OnDestroy", [component] { component->OnDestroy(); });
-    routines_.Forget(component);
-  }
-  std::unordered_set<const Component*> goneComponents(components.begin(), components.end());
   std::erase_if(ordered_, [&](const Component* c) { return goneComponents.contains(c); });
   std::erase_if(pendingComponentDestroy_, [&](const Component* c) { return goneComponents.contains(c); });
   std::erase_if(awaitingWake_, [&](GameObject* o) { return doomedSet.contains(o); });
@@ -358,9 +393,16 @@ void World::BuildReadyScene() {
   const SceneManager::Scene* scene = scenes_.Find(index);
   if (!scene) return;
   buildingSceneIndex_ = index;
-  BeginBuild();
-  scene->build(*this);
-  EndBuild();
+  {
+    const BuildScope scope(*this);
+    // A broken scene is logged and what it built so far still runs, rather than the
+    // whole game stopping on it.
+    try {
+      scene->build(*this);
+    } catch (const std::exception& e) {
+      log_.Write("Scene " + scene->name + " failed to build: " + e.what());
+    }
+  }
   buildingSceneIndex_ = -1;
 }
 

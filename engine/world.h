@@ -135,9 +135,9 @@ class World {
   friend class Component;
 
   void Register(Component& component);
-  void Wake(GameObject& object);
   void RunEnableHooks(GameObject& root);
   void RunDisableHooks(GameObject& root);
+  void RunSystems(const std::vector<std::function<void()>>& systems);
   void RunStarts();
   void RunPhase(void (Component::*hook)());
   void ProcessDestroys();
@@ -189,6 +189,8 @@ void World::Safely(Component& component, const char* hook, F&& call) {
   } catch (const std::exception& e) {
     log_.Write(std::string("Exception in ") + hook + " of " + component.gameObject().name() +
                ": " + e.what());
+  } catch (...) {
+    log_.Write(std::string("Exception in ") + hook + " of " + component.gameObject().name());
   }
 }
 

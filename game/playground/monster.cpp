@@ -72,6 +72,8 @@ void Monster::Start() {
 }
 
 void Monster::Update() {
+  // A start-up that failed (no catalogue) left no record to act on.
+  if (!body) return;
   level = body->level;
   const GameValues* values = GameValues::values.get();
   if (values && level < values->monsterLevel) {

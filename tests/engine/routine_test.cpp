@@ -44,7 +44,44 @@ class Waiter : public Component {
 class Caller : public Component {
  public:
   int calls = 0;
-  void Awake() override { DefineOperation("Tick", [this] { ++calls; }); }
+  void Awake() override {
+    DefineOperation("Tick", [this] { ++calls; });
+    DefineOperation("Fail", [] { throw std::runtime_error("fail"); });
+  }
+};
+
+// Routines that end themselves or their owner from inside.
+class SelfEnder : public Component {
+ public:
+  explicit SelfEnder(std::vector<std::string>& trace) : trace(trace) {}
+  std::vector<std::string>& trace;  // outlives the component
+  RoutineId own = 0;
+
+  Routine StopsItself() {
+    co_await NextFrame{};
+    StopCoroutine(own);
+    trace.push_back("rest of the step");
+    co_await NextFrame{};
+    trace.push_back("resumed");
+  }
+  Routine StopsAll() {
+    co_await NextFrame{};
+    StopAllCoroutines();
+    trace.push_back("rest of the step");
+    co_await NextFrame{};
+    trace.push_back("resumed");
+  }
+  Routine DestroysItsObject() {
+    co_await NextFrame{};
+    world().Destroy(gameObject());
+    trace.push_back("rest of the step");
+    co_await NextFrame{};
+    trace.push_back("resumed");
+  }
+  Routine Sibling() {
+    co_await WaitForSeconds{0.5f};
+    trace.push_back("sibling");
+  }
 };
 
 void StepUntil(World& world, double seconds) {
@@ -138,6 +175,45 @@ TEST(Routines, AwaitingAnotherRoutineResumesWhenItFinishes) {
   StepUntil(world, 0.6);
   world.Step(kStep);
   EXPECT_EQ(waiter.trace, (std::vector<std::string>{"inner done", "outer done"}));
+}
+
+struct SelfEndingCase {
+  const char* name;
+  Routine (SelfEnder::*routine)();
+  bool siblingSurvives;
+};
+
+class SelfEndingRoutine : public ::testing::TestWithParam<SelfEndingCase> {};
+
+TEST_P(SelfEndingRoutine, FinishesItsStepThenNeverResumes) {
+  std::vector<std::string> trace;
+  World world;
+  auto& ender = world.CreateObject("e").AddComponent<SelfEnder>(trace);
+  ender.StartCoroutine(ender.Sibling());
+  ender.own = ender.StartCoroutine((ender.*GetParam().routine)());
+  StepUntil(world, 1);
+  const bool sibling = GetParam().siblingSurvives;
+  EXPECT_EQ(trace, sibling ? (std::vector<std::string>{"rest of the step", "sibling"})
+                           : (std::vector<std::string>{"rest of the step"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SelfEndingRoutine,
+    ::testing::Values(SelfEndingCase{"StopCoroutineOfItself", &SelfEnder::StopsItself, true},
+                      SelfEndingCase{"StopAllCoroutines", &SelfEnder::StopsAll, false},
+                      SelfEndingCase{"DestroyItsObject", &SelfEnder::DestroysItsObject, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DelayedCalls, AFailingCallIsLoggedAndTheCallsAfterItStillRun) {
+  World world;
+  world.log().SetEcho(false);
+  auto& caller = world.CreateObject("c").AddComponent<Caller>();
+  caller.Invoke("Fail", 0.1f);
+  caller.Invoke("Tick", 0.1f);
+  EXPECT_NO_THROW(StepUntil(world, 0.2));
+  EXPECT_EQ(caller.calls, 1);
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_NE(world.log().Lines().back().find("fail"), std::string::npos);
 }
 
 TEST(DelayedCalls, SchedulingTwiceRunsTwiceAndCancelStopsThem) {

@@ -331,3 +331,28 @@ TEST(MonsterCleanUp, ASurplusModelGoesAfterASwap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap shorter than a frame casts anew, so it never replays the monster's last drag.
+TEST(MonsterTap, AQuickTapLeavesTheMonsterWhereItIs) {
+  FieldScene scene;
+  scene.Open();
+  scene.Drag(4, 5);  // this monster's last cast is platform 5
+  scene.Drag(9, 7);  // a level-2 monster on 7
+  scene.Drag(7, 5);  // swapped: level 2 on 5, our level-1 monster on 7
+  Monster* tapped = scene.MonsterOn(7);
+  ASSERT_NE(tapped, nullptr);
+  ASSERT_EQ(tapped->level, 1);
+  const engine::Vector2 onMonster = scene.ScreenPoint(tapped->transform().position());
+  scene.world.input().MovePointer(onMonster);
+  scene.Run(1);
+  scene.world.input().PressPointer(onMonster);
+  scene.world.input().ReleasePointer(onMonster);
+  scene.Run(15);
+  EXPECT_EQ(scene.MonsterOn(7), tapped);
+  ASSERT_NE(scene.MonsterOn(5), nullptr);
+  EXPECT_EQ(scene.MonsterOn(5)->level, 2);
+}
+
+}  // namespace

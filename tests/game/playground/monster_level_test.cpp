@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "field_scene.h"
 
 namespace {
@@ -88,6 +91,21 @@ TEST(SpawnLevelRaise, AMonsterStartingBelowTheSpawnLevelTakesItBeforeItsFirstFra
   EXPECT_EQ(scene.collections->highestMonsterLevel, 2);
   EXPECT_EQ(scene.CountLogged("levelUp!!"), 0) << "start-up lifts quietly";
   EXPECT_EQ(scene.CountNamed("UpgradeVfx"), 0);
+}
+
+// A scene without the catalogue is broken content: the start-up failure is logged, and
+// the monster, which never got a record, must not take the game down on its frame ticks.
+TEST(MonsterStartUp, WithoutACatalogueTheFailureIsLoggedAndTheFramesGoOn) {
+  engine::World world;
+  world.log().SetEcho(false);
+  Monster& monster = world.CreateObject("Monster").AddComponent<Monster>();
+  for (int frame = 0; frame < 3; ++frame) world.Step(kStep);
+  EXPECT_EQ(monster.body, nullptr);
+  EXPECT_EQ(monster.income, 0);
+  const auto& lines = world.log().Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("Exception in Start of Monster") != std::string::npos;
+  }));
 }
 
 TEST(MonsterModel, StandsBehindTheCentreTurnedAround) {
