@@ -34,7 +34,9 @@ class PlaygroundScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     AppOptions options;
-    options.dataDir = std::filesystem::path(::testing::TempDir()) / "screenshot-test";
+    // One folder a test: CTest runs them side by side.
+    options.dataDir = std::filesystem::path(::testing::TempDir()) /
+                      ("screenshot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(*options.dataDir);
     options.quietLog = true;
     session_ = std::make_unique<GameSession>(options);
