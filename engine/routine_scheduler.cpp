@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/component.h"
@@ -44,17 +45,13 @@ void RoutineScheduler::Resume(Entry& entry) {
   if (!entry.finished && promise.state.child) {
     Routine child = std::move(*promise.state.child);
     promise.state.child.reset();
-    Adopt(entry.owner, std::move(child));
+    Start(entry.owner, std::move(child));
   }
 }
 
-void RoutineScheduler::Adopt(Component* owner, Routine child) { Start(owner, std::move(child)); }
-
 void RoutineScheduler::Stop(RoutineId id) {
   if (Entry* entry = Find(id)) entry->finished = true;
-  if (!std::any_of(entries_.begin(), entries_.end(), [](auto& e) { return e->running; })) {
-    Compact();
-  }
+  Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
@@ -152,20 +149,17 @@ void RoutineScheduler::Forget(const Component* owner) {
   StopAll(owner);
   CancelCalls(owner);
   std::erase_if(calls_, [](const Call& call) { return call.cancelled; });
-  if (!std::any_of(entries_.begin(), entries_.end(), [](auto& e) { return e->running; })) {
-    Compact();
-  }
+  Compact();
 }
 
 void RoutineScheduler::Compact() {
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
+  // Never while a routine runs: RunDue walks the entries by index.
+  if (std::any_of(entries_.begin(), entries_.end(), [](auto& e) { return e->running; })) return;
+  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->finished; });
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) {
-  for (auto& entry : entries_) {
-    if (entry->id == id) return entry.get();
-  }
-  return nullptr;
+  return const_cast<Entry*>(std::as_const(*this).Find(id));
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) const {

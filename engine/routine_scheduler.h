@@ -63,7 +63,7 @@ class RoutineScheduler {
   };
 
   void Resume(Entry& entry);
-  void Adopt(Component* owner, Routine child);
+  // Drops finished routines, unless one is running right now.
   void Compact();
   Entry* Find(RoutineId id);
   const Entry* Find(RoutineId id) const;

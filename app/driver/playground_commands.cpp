@@ -5,7 +5,6 @@
 #include "engine/world.h"
 #include "game/core/game_state_json.h"
 #include "game/core/game_values.h"
-#include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
@@ -17,33 +16,21 @@ namespace {
 constexpr int kDragFrames = 12;
 constexpr float kMonsterGrabHeight = 0.6f;  // the middle of a monster's collider
 
-engine::GameObject* PlatformObject(engine::World& world, int index) {
-  for (engine::GameObject* object : world.FindGameObjectsWithTag("Platform")) {
-    const Platform* platform = object->GetComponent<Platform>();
-    if (platform && platform->index == index) return object;
-  }
-  return nullptr;
-}
-
 GameValues& RequireValues() {
   GameValues* values = GameValues::values.get();
   if (!values) throw CommandError("the playground is not running");
   return *values;
 }
 
+// The level on each platform as the save would record it, and the spawner's list.
 Json FieldJson(engine::World& world) {
+  const MonsterSpawner* spawner = world.FindObjectOfType<MonsterSpawner>();
+  if (!spawner) throw CommandError("the playground has no spawner");
   Json levels = Json::array();
   for (int index = 0; index < MonsterSpawner::kPlatformCount; ++index) {
-    const engine::GameObject* platform = PlatformObject(world, index);
-    const Monster* monster = nullptr;
-    if (platform && platform->childCount() > 0) monster = platform->GetChild(0)->GetComponent<Monster>();
-    levels.push_back(monster ? monster->level : 0);
+    levels.push_back(spawner->GetMonsterLevel(index));
   }
-  Json occupied = Json::array();
-  if (const MonsterSpawner* spawner = world.FindObjectOfType<MonsterSpawner>()) {
-    for (int index : spawner->occupiedPositions) occupied.push_back(index);
-  }
-  return {{"levels", levels}, {"occupiedPositions", occupied}};
+  return {{"levels", levels}, {"occupiedPositions", spawner->occupiedPositions}};
 }
 
 engine::Vector2 ScreenPoint(const engine::Camera& camera, engine::Vector3 world) {
@@ -61,8 +48,8 @@ DragPath Drag(Driver& driver, int from, int to) {
   engine::World& world = driver.world();
   const engine::Camera* camera = engine::Camera::Main(world);
   if (!camera) throw CommandError("no main camera");
-  engine::GameObject* source = PlatformObject(world, from);
-  engine::GameObject* target = PlatformObject(world, to);
+  engine::GameObject* source = FindPlatform(world, from);
+  engine::GameObject* target = FindPlatform(world, to);
   if (!source || !target) throw CommandError("platforms are numbered 0 to 15");
   if (source->childCount() == 0) throw CommandError("no monster on platform " + std::to_string(from));
 

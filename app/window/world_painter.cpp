@@ -58,6 +58,11 @@ void WorldPainter::AddFace(const std::vector<engine::Vector3>& corners, engine::
   polygons_.push_back(std::move(polygon));
 }
 
+float WorldPainter::PixelsPerUnitAt(float depth) const {
+  const float halfFov = view_.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f;
+  return height_ * 0.5f / (depth * std::tan(halfFov));
+}
+
 float WorldPainter::DepthOf(const engine::Figure& figure) const {
   return view_.WorldToViewportPoint(figure.transform().TransformPoint(figure.offset)).z;
 }
@@ -115,8 +120,7 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   if (v.z <= 0.05f) return;
   const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
   const float radius = 0.5f * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-  const float halfFov = view_.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f;
-  const float pixelRadius = radius / (v.z * std::tan(halfFov)) * height_ * 0.5f;
+  const float pixelRadius = radius * PixelsPerUnitAt(v.z);
   const SDL_FPoint c = ToPixels(v);
 
   // A lit disc: brighter towards the light, darker rim.
@@ -140,9 +144,8 @@ void WorldPainter::AddLabel(const engine::TextMesh& text) {
   if (text.text.empty() || text.color.a <= 0) return;
   const engine::Vector3 v = view_.WorldToViewportPoint(text.transform().position());
   if (v.z <= 0.05f) return;
-  const float halfFov = view_.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f;
   const float worldHeight = text.characterSize * text.transform().lossyScale().y;
-  const float pixelHeight = worldHeight / (v.z * std::tan(halfFov)) * height_ * 0.5f;
+  const float pixelHeight = worldHeight * PixelsPerUnitAt(v.z);
   labels_.push_back({v.z, &text, ToPixels(v), pixelHeight});
 }
 

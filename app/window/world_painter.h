@@ -41,6 +41,8 @@ class WorldPainter {
   void AddSphere(const engine::Figure& figure);
   void AddCylinder(const engine::Figure& figure);
   float DepthOf(const engine::Figure& figure) const;
+  // How many pixels one world unit spans at this depth in front of the camera.
+  float PixelsPerUnitAt(float depth) const;
   void AddFace(const std::vector<engine::Vector3>& corners, engine::Vector3 normal,
                const engine::Color& color, float depth);
   void AddLabel(const engine::TextMesh& text);

@@ -51,10 +51,9 @@ class PlaygroundScreenshot : public ::testing::Test {
   engine::World& world() { return session_->world(); }
 
   engine::GameObject& PlatformNumber(int index) {
-    for (engine::GameObject* object : world().FindGameObjectsWithTag("Platform")) {
-      if (object->GetComponent<Platform>()->index == index) return *object;
-    }
-    throw std::runtime_error("no platform " + std::to_string(index));
+    engine::GameObject* platform = FindPlatform(world(), index);
+    if (!platform) throw std::runtime_error("no platform " + std::to_string(index));
+    return *platform;
   }
 
   // The pixel where a world point is drawn (image rows run top to bottom).

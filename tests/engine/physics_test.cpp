@@ -157,7 +157,9 @@ TEST(Physics, NearestHitWithinMaskAndDistanceWins) {
     SCOPED_TRACE(::testing::Message() << "mask " << c.mask.value << " max " << c.maxDistance);
     const std::optional<RaycastHit> hit = scene.Cast(c.maxDistance, c.mask);
     EXPECT_EQ(NameOf(hit), c.expected);
-    if (hit) EXPECT_NEAR(hit->distance, c.expected == "near" ? 4.5f : 9.5f, 1e-4f);
+    if (hit) {
+      EXPECT_NEAR(hit->distance, c.expected == "near" ? 4.5f : 9.5f, 1e-4f);
+    }
   }
 }
 
