@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/scenes.h"
-#include "engine/data_folder.h"
-#include "engine/locale.h"
+#include "engine/storage/data_folder.h"
+#include "engine/base/locale.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/app_options.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

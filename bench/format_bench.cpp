@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/locale.h"
+#include "engine/base/locale.h"
 #include "game/core/number_format.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/game_session.h"
 #include "app/window/frame_painter.h"
 #include "app/window/text_cache.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/audio.h"
-#include "engine/world.h"
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
 
 namespace content {
 

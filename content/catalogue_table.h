@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/figure.h"
+#include "engine/base/color.h"
+#include "engine/render/figure.h"
 
 namespace content {
 

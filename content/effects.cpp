@@ -1,7 +1,7 @@
 #include "content/effects.h"
 
-#include "engine/figure.h"
-#include "engine/world.h"
+#include "engine/render/figure.h"
+#include "engine/core/world.h"
 #include "game/ui/self_destroy.h"
 
 namespace content {

@@ -1,8 +1,8 @@
 #pragma once
 // Short-lived effect templates: each is a figure that removes itself.
 
-#include "engine/color.h"
-#include "engine/object_template.h"
+#include "engine/base/color.h"
+#include "engine/core/object_template.h"
 
 namespace content {
 

@@ -1,11 +1,11 @@
 #include "content/interface_builder.h"
 
-#include "engine/layers.h"
+#include "engine/render/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace content {
 

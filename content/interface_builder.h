@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/color.h"
-#include "engine/math.h"
+#include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "engine/ui/text.h"
 
 namespace engine {

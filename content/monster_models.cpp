@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/text_mesh.h"
-#include "engine/world.h"
+#include "engine/animation/animator.h"
+#include "engine/render/text_mesh.h"
+#include "engine/core/world.h"
 #include "game/battle/turn_off_tool.h"
 
 namespace content {

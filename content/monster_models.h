@@ -9,7 +9,7 @@
 
 
 #include "content/catalogue_table.h"
-#include "engine/object_template.h"
+#include "engine/core/object_template.h"
 
 namespace content {
 

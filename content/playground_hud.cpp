@@ -2,10 +2,10 @@
 
 #include "content/audio_clips.h"
 #include "content/interface_builder.h"
-#include "engine/audio.h"
-#include "engine/audio_source.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/game_values.h"
 #include "game/core/hud_labels.h"
 #include "game/core/new_reward.h"

@@ -2,7 +2,7 @@
 // The merge playground (build number 1): the "GameManager" with the central record,
 // the catalogue and the spawner; sixteen platforms in a 4 x 4 grid; the camera; the HUD.
 
-#include "engine/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 class World;

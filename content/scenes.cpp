@@ -2,7 +2,7 @@
 
 #include "content/playground_scene.h"
 #include "content/start_scene.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 #include "content/start_scene.h"
 
 #include "content/scenes.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/frontend/open_scene_on_start.h"
 
 namespace content {

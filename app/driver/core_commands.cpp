@@ -4,9 +4,9 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
-#include "engine/settings_format.h"
+#include "engine/storage/settings_format.h"
 #include "engine/ui/interface_events.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

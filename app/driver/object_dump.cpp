@@ -6,8 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/game_object.h"
-#include "engine/text_mesh.h"
+#include "engine/core/game_object.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/interface_description.h"
 #include "engine/ui/rect_transform.h"
 

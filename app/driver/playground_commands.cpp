@@ -1,8 +1,8 @@
 #include "app/driver/playground_commands.h"
 
 #include "app/driver/driver.h"
-#include "engine/camera.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/world.h"
 #include "game/core/game_state_json.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"

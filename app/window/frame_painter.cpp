@@ -1,6 +1,6 @@
 #include "app/window/frame_painter.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/window/frame_painter.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

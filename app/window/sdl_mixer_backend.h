@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "engine/audio_backend.h"
+#include "engine/audio/audio_backend.h"
 
 namespace engine {
 class Log;

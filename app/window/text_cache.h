@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/color.h"
+#include "engine/base/color.h"
 
 namespace app {
 

@@ -14,8 +14,8 @@
 #include "app/window/png_writer.h"
 #include "app/window/sdl_input.h"
 #include "app/window/sdl_mixer_backend.h"
-#include "engine/audio.h"
-#include "engine/world.h"
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "app/window/text_cache.h"
-#include "engine/figure.h"
-#include "engine/text_mesh.h"
-#include "engine/world.h"
+#include "engine/render/figure.h"
+#include "engine/render/text_mesh.h"
+#include "engine/core/world.h"
 
 namespace app {
 

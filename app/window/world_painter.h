@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/figure.h"
-#include "engine/text_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/render/figure.h"
+#include "engine/render/text_mesh.h"
 
 namespace engine {
 class World;

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

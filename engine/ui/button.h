@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas_scaler.h"
 
 namespace engine {

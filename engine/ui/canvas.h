@@ -5,7 +5,7 @@
 // ascending `sortingOrder`, creation order breaking ties. A canvas nested under another
 // starts a layer of its own. A disabled canvas hides its layer.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 

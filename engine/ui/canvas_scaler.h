@@ -4,8 +4,8 @@
 // blend of the two in between, so a screen twice as wide and half as tall as the
 // reference keeps the scale at 1 with match 0.5.
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // RectTransform. Graphics marked as raycast targets are what the pointer hits; the
 // others are drawn but let presses through to what lies below.
 
-#include "engine/color.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
+#include "engine/base/color.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

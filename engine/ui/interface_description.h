@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/color.h"
+#include "engine/base/color.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/rect_transform.h"
 

@@ -12,12 +12,12 @@
 //
 // Turned on per world by asking for it once: world.Service<InterfaceEvents>().
 
-#include "engine/math.h"
-#include "engine/ref.h"
+#include "engine/base/math.h"
+#include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

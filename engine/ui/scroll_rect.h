@@ -7,9 +7,9 @@
 
 #include <optional>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/base/math.h"
+#include "engine/core/ref.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
 

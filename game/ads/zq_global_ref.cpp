@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace QUORIN::ZQ {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 
 class TurnOffTool : public engine::Component {
  public:

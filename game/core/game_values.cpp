@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/locale.h"
-#include "engine/world.h"
+#include "engine/base/locale.h"
+#include "engine/core/world.h"
 #include "game/core/ad_requests.h"
 #include "game/core/boost_timers.h"
 #include "game/core/collection_store.h"

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/object_template.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
 #include "game/core/game_data.h"
 #include "game/core/observer.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/hud_labels.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "game/core/game_values.h"
 
 void Gold::Start() { tm = gameObject().GetComponent<engine::Text>(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/ui/text.h"
 
 // The HUD's gold total, refreshed every frame from the central record.

@@ -1,8 +1,8 @@
 #include "game/core/income_popup.h"
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "game/core/game_values.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/color.h"
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "engine/text_mesh.h"
+#include "engine/base/color.h"
+#include "engine/core/component.h"
+#include "engine/base/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/text_mesh.h"
 
 // The small rising "+amount" over a monster that the gold tick just paid. It faces the
 // main camera, waits 0.6 seconds, fades out in half a second and destroys itself.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 // The first live component of the world that implements T, on a shown or hidden
 // object, in creation order. It stands in for the static instance reference of a

@@ -1,7 +1,7 @@
 #include "game/core/login_time.h"
 
-#include "engine/date_time.h"
-#include "engine/locale.h"
+#include "engine/base/date_time.h"
+#include "engine/base/locale.h"
 
 std::string LoginTimeNow() {
   return engine::Locale::Current().FormatGeneral(engine::DateTime::Now());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace {
 

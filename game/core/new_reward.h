@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio_source.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object_template.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
 #include "game/core/game_values.h"
 
 // The reward display: shows an amount as a floating text, plays the reward sound and

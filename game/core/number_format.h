@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/locale.h"
+#include "engine/base/locale.h"
 
 // Short text for an amount shown to the player: below 1000 a plain integer
 // ("12"), otherwise a value under 1000 with one decimal and a suffix for the

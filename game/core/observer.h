@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "game/core/game_action.h"
 
 // A component that reacts to game events. It receives every event of every

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/json_record.h"
-#include "engine/world.h"
+#include "engine/storage/json_record.h"
+#include "engine/core/world.h"
 #include "game/core/game_values.h"
 
 namespace {

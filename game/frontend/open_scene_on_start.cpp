@@ -1,6 +1,6 @@
 #include "game/frontend/open_scene_on_start.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 void OpenSceneOnStart::Start() {
   if (!world().scenes().LoadScene(sceneIndex)) {

@@ -2,7 +2,7 @@
 // OpenSceneOnStart: loads another scene as soon as its own scene starts (the start
 // scene hands over to the playground this way until the hub and loading screen exist).
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class OpenSceneOnStart : public engine::Component {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/math.h"
-#include "engine/object_template.h"
-#include "engine/world.h"
+#include "engine/base/math.h"
+#include "engine/core/object_template.h"
+#include "engine/core/world.h"
 
 // Creates a one-off effect (a puff, a sparkle) at `position`, keeping the rotation its
 // template gives it. An empty template shows nothing: effects are optional scene content.

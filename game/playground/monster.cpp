@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/audio.h"
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/input/input.h"
 #include "engine/ui/interface_events.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/ads/zq_global_ref.h"
 #include "game/core/float_formula.h"
 #include "game/core/game_values.h"

@@ -3,16 +3,16 @@
 #include <memory>
 #include <optional>
 
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/layers.h"
-#include "engine/math.h"
-#include "engine/object_template.h"
-#include "engine/physics.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/render/layers.h"
+#include "engine/base/math.h"
+#include "engine/core/object_template.h"
+#include "engine/input/physics.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
 #include "game/core/income_source.h"
 #include "game/playground/monster_records.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "game/core/collection_store.h"
 #include "game/core/observer.h"
 #include "game/playground/monster_records.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/object_template.h"
+#include "engine/core/object_template.h"
 #include "engine/ui/sprite.h"
 
 // One authored monster record, the common part of both ladders.

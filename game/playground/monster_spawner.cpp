@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/float_formula.h"
 #include "game/core/game_values.h"
 #include "game/core/instance_lookup.h"

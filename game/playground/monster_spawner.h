@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/object_template.h"
-#include "engine/ref.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/ref.h"
 #include "game/core/field_store.h"
 #include "game/core/observer.h"
 

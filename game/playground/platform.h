@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 // One of the field's 16 platforms. Its object is tagged "Platform" and lies on the
 // platform layer; a monster stands on it by being its child.

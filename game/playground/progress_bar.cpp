@@ -1,6 +1,6 @@
 #include "game/playground/progress_bar.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace {
 constexpr float kFlashSeconds = 0.1f;

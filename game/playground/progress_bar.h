@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/core/observer.h"

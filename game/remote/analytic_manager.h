@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 // The game's analytics interface: gameplay reports level-ups, upgrades, unlocks, mode
 // choices and battles here. No event leaves the device: every operation returns at

@@ -1,5 +1,5 @@
 #include "game/ui/self_destroy.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 void SelfDestroy::Start() { world().Destroy(gameObject(), seconds); }

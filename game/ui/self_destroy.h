@@ -1,7 +1,7 @@
 #pragma once
 // SelfDestroy: an effect or popup that removes its own object `seconds` after it starts.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class SelfDestroy : public engine::Component {
  public:

@@ -7,9 +7,9 @@
 #include "app/game_session.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/text_cache.h"
-#include "engine/camera.h"
-#include "engine/figure.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/figure.h"
+#include "engine/core/world.h"
 #include "game/playground/platform.h"
 
 namespace app {

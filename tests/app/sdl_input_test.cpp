@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/sdl_input.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math.h"
+#include "engine/base/math.h"
 
 namespace engine::testing {
 

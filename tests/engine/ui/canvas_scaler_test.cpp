@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {

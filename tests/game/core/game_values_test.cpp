@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.h"
-#include "engine/audio_source.h"
-#include "engine/date_time.h"
-#include "engine/json_record.h"
-#include "engine/locale.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/date_time.h"
+#include "engine/storage/json_record.h"
+#include "engine/base/locale.h"
 #include "game/core/game_data.h"
 #include "playground_fixture.h"
 

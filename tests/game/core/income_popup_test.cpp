@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/camera.h"
-#include "engine/text_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/render/text_mesh.h"
 #include "playground_fixture.h"
 
 namespace {

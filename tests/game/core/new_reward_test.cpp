@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.h"
-#include "engine/audio_source.h"
-#include "engine/json_record.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/storage/json_record.h"
 #include "engine/ui/text.h"
 #include "game/core/game_data.h"
 #include "playground_fixture.h"

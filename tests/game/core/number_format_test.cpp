@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/locale.h"
+#include "engine/base/locale.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/text_mesh.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/render/text_mesh.h"
+#include "engine/core/world.h"
 #include "game/core/ad_requests.h"
 #include "game/core/boost_timers.h"
 #include "game/core/collection_store.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/json_record.h"
-#include "engine/locale.h"
+#include "engine/base/date_time.h"
+#include "engine/storage/json_record.h"
+#include "engine/base/locale.h"
 #include "engine/temp_folder.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/game_data.h"
 #include "playground_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/observer.h"
 #include "game/playground/collection_entries.h"
 #include "game/playground/monster_collections.h"

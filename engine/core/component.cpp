@@ -1,0 +1,75 @@
+#include "engine/core/component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+World& Component::world() const { return gameObject_->world(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && enableHookRan_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (destroyed_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
+  World& w = world();
+  if (enabled && !enableHookRan_) {
+    enableHookRan_ = true;
+    w.Safely(*this, "OnEnable", [this] { OnEnable(); });
+  } else if (!enabled && enableHookRan_) {
+    enableHookRan_ = false;
+    w.Safely(*this, "OnDisable", [this] { OnDisable(); });
+  }
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+  if (!gameObject_->activeInHierarchy() || destroyed_) {
+    world().log().Write("Routine not started: " + gameObject_->name() + " is inactive");
+    return 0;
+  }
+  return world().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineId id) { world().routines().Stop(id); }
+
+void Component::StopAllCoroutines() { world().routines().StopAll(this); }
+
+void Component::DefineOperation(std::string name, std::function<void()> operation) {
+  operations_[std::move(name)] = std::move(operation);
+}
+
+bool Component::CallOperation(std::string_view name) {
+  auto it = operations_.find(name);
+  if (it == operations_.end()) return false;
+  // Copy: the operation may redefine itself.
+  auto operation = it->second;
+  operation();
+  return true;
+}
+
+bool Component::HasOperation(std::string_view name) const { return operations_.contains(name); }
+
+void Component::Invoke(std::string operation, float seconds) {
+  world().routines().ScheduleCall(this, std::move(operation), seconds);
+}
+
+void Component::InvokeRepeating(std::string operation, float seconds, float interval) {
+  world().routines().ScheduleCall(this, std::move(operation), seconds, interval);
+}
+
+void Component::CancelInvoke(std::string_view operation) {
+  world().routines().CancelCalls(this, operation);
+}
+
+bool Component::IsInvoking(std::string_view operation) const {
+  return world().routines().IsScheduled(this, operation);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/core/transform.h"
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+const Transform* Transform::parentTransform() const {
+  GameObject* parent = owner_.parent();
+  return parent ? &parent->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+  const Transform* parent = parentTransform();
+  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 worldPosition) {
+  const Transform* parent = parentTransform();
+  localPosition_ = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quaternion Transform::rotation() const {
+  const Transform* parent = parentTransform();
+  return parent ? parent->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion worldRotation) {
+  const Transform* parent = parentTransform();
+  localRotation_ = parent ? parent->rotation().inverse() * worldRotation : worldRotation;
+}
+
+Vector3 Transform::lossyScale() const {
+  const Transform* parent = parentTransform();
+  return parent ? Vector3::Scale(parent->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  const Transform* parent = parentTransform();
+  return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Transform* parent = parentTransform();
+  const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+  const Vector3 unrotated = localRotation_.inverse() * (inParent - localPosition_);
+  auto safeDivide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+  return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
+          safeDivide(unrotated.z, localScale_.z)};
+}
+
+void Transform::LookAt(Vector3 worldTarget) {
+  SetRotation(Quaternion::LookRotation(worldTarget - position()));
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/log.h"
+#include "engine/storage/settings_format.h"
+
+namespace engine {
+
+// The game's stored settings: typed values under string keys. A key holds one
+// type at a time; setting it with another type replaces it, and reading it as
+// a type it doesn't hold gives the default. Values live in memory until Save()
+// writes them to the attached file (layout in engine/settings_format.h).
+class Settings {
+ public:
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+  bool HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll() { values_.clear(); }
+
+  // Replaces the values in memory with the file's. A file that can't be read
+  // or understood is renamed to <file>.unreadable-<local time> beside it, never
+  // deleted, and the store starts empty; `log` is told, and keeps hearing about
+  // failed saves. If even the rename fails, the file is left alone and the
+  // store stays memory-only so nothing overwrites it.
+  void AttachFile(const std::filesystem::path& file, Log& log);
+
+  // Writes atomically to the attached file; true without a file. On failure
+  // the values stay in memory and the log says why.
+  bool Save();
+
+  const SettingValues& values() const { return values_; }
+
+ private:
+  void Set(std::string_view key, SettingValue value);
+  void KeepUnreadableFileAside(const std::string& reason);
+
+  SettingValues values_;
+  std::optional<std::filesystem::path> file_;
+  Log* log_ = nullptr;
+};
+
+}  // namespace engine

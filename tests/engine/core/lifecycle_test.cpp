@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/hook_recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::HookLog;
+using testing::HookRecorder;
+constexpr float kStep = 1.0f / 60.0f;
+
+class EarlyRecorder : public HookRecorder {
+ public:
+  static constexpr int kExecutionOrder = -100;
+  using HookRecorder::HookRecorder;
+};
+
+class LevelReader : public Component {
+ public:
+  int level = 0;
+  int levelSeenInStart = -1;
+  void Start() override { levelSeenInStart = level; }
+};
+
+ObjectTemplate RecordingTemplate(HookLog& log, std::string name) {
+  return {[&log, name](World& world) -> GameObject& {
+    GameObject& root = world.CreateObject(name);
+    root.AddComponent<HookRecorder>(log);
+    return root;
+  }};
+}
+
+TEST(Lifecycle, InstantiateWakesAndEnablesInsideTheCallAndStartsBeforeTheFirstTick) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  world.Instantiate(RecordingTemplate(log, "a"), {}, Quaternion::identity());
+  EXPECT_EQ(log, (HookLog{"a.Awake", "a.OnEnable"}));
+  world.Step(kStep);
+  EXPECT_EQ(log, (HookLog{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, CreatorCanSetFieldsAfterInstantiateBeforeStartReadsThem) {
+  World world;
+  ObjectTemplate monster{[](World& w) -> GameObject& {
+    GameObject& root = w.CreateObject("monster");
+    root.AddComponent<LevelReader>();
+    return root;
+  }};
+  GameObject& created = world.Instantiate(monster, {1, 2, 3}, Quaternion::identity());
+  created.GetComponent<LevelReader>()->level = 7;
+  world.Step(kStep);
+  EXPECT_EQ(created.GetComponent<LevelReader>()->levelSeenInStart, 7);
+  EXPECT_EQ(created.transform().position(), (Vector3{1, 2, 3}));
+}
+
+TEST(Lifecycle, InstantiateAtAPointKeepsTheTemplatesRotation) {
+  World world;
+  const Quaternion tilted = Quaternion::Euler(0, 90, 0);
+  ObjectTemplate effect{[tilted](World& w) -> GameObject& {
+    GameObject& root = w.CreateObject("effect");
+    root.transform().SetRotation(tilted);
+    return root;
+  }};
+  GameObject& shown = world.Instantiate(effect, Vector3{4, 0, 2});
+  EXPECT_EQ(shown.transform().position(), (Vector3{4, 0, 2}));
+  EXPECT_EQ(shown.transform().rotation(), tilted);
+}
+
+TEST(Lifecycle, EveryWakeOfABuildRunsBeforeAnyStartAndStartsFollowExecutionOrder) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  world.BeginBuild();
+  world.CreateObject("late").AddComponent<HookRecorder>(log);
+  world.CreateObject("early").AddComponent<EarlyRecorder>(log);
+  EXPECT_TRUE(log.empty()) << "nothing wakes before the build completes";
+  world.EndBuild();
+  world.Step(kStep);
+  const HookLog expected{"early.Awake", "early.OnEnable", "late.Awake",  "late.OnEnable",
+                         "early.Start", "late.Start",     "early.Update", "late.Update",
+                         "early.LateUpdate", "late.LateUpdate"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST(Lifecycle, ShowingAndHidingRunTheHooksOfTheWholeSubtreeBeforeReturning) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  GameObject& parent = world.CreateObject("parent");
+  GameObject& child = world.CreateObject("child", &parent);
+  child.SetActive(false);
+  child.AddComponent<HookRecorder>(log);
+  EXPECT_TRUE(log.empty()) << "an inactive object does not wake";
+
+  child.SetActive(true);
+  EXPECT_EQ(log, (HookLog{"child.Awake", "child.OnEnable"}));
+  log.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(log, (HookLog{"child.OnDisable"}));
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  log.clear();
+  world.Step(kStep);
+  EXPECT_TRUE(log.empty()) << "hidden objects get no frame ticks";
+  parent.SetActive(true);
+  EXPECT_EQ(log, (HookLog{"child.OnEnable"}));
+}
+
+TEST(Lifecycle, DisabledComponentGetsNoTicksAndStartWaitsUntilItIsEnabled) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  auto& recorder = world.CreateObject("a").AddComponent<HookRecorder>(log);
+  recorder.SetEnabled(false);
+  log.clear();
+  world.Step(kStep);
+  EXPECT_TRUE(log.empty());
+  recorder.SetEnabled(true);
+  world.Step(kStep);
+  EXPECT_EQ(log, (HookLog{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, ADestroyedChildStaysCountedAndFoundUntilTheEndOfTheFrame) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  GameObject& parent = world.CreateObject("parent");
+  GameObject& first = world.CreateObject("first", &parent);
+  GameObject& second = world.CreateObject("second", &parent);
+  first.SetTag("Monster");
+  first.AddComponent<HookRecorder>(log);
+  Ref<GameObject> firstRef(&first);
+
+  world.Destroy(first);
+  EXPECT_EQ(parent.childCount(), 2);
+  EXPECT_EQ(parent.GetChild(0), &first);
+  EXPECT_EQ(world.FindGameObjectsWithTag("Monster").size(), 1u);
+  EXPECT_TRUE(firstRef);
+
+  world.Step(kStep);
+  EXPECT_EQ(parent.childCount(), 1);
+  EXPECT_EQ(parent.GetChild(0), &second);
+  EXPECT_TRUE(world.FindGameObjectsWithTag("Monster").empty());
+  EXPECT_FALSE(firstRef);
+  // The frame's ticks ran before the object went; then disable, then destroy.
+  const HookLog tail(log.end() - 2, log.end());
+  EXPECT_EQ(tail, (HookLog{"first.OnDisable", "first.OnDestroy"}));
+}
+
+TEST(Lifecycle, DelayedDestroyWaitsForGameClockSeconds) {
+  World world;
+  Ref<GameObject> flame(&world.CreateObject("flame"));
+  world.Destroy(*flame, 1.5f);
+  int frames = 0;
+  while (flame && frames < 1000) {
+    world.Step(kStep);
+    ++frames;
+  }
+  EXPECT_GE(world.clock().time(), 1.5);
+  EXPECT_LT(world.clock().time() - kStep, 1.5);
+}
+
+TEST(Lifecycle, FindSeesActiveObjectsOnlyInCreationOrder) {
+  World world;
+  GameObject& hidden = world.CreateObject("Platform");
+  hidden.SetTag("Platform");
+  hidden.SetActive(false);
+  GameObject& a = world.CreateObject("Platform");
+  a.SetTag("Platform");
+  GameObject& b = world.CreateObject("Other");
+  b.SetTag("Platform");
+  EXPECT_EQ(world.Find("Platform"), &a);
+  EXPECT_EQ(world.FindGameObjectsWithTag("Platform"), (std::vector<GameObject*>{&a, &b}));
+  EXPECT_EQ(world.Find("missing"), nullptr);
+}
+
+TEST(Lifecycle, ReparentingKeepsWorldPlacementAndChildIndicesFollowOrder) {
+  World world;
+  GameObject& platform = world.CreateObject("platform");
+  platform.transform().SetPosition({10, 0, 5});
+  GameObject& monster = world.CreateObject("monster");
+  monster.transform().SetPosition({11, 1, 5});
+  monster.SetParent(&platform);
+  EXPECT_EQ(platform.GetChild(0), &monster);
+  EXPECT_NEAR(monster.transform().localPosition().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(monster.transform().position().x, 11.0f, 1e-5f);
+  monster.SetParent(nullptr);
+  EXPECT_EQ(platform.childCount(), 0);
+  EXPECT_NEAR(monster.transform().position().y, 1.0f, 1e-5f);
+}
+
+TEST(Lifecycle, ApplicationEventsReachWokenComponentsOfActiveObjects) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  world.CreateObject("shown").AddComponent<HookRecorder>(log);
+  GameObject& hidden = world.CreateObject("hidden");
+  hidden.AddComponent<HookRecorder>(log);
+  hidden.SetActive(false);
+  log.clear();
+  world.ApplicationPause(true);
+  world.ApplicationFocus(false);
+  world.RequestQuit();
+  world.Step(kStep);
+  const HookLog expected{"shown.Pause", "shown.FocusLost", "shown.Start", "shown.Update",
+                         "shown.LateUpdate", "shown.Quit"};
+  EXPECT_EQ(log, expected);
+  EXPECT_TRUE(world.quitDelivered());
+}
+
+TEST(Lifecycle, ShutdownDisablesAndDestroysEverything) {
+  HookLog log;
+  {
+    World world;
+    world.CreateObject("a").AddComponent<HookRecorder>(log);
+    log.clear();
+  }
+  EXPECT_EQ(log, (HookLog{"a.OnDisable", "a.OnDestroy"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,169 @@
+// Hooks and systems that change the world while the world is running them, or throw.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/world.h"
+#include "engine/hook_recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::HookLog;
+using testing::HookRecorder;
+constexpr float kStep = 1.0f / 60.0f;
+
+TEST(MisbehavingHooks, ASystemThatAddsSystemsRunsThemFromTheNextFrame) {
+  World world;
+  int added = 0;
+  int next = 0;
+  bool first = true;
+  world.AddSystem(FramePhase::BeforeStart, [&] {
+    if (!first) return;
+    first = false;
+    // Enough to make the list of systems grow while it is being run.
+    for (int i = 0; i < 8; ++i) world.AddSystem(FramePhase::BeforeStart, [&] { ++added; });
+  });
+  world.AddSystem(FramePhase::BeforeStart, [&] { ++next; });
+  world.Step(kStep);
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(next, 1);
+  world.Step(kStep);
+  EXPECT_EQ(added, 8);
+  EXPECT_EQ(next, 2);
+}
+
+// Shows its object again from the disable hook of the first hide.
+class ShowAgainOnHide : public Component {
+ public:
+  void OnDisable() override {
+    if (!shownAgain) {
+      shownAgain = true;
+      gameObject().SetActive(true);
+    }
+  }
+  bool shownAgain = false;
+};
+
+TEST(MisbehavingHooks, ADisableHookThatShowsTheObjectAgainLeavesItsOtherComponentsRunning) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  GameObject& object = world.CreateObject("panel");
+  object.AddComponent<ShowAgainOnHide>();
+  auto& other = object.AddComponent<HookRecorder>(log);
+  world.Step(kStep);
+  log.clear();
+
+  object.SetActive(false);
+  ASSERT_TRUE(object.activeInHierarchy());
+  EXPECT_TRUE(other.isActiveAndEnabled());
+  world.Step(kStep);
+  EXPECT_EQ(log, (HookLog{"panel.Update", "panel.LateUpdate"}));
+}
+
+// On destroy, gives its own dying object a new child and a new component.
+class AttachOnDestroy : public Component {
+ public:
+  explicit AttachOnDestroy(HookLog& log) : log_(log) {}
+  void OnDestroy() override {
+    world().CreateObject("late child", &gameObject()).AddComponent<HookRecorder>(log_);
+    gameObject().AddComponent<HookRecorder>(log_, "late component");
+  }
+
+ private:
+  HookLog& log_;
+};
+
+TEST(MisbehavingHooks, WhatADestroyHookAttachesToItsDyingObjectGoesWithIt) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  GameObject& object = world.CreateObject("dying");
+  object.AddComponent<AttachOnDestroy>(log);
+  Ref<GameObject> dying(&object);
+  world.Destroy(object);
+  world.Step(kStep);
+
+  EXPECT_FALSE(dying);
+  EXPECT_EQ(world.Find("late child"), nullptr);
+  EXPECT_TRUE(world.objects().empty());
+  const HookLog expected{"late child.Awake",          "late child.OnEnable",
+                         "late component.Awake",      "late component.OnEnable",
+                         "late component.OnDisable",  "late child.OnDisable",
+                         "late component.OnDestroy",  "late child.OnDestroy"};
+  EXPECT_EQ(log, expected);
+  world.Step(kStep);  // nothing of the dying object may run any more
+  EXPECT_EQ(log, expected);
+}
+
+class TemplateSpawner : public Component {
+ public:
+  ObjectTemplate objectTemplate;
+  void Update() override { world().Instantiate(objectTemplate, Vector3::zero()); }
+};
+
+TEST(MisbehavingHooks, ATemplateThatThrowsLeavesObjectsCreatedLaterWaking) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  world.log().SetEcho(false);
+  auto& spawner = world.CreateObject("spawner").AddComponent<TemplateSpawner>();
+  spawner.objectTemplate = {[](World&) -> GameObject& { throw std::runtime_error("no model"); }};
+  world.Step(kStep);
+  spawner.SetEnabled(false);
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_NE(world.log().Lines().back().find("no model"), std::string::npos);
+
+  world.CreateObject("later").AddComponent<HookRecorder>(log);
+  EXPECT_EQ(log, (HookLog{"later.Awake", "later.OnEnable"}));
+}
+
+class ThrowsAnything : public Component {
+ public:
+  void Update() override { throw 42; }
+};
+
+TEST(MisbehavingHooks, AHookThatThrowsANonStandardValueIsLoggedAndTheFrameGoesOn) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  world.log().SetEcho(false);
+  world.CreateObject("thrower").AddComponent<ThrowsAnything>();
+  world.CreateObject("next").AddComponent<HookRecorder>(log);
+  log.clear();
+  EXPECT_NO_THROW(world.Step(kStep));
+  EXPECT_EQ(log, (HookLog{"next.Start", "next.Update", "next.LateUpdate"}));
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_NE(world.log().Lines().front().find("thrower"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(MisbehavingScenes, ASceneBuilderThatThrowsIsLoggedAndWhatItBuiltWakes) {
+  World world;
+  world.log().SetEcho(false);
+  int wakes = 0;
+  struct Counter : Component {
+    int& wakes;
+    explicit Counter(int& w) : wakes(w) {}
+    void Awake() override { ++wakes; }
+  };
+  world.scenes().RegisterScene(0, "Broken", [&wakes](World& w) {
+    w.CreateObject("built").AddComponent<Counter>(wakes);
+    throw std::runtime_error("missing table");
+  });
+  world.scenes().LoadScene(0);
+  world.Step(1.0f / 60);
+  world.Step(1.0f / 60);
+  EXPECT_EQ(wakes, 1);
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_EQ(world.log().Lines().back(), "Scene Broken failed to build: missing table");
+  // Later objects still wake at once: the build was closed.
+  world.CreateObject("later").AddComponent<Counter>(wakes);
+  EXPECT_EQ(wakes, 2);
+}
+
+}  // namespace
+}  // namespace engine

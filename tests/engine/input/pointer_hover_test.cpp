@@ -1,0 +1,129 @@
+#include "engine/input/pointer_hover.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/input/collider.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+using HoverLog = std::vector<std::string>;
+
+// Writes "<label>.enter" / "<label>.exit" for each notification it receives.
+class HoverRecorder : public Component {
+ public:
+  HoverRecorder(HoverLog& log, std::string label) : log_(log), label_(std::move(label)) {}
+  void OnPointerEnter() override { log_.push_back(label_ + ".enter"); }
+  void OnPointerExit() override { log_.push_back(label_ + ".exit"); }
+
+ private:
+  HoverLog& log_;
+  std::string label_;
+};
+
+// A main camera ten units behind the origin looking along +Z at unit boxes placed on
+// the z = 0 plane, with pointer hover switched on.
+class PointerHoverTest : public ::testing::Test {
+ protected:
+  PointerHoverTest() {
+    GameObject& cameraObject = world.CreateObject("camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    camera = &cameraObject.AddComponent<Camera>();
+    world.Service<PointerHover>();
+  }
+
+  GameObject& AddBox(std::string name, float x) {
+    GameObject& box = world.CreateObject(name);
+    box.transform().SetPosition({x, 0, 0});
+    box.AddComponent<BoxCollider>();
+    box.AddComponent<HoverRecorder>(log, std::move(name));
+    return box;
+  }
+
+  // One frame with the pointer over the given point of the z = 0 plane.
+  void FrameWithPointerAt(float x, float y = 0) {
+    const Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
+    world.input().MovePointer({screen.x, screen.y});
+    world.Step(kStep);
+  }
+
+  HoverLog log;
+  World world;
+  Camera* camera = nullptr;
+};
+
+TEST_F(PointerHoverTest, CrossingABoxEntersOnceAndExitsOnce) {
+  GameObject& box = AddBox("box", 0);
+  int expectedEvents = 0;
+  bool wasOver = false;
+  // The box's front face spans -0.5..0.5; the sweep never lands on an edge.
+  for (float x = -2.75f; x < 3; x += 0.5f) {
+    FrameWithPointerAt(x);
+    const bool over = std::fabs(x) < 0.5f;
+    if (over != wasOver) ++expectedEvents;
+    wasOver = over;
+    EXPECT_EQ(static_cast<int>(log.size()), expectedEvents) << "pointer at " << x;
+    EXPECT_EQ(world.Service<PointerHover>().hovered(), over ? &box : nullptr) << "pointer at " << x;
+  }
+  EXPECT_EQ(log, (HoverLog{"box.enter", "box.exit"}));
+}
+
+TEST_F(PointerHoverTest, MovingStraightToANeighbourExitsTheOldBoxBeforeEnteringTheNew) {
+  AddBox("left", -0.6f);
+  AddBox("right", 0.6f);
+  FrameWithPointerAt(-0.6f);
+  FrameWithPointerAt(0.6f);
+  FrameWithPointerAt(0.6f);
+  EXPECT_EQ(log, (HoverLog{"left.enter", "left.exit", "right.enter"}));
+}
+
+TEST_F(PointerHoverTest, EveryComponentOfTheHoveredObjectIsNotified) {
+  GameObject& box = AddBox("box", 0);
+  box.AddComponent<HoverRecorder>(log, "second");
+  FrameWithPointerAt(0);
+  FrameWithPointerAt(3);
+  EXPECT_EQ(log, (HoverLog{"box.enter", "second.enter", "box.exit", "second.exit"}));
+}
+
+TEST_F(PointerHoverTest, HidingTheHoveredObjectExitsItAndShowingItAgainEnters) {
+  GameObject& box = AddBox("box", 0);
+  FrameWithPointerAt(0);
+  box.SetActive(false);
+  FrameWithPointerAt(0);
+  EXPECT_EQ(log, (HoverLog{"box.enter", "box.exit"}));
+  box.SetActive(true);
+  FrameWithPointerAt(0);
+  EXPECT_EQ(log, (HoverLog{"box.enter", "box.exit", "box.enter"}));
+}
+
+TEST_F(PointerHoverTest, DestroyedHoveredObjectIsForgottenAndTheNextOneStillEnters) {
+  GameObject& doomed = AddBox("doomed", 0);
+  FrameWithPointerAt(0);
+  world.Destroy(doomed);
+  FrameWithPointerAt(0);  // destroyed at the end of this frame
+  FrameWithPointerAt(0);
+  EXPECT_EQ(world.Service<PointerHover>().hovered(), nullptr);
+  AddBox("next", 0);
+  FrameWithPointerAt(0);
+  EXPECT_EQ(log, (HoverLog{"doomed.enter", "next.enter"}));
+}
+
+TEST_F(PointerHoverTest, WithoutAMainCameraNothingIsHovered) {
+  AddBox("box", 0);
+  FrameWithPointerAt(0);
+  camera->SetEnabled(false);
+  world.Step(kStep);
+  world.Step(kStep);
+  EXPECT_EQ(log, (HoverLog{"box.enter", "box.exit"}));
+}
+
+}  // namespace
+}  // namespace engine

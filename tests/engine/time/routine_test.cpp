@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// Records when (in frames and scaled time) each step of its routines ran.
+class Waiter : public Component {
+ public:
+  std::vector<std::string> trace;
+  std::vector<double> resumedAt;
+
+  Routine WaitTwice(float seconds) {
+    trace.push_back("begin");
+    co_await WaitForSeconds{seconds};
+    resumedAt.push_back(world().clock().time());
+    co_await WaitForSeconds{seconds};
+    resumedAt.push_back(world().clock().time());
+  }
+  Routine NextFrames() {
+    trace.push_back("frame " + std::to_string(world().clock().frameCount()));
+    co_await NextFrame{};
+    trace.push_back("frame " + std::to_string(world().clock().frameCount()));
+  }
+  Routine Failing() {
+    co_await NextFrame{};
+    throw std::runtime_error("boom");
+  }
+  Routine Inner() {
+    co_await WaitForSeconds{0.5f};
+    trace.push_back("inner done");
+  }
+  Routine Outer() {
+    co_await Inner();
+    trace.push_back("outer done");
+  }
+};
+
+class Caller : public Component {
+ public:
+  int calls = 0;
+  void Awake() override {
+    DefineOperation("Tick", [this] { ++calls; });
+    DefineOperation("Fail", [] { throw std::runtime_error("fail"); });
+  }
+};
+
+// Routines that end themselves or their owner from inside.
+class SelfEnder : public Component {
+ public:
+  explicit SelfEnder(std::vector<std::string>& trace) : trace(trace) {}
+  std::vector<std::string>& trace;  // outlives the component
+  RoutineId own = 0;
+
+  Routine StopsItself() {
+    co_await NextFrame{};
+    StopCoroutine(own);
+    trace.push_back("rest of the step");
+    co_await NextFrame{};
+    trace.push_back("resumed");
+  }
+  Routine StopsAll() {
+    co_await NextFrame{};
+    StopAllCoroutines();
+    trace.push_back("rest of the step");
+    co_await NextFrame{};
+    trace.push_back("resumed");
+  }
+  Routine DestroysItsObject() {
+    co_await NextFrame{};
+    world().Destroy(gameObject());
+    trace.push_back("rest of the step");
+    co_await NextFrame{};
+    trace.push_back("resumed");
+  }
+  Routine Sibling() {
+    co_await WaitForSeconds{0.5f};
+    trace.push_back("sibling");
+  }
+};
+
+void StepUntil(World& world, double seconds) {
+  while (world.clock().time() < seconds) world.Step(kStep);
+}
+
+// The first frame at which `seconds` of scaled time have passed since `start`.
+double FirstFrameTimeAtOrAfter(double start, double seconds) {
+  World reference;
+  while (reference.clock().time() < start) reference.Step(kStep);
+  const double target = reference.clock().time() + seconds;
+  while (reference.clock().time() < target) reference.Step(kStep);
+  return reference.clock().time();
+}
+
+TEST(Routines, RunAtOnceUpToTheFirstWait) {
+  World world;
+  auto& waiter = world.CreateObject("w").AddComponent<Waiter>();
+  waiter.StartCoroutine(waiter.WaitTwice(2));
+  EXPECT_EQ(waiter.trace, (std::vector<std::string>{"begin"}));
+}
+
+TEST(Routines, AWaitResumesOnTheFirstFramePastItsSecondsAndStandsStillAtTimeScaleZero) {
+  World world;
+  auto& waiter = world.CreateObject("w").AddComponent<Waiter>();
+  waiter.StartCoroutine(waiter.WaitTwice(2));
+  world.clock().SetTimeScale(0);
+  for (int i = 0; i < 600; ++i) world.Step(kStep);
+  EXPECT_TRUE(waiter.resumedAt.empty()) << "ten real seconds at time scale 0";
+  EXPECT_EQ(world.clock().time(), 0.0);
+
+  world.clock().SetTimeScale(1);
+  StepUntil(world, 4.5);
+  ASSERT_EQ(waiter.resumedAt.size(), 2u);
+  const double first = FirstFrameTimeAtOrAfter(0, 2);
+  EXPECT_DOUBLE_EQ(waiter.resumedAt[0], first);
+  EXPECT_DOUBLE_EQ(waiter.resumedAt[1], FirstFrameTimeAtOrAfter(first, 2));
+}
+
+TEST(Routines, NextFrameResumesOnTheFollowingFrameNotTheCurrentOne) {
+  World world;
+  auto& waiter = world.CreateObject("w").AddComponent<Waiter>();
+  world.Step(kStep);
+  waiter.StartCoroutine(waiter.NextFrames());
+  world.Step(kStep);
+  EXPECT_EQ(waiter.trace, (std::vector<std::string>{"frame 1", "frame 2"}));
+}
+
+TEST(Routines, HidingTheObjectStopsItsRoutinesButDisablingTheComponentDoesNot) {
+  World world;
+  GameObject& object = world.CreateObject("w");
+  auto& waiter = object.AddComponent<Waiter>();
+  waiter.StartCoroutine(waiter.WaitTwice(0.1f));
+  waiter.SetEnabled(false);
+  StepUntil(world, 0.15);
+  EXPECT_EQ(waiter.resumedAt.size(), 1u);
+  object.SetActive(false);
+  object.SetActive(true);
+  StepUntil(world, 1);
+  EXPECT_EQ(waiter.resumedAt.size(), 1u);
+  EXPECT_EQ(world.routines().RunningCount(&waiter), 0);
+}
+
+TEST(Routines, AnInactiveObjectCannotStartARoutine) {
+  World world;
+  world.log().SetEcho(false);
+  GameObject& object = world.CreateObject("w");
+  auto& waiter = object.AddComponent<Waiter>();
+  object.SetActive(false);
+  EXPECT_EQ(waiter.StartCoroutine(waiter.WaitTwice(1)), 0u);
+  EXPECT_TRUE(waiter.trace.empty());
+}
+
+TEST(Routines, AFailingRoutineIsLoggedAndEnds) {
+  World world;
+  world.log().SetEcho(false);
+  auto& waiter = world.CreateObject("w").AddComponent<Waiter>();
+  const RoutineId id = waiter.StartCoroutine(waiter.Failing());
+  world.Step(kStep);
+  EXPECT_FALSE(world.routines().IsRunning(id));
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_NE(world.log().Lines().back().find("boom"), std::string::npos);
+}
+
+TEST(Routines, AwaitingAnotherRoutineResumesWhenItFinishes) {
+  World world;
+  auto& waiter = world.CreateObject("w").AddComponent<Waiter>();
+  waiter.StartCoroutine(waiter.Outer());
+  StepUntil(world, 0.4);
+  EXPECT_TRUE(waiter.trace.empty());
+  StepUntil(world, 0.6);
+  world.Step(kStep);
+  EXPECT_EQ(waiter.trace, (std::vector<std::string>{"inner done", "outer done"}));
+}
+
+struct SelfEndingCase {
+  const char* name;
+  Routine (SelfEnder::*routine)();
+  bool siblingSurvives;
+};
+
+class SelfEndingRoutine : public ::testing::TestWithParam<SelfEndingCase> {};
+
+TEST_P(SelfEndingRoutine, FinishesItsStepThenNeverResumes) {
+  std::vector<std::string> trace;
+  World world;
+  auto& ender = world.CreateObject("e").AddComponent<SelfEnder>(trace);
+  ender.StartCoroutine(ender.Sibling());
+  ender.own = ender.StartCoroutine((ender.*GetParam().routine)());
+  StepUntil(world, 1);
+  const bool sibling = GetParam().siblingSurvives;
+  EXPECT_EQ(trace, sibling ? (std::vector<std::string>{"rest of the step", "sibling"})
+                           : (std::vector<std::string>{"rest of the step"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SelfEndingRoutine,
+    ::testing::Values(SelfEndingCase{"StopCoroutineOfItself", &SelfEnder::StopsItself, true},
+                      SelfEndingCase{"StopAllCoroutines", &SelfEnder::StopsAll, false},
+                      SelfEndingCase{"DestroyItsObject", &SelfEnder::DestroysItsObject, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DelayedCalls, AFailingCallIsLoggedAndTheCallsAfterItStillRun) {
+  World world;
+  world.log().SetEcho(false);
+  auto& caller = world.CreateObject("c").AddComponent<Caller>();
+  caller.Invoke("Fail", 0.1f);
+  caller.Invoke("Tick", 0.1f);
+  EXPECT_NO_THROW(StepUntil(world, 0.2));
+  EXPECT_EQ(caller.calls, 1);
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_NE(world.log().Lines().back().find("fail"), std::string::npos);
+}
+
+TEST(DelayedCalls, SchedulingTwiceRunsTwiceAndCancelStopsThem) {
+  World world;
+  auto& caller = world.CreateObject("c").AddComponent<Caller>();
+  caller.Invoke("Tick", 0.5f);
+  caller.Invoke("Tick", 0.5f);
+  EXPECT_TRUE(caller.IsInvoking("Tick"));
+  StepUntil(world, 0.45);
+  EXPECT_EQ(caller.calls, 0);
+  StepUntil(world, 0.55);
+  EXPECT_EQ(caller.calls, 2);
+  EXPECT_FALSE(caller.IsInvoking("Tick"));
+
+  caller.Invoke("Tick", 1);
+  caller.CancelInvoke("Tick");
+  StepUntil(world, 2);
+  EXPECT_EQ(caller.calls, 2);
+}
+
+TEST(DelayedCalls, RepeatingCallsRunEveryIntervalAndFreezeAtTimeScaleZero) {
+  World world;
+  auto& caller = world.CreateObject("c").AddComponent<Caller>();
+  caller.InvokeRepeating("Tick", 0, 1);
+  StepUntil(world, 3.5);
+  EXPECT_EQ(caller.calls, 4);  // at 0 (next frame), 1, 2 and 3 seconds
+  world.clock().SetTimeScale(0);
+  for (int i = 0; i < 300; ++i) world.Step(kStep);
+  EXPECT_EQ(caller.calls, 4);
+}
+
+TEST(DelayedCalls, DestroyedOwnerRunsNothingMore) {
+  World world;
+  GameObject& object = world.CreateObject("c");
+  auto& caller = object.AddComponent<Caller>();
+  Ref<Caller> ref(&caller);
+  caller.Invoke("Tick", 0.5f);
+  world.Destroy(object);
+  StepUntil(world, 1);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace engine
