@@ -7,7 +7,9 @@
 // moment and then deactivates its own object.
 class SelfDisbale : public engine::Component {
  public:
-  float seconds = 0;  // set in the scene
+  explicit SelfDisbale(float seconds = 0) : seconds(seconds) {}
+
+  float seconds;
 
   void OnEnable() override;
 
