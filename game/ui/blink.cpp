@@ -1,9 +1,9 @@
 #include "game/ui/blink.h"
 
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+
+#include <cmath>
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "game/ui/buttun_scaler.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/core/boost_timers.h"
@@ -9,6 +7,8 @@
 #include "game/core/instance_lookup.h"
 #include "game/ui/auto_pressable.h"
 #include "game/ui/effect_sound.h"
+
+#include <algorithm>
 
 namespace {
 constexpr float kAutoReleaseSeconds = 0.2f;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+
+#include <vector>
 
 // Silences the scene while the game clock stands still (an ad is on screen): every
 // audio source the scene had at start, shown or hidden, is paused while the time

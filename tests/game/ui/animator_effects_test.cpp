@@ -1,11 +1,11 @@
 #include "game/ui/animator_effects.h"
 
+#include "widget_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
-
-#include "widget_scene.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/ui/blink.h"
 
+#include "widget_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "widget_scene.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "game/ui/buttun_scaler.h"
 
+#include "game/ui/auto_pressable.h"
+#include "widget_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
 #include <vector>
-
-#include "game/ui/auto_pressable.h"
-#include "widget_scene.h"
 
 namespace {
 

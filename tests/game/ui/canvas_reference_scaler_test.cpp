@@ -1,12 +1,12 @@
 #include "game/ui/canvas_reference_scaler.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "widget_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/base/math.h"
 #include "game/ui/constraints.h"
 #include "game/ui/set_size.h"
 #include "game/ui/spin.h"
 #include "engine/near_vector.h"
 #include "widget_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-
 #include "engine/core/ref.h"
 #include "game/ui/self_destroy.h"
 #include "game/ui/self_disbale.h"
 #include "widget_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "game/ui/disable_auudio_on_pause.h"
 #include "game/ui/sound_hooks.h"
 #include "widget_scene.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

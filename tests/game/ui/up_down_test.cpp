@@ -1,11 +1,11 @@
 #include "game/ui/up_down.h"
 
+#include "engine/time/tween.h"
+#include "widget_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/time/tween.h"
-#include "widget_scene.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // playground: the central record, started (sound on, dragging allowed), the boost
 // timers and a recording audio backend with one clip.
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/interface_scene.h"
 #include "game/core/game_values.h"
 #include "game/core/playground_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace ui_test {
 

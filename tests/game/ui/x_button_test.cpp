@@ -1,11 +1,11 @@
 #include "game/ui/x_button.h"
 
+#include "engine/animation/animator.h"
+#include "widget_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "engine/animation/animator.h"
-#include "widget_scene.h"
 
 namespace {
 
