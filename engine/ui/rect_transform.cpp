@@ -37,6 +37,11 @@ Vector2 RectTransform::screenPosition() const {
   return placement.ancestors.Apply(placement.layout.PointAt(pivot));
 }
 
+Vector2 RectTransform::size() const {
+  const Placement placement = Place();
+  return Vector2{placement.layout.width, placement.layout.height} * (1 / placement.unit);
+}
+
 void RectTransform::SetScreenPosition(Vector2 screenPoint) {
   const Placement placement = Place();
   if (placement.isCanvas) return;

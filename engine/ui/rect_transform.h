@@ -27,6 +27,8 @@ class RectTransform : public Component {
   Rect screenRect() const;
   // Where its pivot is drawn.
   Vector2 screenPosition() const;
+  // Width and height in canvas units, before any scale.
+  Vector2 size() const;
   // Moves the rect (through its anchored position) so its pivot is drawn at the point.
   // A canvas's own rect, and an axis scaled to nothing above it, cannot move.
   void SetScreenPosition(Vector2 screenPoint);

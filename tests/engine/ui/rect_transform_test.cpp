@@ -88,6 +88,20 @@ TEST_F(RectTransformTest, ScalerFactorTurnsCanvasUnitsIntoPixels) {
   ExpectRectNear(AddStretched(canvas, 20).screenRect(), {10, 10, 520, 940});
 }
 
+TEST_F(RectTransformTest, SizeIsInCanvasUnitsAndIgnoresScales) {
+  CanvasScaler& scaler = canvas.AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};  // one canvas unit is half a pixel
+  RectTransform& panel = world.CreateObject("panel", &canvas).AddComponent<RectTransform>();
+  panel.sizeDelta = {400, 300};
+  panel.transform().SetLocalScale({0.5f, 2, 1});
+  RectTransform& stretched = AddStretched(panel.gameObject(), 20);
+  stretched.transform().SetLocalScale({3, 3, 1});
+  ExpectPointNear(panel.size(), {400, 300});
+  ExpectPointNear(stretched.size(), {360, 260});
+  // On screen: canvas units times the scale factor times the own scale.
+  EXPECT_NEAR(panel.screenRect().width, 400 * 0.5f * 0.5f, 1e-3f);
+}
+
 TEST_F(RectTransformTest, LocalScaleScalesAroundThePivot) {
   RectTransform& rect = RectOf(AddRect("box", canvas, {100, 100, 100, 50}));
   rect.transform().SetLocalScale({2, 3, 1});

@@ -1,0 +1,41 @@
+#include "game/ui/x_button.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/world.h"
+
+namespace {
+constexpr float kCloseDelaySeconds = 0.8f;
+constexpr const char* kHidePanel = "HidePanel";
+}  // namespace
+
+void XButton::Awake() {
+  button_ = gameObject().GetComponent<engine::Button>();
+  if (button_) {
+    // A reference, not `this`: the button may outlive this component.
+    button_->onClick.AddListener([self = engine::Ref<XButton>(this)] {
+      if (self) self->Click();
+    });
+  }
+  // A delayed call rather than a routine: the closing animation may hide this button
+  // before the panel goes, and the panel must go all the same.
+  DefineOperation(kHidePanel, [this] { HidePanel(); });
+}
+
+void XButton::OnEnable() {
+  if (button_) button_->SetEnabled(true);
+}
+
+void XButton::Click() {
+  world().log().Write("Click!");
+  if (parentPopUp) {
+    if (auto* animator = parentPopUp->GetComponent<engine::Animator>()) {
+      animator->SetTrigger("TurnOff");
+    }
+  }
+  if (button_) button_->SetEnabled(false);
+  Invoke(kHidePanel, kCloseDelaySeconds);
+}
+
+void XButton::HidePanel() {
+  if (parentCanvas && parentCanvas->childCount() > 0) parentCanvas->GetChild(0)->SetActive(false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+
+// The close control of a popup. Its own button's click plays the popup's "TurnOff"
+// animation, switches the button off so a second tap cannot close twice, and hides the
+// first child of `parentCanvas` (the popup's panel) 0.8 s later, once the animation
+// has had its time. Showing it again switches the button back on.
+class XButton : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> parentCanvas;
+  engine::Ref<engine::GameObject> parentPopUp;  // optional: the object animating the popup
+
+  void Click();
+
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  void HidePanel();
+
+  engine::Ref<engine::Button> button_;
+};
