@@ -6,6 +6,8 @@
 // an Awake. Every path (creation, building, showing, hiding, enabling, destroying)
 // goes through these.
 
+#include <utility>
+
 namespace engine {
 
 class Component;
@@ -26,10 +28,11 @@ class Lifecycle {
   // routines and delayed calls are forgotten.
   void Finish(Component& component);
 
-  // Set when a component that has not started is enabled; the world clears it when
-  // it looks for components to start.
-  bool startsPending() const { return startsPending_; }
-  void ClearStartsPending() { startsPending_ = false; }
+  // Whether a component that has not started was enabled since the last call: only
+  // then can there be a component to start.
+  bool TakeStartsPending() { return std::exchange(startsPending_, false); }
+  // The world stopped looking before every component had started.
+  void KeepStartsPending() { startsPending_ = true; }
 
  private:
   World& world_;

@@ -1,6 +1,8 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <unordered_set>
 
 namespace engine {
@@ -247,8 +249,7 @@ void World::RunSystems(const std::vector<std::function<void()>>& systems) {
 
 void World::RunStarts() {
   // Only an enable can make a component ready to start; most frames have none.
-  if (!lifecycle_.startsPending()) return;
-  lifecycle_.ClearStartsPending();
+  if (!lifecycle_.TakeStartsPending()) return;
   // Components woken by another component's Start also start in this frame.
   for (int pass = 0; pass < 64; ++pass) {
     bool startedAny = false;
@@ -263,6 +264,7 @@ void World::RunStarts() {
     }
     if (!startedAny) return;
   }
+  lifecycle_.KeepStartsPending();
 }
 
 void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)()) {

@@ -15,7 +15,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -89,9 +88,6 @@ class World {
   std::vector<GameObject*> FindGameObjectsWithTag(Tag tag) const;
   // Without allocating: `found` is cleared and filled, keeping its capacity.
   void FindGameObjectsWithTag(Tag tag, std::vector<GameObject*>& found) const;
-  // A view for a walk that changes no object's activity, tag or parent (each of those
-  // may move the list under it; copy it first, or use the form above, to change them).
-  std::span<GameObject* const> ObjectsWithTag(Tag tag) const { return registry_.WithTag(tag); }
   // Components of type T (subclasses included) on active objects, by object creation
   // order and then in the order they were added.
   template <class T>
