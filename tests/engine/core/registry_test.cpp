@@ -191,6 +191,17 @@ TEST(Registries, ADestroyedObjectIsFoundUntilTheEndOfItsFrameAndThenGone) {
   EXPECT_EQ(OwnerNames(world.FindObjectsOfType<Marker>()), (std::vector<std::string>{"b", "c", "d"}));
 }
 
+TEST(Registries, ATagNoObjectEverHadFindsNothing) {
+  World world;
+  Field field(world);
+  EXPECT_TRUE(world.FindGameObjectsWithTag("NeverUsedAnywhere").empty());
+  EXPECT_EQ(world.FindWithTag("NeverUsedAnywhere"), nullptr);
+  EXPECT_FALSE(Tag::Existing("NeverUsedAnywhere"));
+  EXPECT_EQ(Tag("Target"), Tag(std::string("Tar") + "get"));
+  EXPECT_EQ(Tag("Target").name(), "Target");
+  EXPECT_EQ(Tag().name(), "Untagged");
+}
+
 TEST(Registries, AComponentAddedByATickIsFoundInTheSameFrame) {
   // Adds a marker to its own object on its first tick and looks for it at once.
   class AddsAMarker : public Component {
