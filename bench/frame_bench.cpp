@@ -8,31 +8,88 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 
+#include "app/driver/core_commands.h"
+#include "app/driver/driver.h"
+#include "app/driver/playground_commands.h"
 #include "app/game_session.h"
 #include "app/window/frame_painter.h"
 #include "app/window/text_cache.h"
 #include "engine/core/world.h"
+#include "game/playground/monster_spawner.h"
 
 namespace {
 
-std::unique_ptr<app::GameSession> PlaygroundAfter(float seconds) {
+constexpr float kFrame = 1.0f / 60;
+
+app::AppOptions BenchOptions() {
   app::AppOptions options;
   options.dataDir = std::filesystem::temp_directory_path() / "murkle-frame-bench";
   std::filesystem::remove_all(*options.dataDir);
   options.quietLog = true;
-  auto session = std::make_unique<app::GameSession>(options);
+  return options;
+}
+
+std::unique_ptr<app::GameSession> PlaygroundAfter(float seconds) {
+  auto session = std::make_unique<app::GameSession>(BenchOptions());
   session->world().screen() = {540, 960};
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->world().Step(1.0f / 60);
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->world().Step(kFrame);
+  return session;
+}
+
+// A playground holding exactly `monsters` monsters (3 to 16): the game runs until the
+// spawner has placed that many, and a spawner that could place more is stopped, so the
+// field stays as it is for the whole timed loop.
+std::unique_ptr<app::GameSession> PlaygroundWith(int monsters) {
+  auto session = PlaygroundAfter(2);
+  engine::World& world = session->world();
+  auto* spawner = world.FindObjectOfType<MonsterSpawner>();
+  if (!spawner) return session;
+  while (static_cast<int>(spawner->occupiedPositions.size()) < monsters) world.Step(kFrame);
+  if (monsters < MonsterSpawner::kPlatformCount) spawner->SetEnabled(false);
   return session;
 }
 
 void BM_PlaygroundStep(benchmark::State& state) {
-  auto session = PlaygroundAfter(static_cast<float>(state.range(0)));
-  for (auto _ : state) session->world().Step(1.0f / 60);
+  const int monsters = static_cast<int>(state.range(0));
+  auto session = PlaygroundWith(monsters);
+  engine::World& world = session->world();
+  const auto* spawner = world.FindObjectOfType<MonsterSpawner>();
+  for (auto _ : state) world.Step(kFrame);
+  const auto onField = spawner ? spawner->occupiedPositions.size() : 0;
+  state.counters["monsters"] = static_cast<double>(onField);
+  state.counters["objects"] = static_cast<double>(world.objects().size());
+  if (static_cast<int>(onField) != monsters) state.SkipWithError("the field changed during the run");
 }
-// After 2 s the field holds the three starting monsters; after 90 s it is full.
-BENCHMARK(BM_PlaygroundStep)->Arg(2)->Arg(90)->Unit(benchmark::kMicrosecond);
+// The cost should grow with the monsters, not with monsters times objects.
+BENCHMARK(BM_PlaygroundStep)->Arg(3)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Discards the driver's JSON lines.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+// The headless driver on a full field, as balance runs use it: `advance 60` a time.
+// The counter is game seconds simulated per second of wall time.
+void BM_DriveFullField(benchmark::State& state) {
+  NullBuffer discard;
+  std::ostream out(&discard);
+  const app::AppOptions options = BenchOptions();
+  app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);
+  app::RegisterCoreCommands(driver);
+  app::RegisterPlaygroundCommands(driver);
+  driver.world().screen() = {540, 960};
+  driver.RunLine("advance 90");
+  constexpr double kSecondsPerLine = 60;
+  for (auto _ : state) driver.RunLine("advance 60");
+  state.counters["game_s_per_wall_s"] =
+      benchmark::Counter(kSecondsPerLine * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DriveFullField)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Paints 540 x 960 frames into a target of the given size: a full-size target counts
 // the software rasteriser too; a 1 x 1 target leaves what a GPU renderer costs the CPU

@@ -18,14 +18,12 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (destroyed_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
   World& w = world();
-  if (enabled && !enableHookRan_) {
-    enableHookRan_ = true;
-    w.Safely(*this, "OnEnable", [this] { OnEnable(); });
-  } else if (!enabled && enableHookRan_) {
-    enableHookRan_ = false;
-    w.Safely(*this, "OnDisable", [this] { OnDisable(); });
+  w.registry_.EnabledChanged(*this);
+  if (enabled) {
+    w.lifecycle_.Enable(*this);
+  } else {
+    w.lifecycle_.Disable(*this);
   }
 }
 

@@ -9,6 +9,7 @@
 // A type may declare `static constexpr int kExecutionOrder` (default 0): lower values
 // run their hooks first within a frame phase.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 
 namespace engine {
 
+class ComponentType;
 class GameObject;
 class Transform;
 class World;
@@ -38,6 +40,12 @@ class Component : public std::enable_shared_from_this<Component> {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+
+  // The record of its concrete type (for lookups by type).
+  const ComponentType& type() const { return *type_; }
+  // Order of creation among the world's objects and components.
+  std::uint64_t sequence() const { return sequence_; }
+  int executionOrder() const { return executionOrder_; }
 
   // Timed routines; hiding the object stops them, disabling the component does not.
   RoutineId StartCoroutine(Routine routine);
@@ -71,9 +79,11 @@ class Component : public std::enable_shared_from_this<Component> {
 
  private:
   friend class GameObject;
+  friend class Lifecycle;
   friend class World;
 
   GameObject* gameObject_ = nullptr;
+  const ComponentType* type_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -11,23 +11,33 @@ GameObject::GameObject(World& world, std::string name, std::uint64_t sequence)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* node = this; node; node = node->parent_) {
-    if (!node->activeSelf_) return false;
+void GameObject::SetTag(Tag tag) {
+  if (tag == tag_) return;
+  const Tag previous = tag_;
+  tag_ = tag;
+  world_.registry_.Retagged(*this, previous);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  // Unchanged here means unchanged below.
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  if (active) {
+    world_.registry_.Shown(*this);
+  } else {
+    world_.registry_.Hidden(*this);
   }
-  return true;
+  for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  if (!active) {
-    const bool wasActive = activeInHierarchy();
-    activeSelf_ = false;
-    if (wasActive) world_.RunDisableHooks(*this);
-    return;
-  }
-  activeSelf_ = true;
-  if (activeInHierarchy()) world_.RunEnableHooks(*this);
+  const bool wasActive = activeInHierarchy_;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy();
+  if (wasActive && !activeInHierarchy_) world_.RunDisableHooks(*this);
+  if (!wasActive && activeInHierarchy_) world_.RunEnableHooks(*this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -35,7 +45,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Vector3 worldPosition = transform_.position();
   const Quaternion worldRotation = transform_.rotation();
   const Vector3 worldScale = transform_.lossyScale();
-  const bool wasActive = activeInHierarchy();
+  const bool wasActive = activeInHierarchy_;
 
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
@@ -51,7 +61,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                               ratio(worldScale.z, parentScale.z)});
   }
 
-  const bool nowActive = activeInHierarchy();
+  transform_.Touch();
+  RefreshActiveInHierarchy();
+  const bool nowActive = activeInHierarchy_;
   if (wasActive && !nowActive) world_.RunDisableHooks(*this);
   if (!wasActive && nowActive) world_.RunEnableHooks(*this);
 }
@@ -89,8 +101,10 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component, int executionOrder) {
+void GameObject::Attach(std::shared_ptr<Component> component, const ComponentType& type,
+                        int executionOrder) {
   component->gameObject_ = this;
+  component->type_ = &type;
   component->executionOrder_ = executionOrder;
   Component& attached = *component;
   components_.push_back(std::move(component));

@@ -2,7 +2,8 @@
 // GameObject: a node of the scene tree. It has a name, a tag, a layer, its own active
 // flag, a parent, ordered children (child indices are part of the game's contract),
 // a transform and components. The world owns every object; Destroy takes effect at
-// the end of the frame.
+// the end of the frame. Whether it is active in the hierarchy is stored and pushed
+// down the subtree when its own flag or its parent changes, so asking costs nothing.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_type.h"
+#include "engine/core/tag.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -26,14 +29,17 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return tag_.name(); }
+  Tag tagKey() const { return tag_; }
+  void SetTag(std::string_view tag) { SetTag(Tag(tag)); }
+  void SetTag(Tag tag);
+  bool CompareTag(std::string_view tag) const { return tag_.name() == tag; }
+  bool CompareTag(Tag tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Runs the enable (or disable) hooks of the affected subtree before returning.
   void SetActive(bool active);
 
@@ -74,13 +80,17 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   friend class World;
-  void Attach(std::shared_ptr<Component> component, int executionOrder);
+  void Attach(std::shared_ptr<Component> component, const ComponentType& type, int executionOrder);
+  // Recomputes the stored flag from the own flag and the parent's, and below while it
+  // changes.
+  void RefreshActiveInHierarchy();
 
   World& world_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  Tag tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool awaitingWake_ = false;  // built inside a scene or template; woken when it completes
   bool persistent_ = false;
@@ -97,14 +107,14 @@ T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
   T& added = *component;
-  Attach(std::move(component), ExecutionOrderOf<T>());
+  Attach(std::move(component), ComponentType::Of<T>(), ExecutionOrderOf<T>());
   return added;
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = component->type().template As<T>(*component)) return match;
   }
   return nullptr;
 }
@@ -113,7 +123,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = component->type().template As<T>(*component)) found.push_back(match);
   }
   return found;
 }

@@ -43,6 +43,35 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
   return operation;
 }
 
+std::optional<int> SceneManager::TakeDueLoad(float unscaledSeconds) {
+  for (auto& pending : async_) {
+    AsyncLoad& operation = *pending.operation;
+    const float step = asyncLoadSeconds_ > 0 ? unscaledSeconds / asyncLoadSeconds_ * 0.9f : 0.9f;
+    operation.progress = std::min(0.9f, operation.progress + step);
+    if (operation.progress >= 0.9f && operation.allowSceneActivation && !requested_) {
+      requested_ = pending.buildIndex;
+      operation.progress = 1;
+      operation.isDone = true;
+    }
+  }
+  std::erase_if(async_, [](const PendingAsync& p) { return p.operation->isDone; });
+  std::optional<int> due;
+  due.swap(requested_);
+  return due;
+}
+
+void SceneManager::Activate(int buildIndex) {
+  activeIndex_ = buildIndex;
+  readyToBuild_ = buildIndex;
+}
+
+const SceneManager::Scene* SceneManager::TakeSceneToBuild() {
+  if (!readyToBuild_) return nullptr;
+  const int index = *readyToBuild_;
+  readyToBuild_.reset();
+  return Find(index);
+}
+
 const std::string& SceneManager::activeSceneName() const {
   static const std::string none;
   const Scene* scene = Find(activeIndex_);

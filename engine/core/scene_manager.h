@@ -25,6 +25,11 @@ struct AsyncLoad {
 class SceneManager {
  public:
   using Builder = std::function<void(World&)>;
+  struct Scene {
+    int buildIndex;
+    std::string name;
+    Builder build;
+  };
 
   void RegisterScene(int buildIndex, std::string name, Builder build);
   bool HasScene(int buildIndex) const;
@@ -42,13 +47,17 @@ class SceneManager {
   // Seconds of real time an asynchronous load takes to reach 0.9.
   void SetAsyncLoadSeconds(float seconds) { asyncLoadSeconds_ = seconds; }
 
+  // --- loading, driven by the world at the edges of a frame ---
+  // At the end of a frame: advances the asynchronous loads by the frame's real time and
+  // returns the scene that replaces the current one now, if one is due.
+  std::optional<int> TakeDueLoad(float unscaledSeconds);
+  // The current scene is gone: `buildIndex` is the active scene from now on and is
+  // built at the start of the next frame.
+  void Activate(int buildIndex);
+  // At the start of a frame: the scene activated last frame, once.
+  const Scene* TakeSceneToBuild();
+
  private:
-  friend class World;
-  struct Scene {
-    int buildIndex;
-    std::string name;
-    Builder build;
-  };
   struct PendingAsync {
     int buildIndex;
     std::shared_ptr<AsyncLoad> operation;

@@ -16,7 +16,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 worldPosition) {
   const Transform* parent = parentTransform();
-  localPosition_ = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+  Assign(localPosition_, parent ? parent->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::rotation() const {
@@ -26,7 +26,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion worldRotation) {
   const Transform* parent = parentTransform();
-  localRotation_ = parent ? parent->rotation().inverse() * worldRotation : worldRotation;
+  Assign(localRotation_, parent ? parent->rotation().inverse() * worldRotation : worldRotation);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -47,6 +47,14 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   auto safeDivide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
           safeDivide(unrotated.z, localScale_.z)};
+}
+
+std::uint64_t Transform::placementStamp() const {
+  std::uint64_t latest = changeStamp_;
+  for (const Transform* node = parentTransform(); node; node = node->parentTransform()) {
+    if (node->changeStamp_ > latest) latest = node->changeStamp_;
+  }
+  return latest;
 }
 
 void Transform::LookAt(Vector3 worldTarget) {

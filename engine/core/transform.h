@@ -1,5 +1,9 @@
 #pragma once
 // The placement of a scene object relative to its parent (or to the world for a root).
+// Every change takes a fresh stamp from one rising count, so a reader can tell cheaply
+// whether a placement moved since it last looked (see placementStamp).
+
+#include <cstdint>
 
 #include "engine/base/math.h"
 
@@ -12,13 +16,13 @@ class Transform {
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) { Assign(localRotation_, q); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
   Vector3 position() const;
   void SetPosition(Vector3 worldPosition);
@@ -36,16 +40,35 @@ class Transform {
   Vector3 InverseTransformPoint(Vector3 world) const;
   void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
   void Rotate(Vector3 localEulerDegrees) {
-    localRotation_ = localRotation_ * Quaternion::Euler(localEulerDegrees);
+    SetLocalRotation(localRotation_ * Quaternion::Euler(localEulerDegrees));
   }
   void LookAt(Vector3 worldTarget);
 
   GameObject& gameObject() const { return owner_; }
 
+  // The stamp of the latest change to this placement or to any parent's (a reparent
+  // counts): larger than a stamp read earlier exactly when the world placement may
+  // have changed since.
+  std::uint64_t placementStamp() const;
+  // Marks the placement changed (the object was reparented).
+  void Touch() { changeStamp_ = ++lastStamp_; }
+
  private:
   const Transform* parentTransform() const;
+  // Setting a value it already has is no change: per-frame re-placements of still
+  // objects leave the stamp alone.
+  template <class V>
+  void Assign(V& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    Touch();
+  }
+
+  // One count for every transform: stamps from different objects compare.
+  static inline std::uint64_t lastStamp_ = 0;
 
   GameObject& owner_;
+  std::uint64_t changeStamp_ = 0;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();

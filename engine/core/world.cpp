@@ -1,6 +1,8 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <unordered_set>
 
 namespace engine {
@@ -35,12 +37,14 @@ World::~World() { Shutdown(); }
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_shared<GameObject>(*this, std::move(name), nextSequence_++);
   GameObject& created = *object;
-  created.sceneIndex_ = buildingSceneIndex_ >= 0 ? buildingSceneIndex_ : scenes_.activeIndex_;
+  created.sceneIndex_ = buildingSceneIndex_ >= 0 ? buildingSceneIndex_ : scenes_.activeSceneIndex();
   objects_.push_back(std::move(object));
   if (parent) {
     created.parent_ = parent;
     parent->children_.push_back(&created);
+    created.activeInHierarchy_ = parent->activeInHierarchy_;
   }
+  if (created.activeInHierarchy_) registry_.Shown(created);
   if (buildDepth_ > 0) {
     created.awaitingWake_ = true;
     awaitingWake_.push_back(&created);
@@ -114,18 +118,28 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  for (const auto& object : objects_) {
-    if (object->tag_ == tag && object->activeInHierarchy()) return object.get();
-  }
-  return nullptr;
+  const std::optional<Tag> known = Tag::Existing(tag);
+  return known ? FindWithTag(*known) : nullptr;
+}
+
+GameObject* World::FindWithTag(Tag tag) const {
+  const std::span<GameObject* const> members = registry_.WithTag(tag);
+  return members.empty() ? nullptr : members.front();
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  for (const auto& object : objects_) {
-    if (object->tag_ == tag && object->activeInHierarchy()) found.push_back(object.get());
-  }
-  return found;
+  const std::optional<Tag> known = Tag::Existing(tag);
+  return known ? FindGameObjectsWithTag(*known) : std::vector<GameObject*>{};
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(Tag tag) const {
+  const std::span<GameObject* const> members = registry_.WithTag(tag);
+  return {members.begin(), members.end()};
+}
+
+void World::FindGameObjectsWithTag(Tag tag, std::vector<GameObject*>& found) const {
+  const std::span<GameObject* const> members = registry_.WithTag(tag);
+  found.assign(members.begin(), members.end());
 }
 
 void World::BeginBuild() { ++buildDepth_; }
@@ -144,35 +158,36 @@ void World::EndBuild() {
   std::stable_sort(toWake.begin(), toWake.end(), [](const Component* a, const Component* b) {
     return ComesBefore(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
   });
-  for (Component* component : toWake) {
-    if (!component->awoken_ && component->gameObject().activeInHierarchy()) {
-      component->awoken_ = true;
-      Safely(*component, "Awake", [component] { component->Awake(); });
-    }
-    if (component->enabled_ && !component->enableHookRan_ && !component->destroyed_ &&
-        component->gameObject().activeInHierarchy()) {
-      component->enableHookRan_ = true;
-      Safely(*component, "OnEnable", [component] { component->OnEnable(); });
-    }
-  }
+  for (Component* component : toWake) lifecycle_.Wake(*component);
 }
+
+namespace {
+
+// Inserts in execution order, then creation.
+void InsertOrdered(std::vector<Component*>& list, Component& component) {
+  auto position = std::upper_bound(
+      list.begin(), list.end(), &component, [](const Component* a, const Component* b) {
+        return ComesBefore(a->executionOrder(), a->sequence(), b->executionOrder(), b->sequence());
+      });
+  list.insert(position, &component);
+}
+
+}  // namespace
 
 void World::Register(Component& component) {
   component.sequence_ = nextSequence_++;
-  auto position = std::upper_bound(
-      ordered_.begin(), ordered_.end(), &component, [](const Component* a, const Component* b) {
-        return ComesBefore(a->executionOrder_, a->sequence_, b->executionOrder_, b->sequence_);
-      });
-  ordered_.insert(position, &component);
-  GameObject& owner = component.gameObject();
-  if (owner.awaitingWake_ || !owner.activeInHierarchy()) return;
-  component.awoken_ = true;
-  Safely(component, "Awake", [&component] { component.Awake(); });
-  if (component.enabled_ && !component.enableHookRan_ && !component.destroyed_ &&
-      owner.activeInHierarchy()) {
-    component.enableHookRan_ = true;
-    Safely(component, "OnEnable", [&component] { component.OnEnable(); });
-  }
+  InsertOrdered(ordered_, component);
+  if (component.type().updates()) InsertOrdered(updating_, component);
+  if (component.type().lateUpdates()) InsertOrdered(lateUpdating_, component);
+  registry_.Added(component);
+  if (!component.gameObject().awaitingWake_) lifecycle_.Wake(component);
+}
+
+void World::Unlist(Component& component) {
+  registry_.Removed(component);
+  std::erase(ordered_, &component);
+  std::erase(updating_, &component);
+  std::erase(lateUpdating_, &component);
 }
 
 void World::RunEnableHooks(GameObject& root) {
@@ -182,18 +197,7 @@ void World::RunEnableHooks(GameObject& root) {
     if (node.awaitingWake_ || !node.activeInHierarchy()) return;
     for (auto& component : node.components_) shown.push_back(component.get());
   });
-  for (Component* component : shown) {
-    GameObject& owner = component->gameObject();
-    if (!owner.activeInHierarchy() || component->destroyed_) continue;
-    if (!component->awoken_) {
-      component->awoken_ = true;
-      Safely(*component, "Awake", [component] { component->Awake(); });
-    }
-    if (component->enabled_ && !component->enableHookRan_ && owner.activeInHierarchy()) {
-      component->enableHookRan_ = true;
-      Safely(*component, "OnEnable", [component] { component->OnEnable(); });
-    }
-  }
+  for (Component* component : shown) lifecycle_.Wake(*component);
 }
 
 void World::RunDisableHooks(GameObject& root) {
@@ -201,15 +205,7 @@ void World::RunDisableHooks(GameObject& root) {
   root.ForEachInSubtree([&](GameObject& node) {
     for (auto& component : node.components_) hidden.push_back(component.get());
   });
-  for (Component* component : hidden) {
-    // A disable hook may show the object again: the rest of it then stays enabled.
-    if (component->gameObject().activeInHierarchy()) continue;
-    routines_.StopAll(component);
-    if (component->enableHookRan_) {
-      component->enableHookRan_ = false;
-      Safely(*component, "OnDisable", [component] { component->OnDisable(); });
-    }
-  }
+  for (Component* component : hidden) lifecycle_.Hide(*component);
 }
 
 // --- frame loop --------------------------------------------------------------
@@ -224,9 +220,9 @@ void World::Step(float unscaledSeconds) {
   BuildReadyScene();
   RunSystems(beforeStartSystems_);
   RunStarts();
-  RunPhase(&Component::Update);
+  RunPhase(updating_, &Component::Update);
   routines_.RunDue();
-  RunPhase(&Component::LateUpdate);
+  RunPhase(lateUpdating_, &Component::LateUpdate);
   RunSystems(afterLateUpdateSystems_);
 
   for (auto& timed : timedDestroys_) {
@@ -252,10 +248,13 @@ void World::RunSystems(const std::vector<std::function<void()>>& systems) {
 }
 
 void World::RunStarts() {
+  // Only an enable can make a component ready to start; most frames have none.
+  if (!lifecycle_.TakeStartsPending()) return;
   // Components woken by another component's Start also start in this frame.
   for (int pass = 0; pass < 64; ++pass) {
     bool startedAny = false;
-    for (Component* component : OrderedSnapshot()) {
+    snapshot_ = ordered_;
+    for (Component* component : snapshot_) {
       if (component->started_ || component->destroyed_ || !component->isActiveAndEnabled()) {
         continue;
       }
@@ -265,10 +264,13 @@ void World::RunStarts() {
     }
     if (!startedAny) return;
   }
+  lifecycle_.KeepStartsPending();
 }
 
-void World::RunPhase(void (Component::*hook)()) {
-  for (Component* component : OrderedSnapshot()) {
+void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)()) {
+  // A copy: a tick may add components, which tick from the next frame.
+  snapshot_ = ticking;
+  for (Component* component : snapshot_) {
     if (!component->started_ || component->destroyed_ || !component->isActiveAndEnabled()) {
       continue;
     }
@@ -282,13 +284,9 @@ void World::ProcessDestroys() {
     std::vector<Component*> components;
     components.swap(pendingComponentDestroy_);
     for (Component* component : components) {
-      if (component->enableHookRan_) {
-        component->enableHookRan_ = false;
-        Safely(*component, "OnDisable", [component] { component->OnDisable(); });
-      }
-      if (component->awoken_) Safely(*component, "OnDestroy", [component] { component->OnDestroy(); });
-      routines_.Forget(component);
-      std::erase(ordered_, component);
+      lifecycle_.Disable(*component);
+      lifecycle_.Finish(*component);
+      Unlist(*component);
       auto& owned = component->gameObject_->components_;
       std::erase_if(owned, [component](auto& c) { return c.get() == component; });
     }
@@ -334,22 +332,18 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
       }
     }
     if (components.empty()) break;
-    for (Component* component : components) {
-      if (component->enableHookRan_) {
-        component->enableHookRan_ = false;
-        Safely(*component, "OnDisable", [component] { component->OnDisable(); });
-      }
-    }
-    for (Component* component : components) {
-      if (component->awoken_) Safely(*component, "OnDestroy", [component] { component->OnDestroy(); });
-      routines_.Forget(component);
-    }
+    for (Component* component : components) lifecycle_.Disable(*component);
+    for (Component* component : components) lifecycle_.Finish(*component);
   }
-  std::erase_if(ordered_, [&](const Component* c) { return goneComponents.contains(c); });
-  std::erase_if(pendingComponentDestroy_, [&](const Component* c) { return goneComponents.contains(c); });
+  auto gone = [&](const Component* c) { return goneComponents.contains(c); };
+  std::erase_if(ordered_, gone);
+  std::erase_if(updating_, gone);
+  std::erase_if(lateUpdating_, gone);
+  std::erase_if(pendingComponentDestroy_, gone);
   std::erase_if(awaitingWake_, [&](GameObject* o) { return doomedSet.contains(o); });
 
   for (GameObject* object : doomed) {
+    if (object->activeInHierarchy_) registry_.Hidden(*object);
     GameObject* parent = object->parent_;
     if (parent && !doomedSet.contains(parent)) std::erase(parent->children_, object);
   }
@@ -359,40 +353,21 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
 }
 
 void World::ProcessSceneRequests() {
-  for (auto& pending : scenes_.async_) {
-    AsyncLoad& operation = *pending.operation;
-    const float step = scenes_.asyncLoadSeconds_ > 0
-                           ? clock_.unscaledDeltaTime() / scenes_.asyncLoadSeconds_ * 0.9f
-                           : 0.9f;
-    operation.progress = std::min(0.9f, operation.progress + step);
-    if (operation.progress >= 0.9f && operation.allowSceneActivation && !scenes_.requested_) {
-      scenes_.requested_ = pending.buildIndex;
-      operation.progress = 1;
-      operation.isDone = true;
-    }
-  }
-  std::erase_if(scenes_.async_, [](const SceneManager::PendingAsync& p) { return p.operation->isDone; });
-
-  if (!scenes_.requested_) return;
-  const int index = *scenes_.requested_;
-  scenes_.requested_.reset();
+  const std::optional<int> due = scenes_.TakeDueLoad(clock_.unscaledDeltaTime());
+  if (!due) return;
   std::vector<GameObject*> sceneRoots;
   for (auto& object : objects_) {
     if (!object->parent_ && !object->persistent_) sceneRoots.push_back(object.get());
   }
   DestroyNow(sceneRoots);
   ProcessDestroys();
-  scenes_.activeIndex_ = index;
-  scenes_.readyToBuild_ = index;
+  scenes_.Activate(*due);
 }
 
 void World::BuildReadyScene() {
-  if (!scenes_.readyToBuild_) return;
-  const int index = *scenes_.readyToBuild_;
-  scenes_.readyToBuild_.reset();
-  const SceneManager::Scene* scene = scenes_.Find(index);
+  const SceneManager::Scene* scene = scenes_.TakeSceneToBuild();
   if (!scene) return;
-  buildingSceneIndex_ = index;
+  buildingSceneIndex_ = scene->buildIndex;
   {
     const BuildScope scope(*this);
     // A broken scene is logged and what it built so far still runs, rather than the
@@ -409,7 +384,8 @@ void World::BuildReadyScene() {
 // --- application events ------------------------------------------------------
 
 void World::NotifyLiveComponents(const char* hook, const std::function<void(Component&)>& notify) {
-  for (Component* component : OrderedSnapshot()) {
+  const std::vector<Component*> live = ordered_;
+  for (Component* component : live) {
     if (component->awoken_ && !component->destroyed_ && component->gameObject().activeInHierarchy()) {
       Safely(*component, hook, [&] { notify(*component); });
     }

@@ -23,6 +23,8 @@
 
 #include "engine/time/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/object_registry.h"
 #include "engine/input/input.h"
 #include "engine/base/log.h"
 #include "engine/core/object_template.h"
@@ -76,14 +78,29 @@ class World {
   // a later copy destroys its own object and gets false.
   bool KeepFirstInstance(Component& self);
 
-  // Active objects only, in creation order.
+  // Active objects only, in creation order; an object destroyed this frame is still
+  // found until the frame ends. Searches by tag and by type read lists kept current
+  // as objects change, so they cost what they find.
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
+  GameObject* FindWithTag(Tag tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(Tag tag) const;
+  // Without allocating: `found` is cleared and filled, keeping its capacity.
+  void FindGameObjectsWithTag(Tag tag, std::vector<GameObject*>& found) const;
+  // Components of type T (subclasses included) on active objects, by object creation
+  // order and then in the order they were added.
   template <class T>
   T* FindObjectOfType() const;
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& found) const;
+  // The first enabled T on an active object tagged `tag` (the main camera), kept until
+  // the world's set of T changes (one added, removed, shown, hidden, enabled, disabled
+  // or re-tagged).
+  template <class T>
+  T* FindEnabledWithTag(Tag tag) const;
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Opens a scene or template build: objects created until the matching end are woken
@@ -134,18 +151,22 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  template <class T>
+  ObjectRegistry::TypeMembers& MembersOfType() const {
+    return registry_.OfType<T>(objects_);
+  }
   void Register(Component& component);
   void RunEnableHooks(GameObject& root);
   void RunDisableHooks(GameObject& root);
   void RunSystems(const std::vector<std::function<void()>>& systems);
   void RunStarts();
-  void RunPhase(void (Component::*hook)());
+  void RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)());
   void ProcessDestroys();
   void DestroyNow(const std::vector<GameObject*>& roots);
   void ProcessSceneRequests();
   void BuildReadyScene();
   void NotifyLiveComponents(const char* hook, const std::function<void(Component&)>& notify);
-  std::vector<Component*> OrderedSnapshot() const { return ordered_; }
+  void Unlist(Component& component);
 
   GameClock clock_;
   Log log_;
@@ -159,7 +180,14 @@ class World {
   Random random_;
 
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<Component*> ordered_;  // by execution order, then creation
+  mutable ObjectRegistry registry_;
+  Lifecycle lifecycle_{*this};
+  // By execution order, then creation: all components, and those whose type has an
+  // Update or a LateUpdate of its own (the only ones worth ticking).
+  std::vector<Component*> ordered_;
+  std::vector<Component*> updating_;
+  std::vector<Component*> lateUpdating_;
+  std::vector<Component*> snapshot_;  // reused by each phase
   std::vector<GameObject*> awaitingWake_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   struct TimedDestroy {
@@ -204,21 +232,40 @@ T& World::Service() {
 
 template <class T>
 T* World::FindObjectOfType() const {
-  for (const auto& object : objects_) {
-    if (!object->activeInHierarchy()) continue;
-    if (T* found = object->GetComponent<T>()) return found;
+  const auto& members = MembersOfType<T>().components;
+  return members.empty() ? nullptr : members.front()->type().template As<T>(*members.front());
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& found) const {
+  found.clear();
+  for (Component* member : MembersOfType<T>().components) {
+    found.push_back(member->type().template As<T>(*member));
   }
-  return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
   std::vector<T*> found;
-  for (const auto& object : objects_) {
-    if (!object->activeInHierarchy()) continue;
-    for (T* component : object->GetComponents<T>()) found.push_back(component);
-  }
+  FindObjectsOfType(found);
   return found;
+}
+
+template <class T>
+T* World::FindEnabledWithTag(Tag tag) const {
+  ObjectRegistry::TypeMembers& members = MembersOfType<T>();
+  if (members.pickedGeneration != members.generation || members.pickedTag != tag) {
+    members.picked = nullptr;
+    for (Component* member : members.components) {
+      if (member->enabled() && member->gameObject().CompareTag(tag)) {
+        members.picked = member;
+        break;
+      }
+    }
+    members.pickedTag = tag;
+    members.pickedGeneration = members.generation;
+  }
+  return members.picked ? members.picked->type().template As<T>(*members.picked) : nullptr;
 }
 
 }  // namespace engine

@@ -46,31 +46,37 @@ std::optional<float> EntryDistance(const BoxCollider& collider, const Ray& ray) 
 
 }  // namespace
 
-std::vector<RaycastHit> Physics::CollectHits(const Ray& ray, float maxDistance,
-                                             LayerMask mask) const {
-  std::vector<RaycastHit> hits;
-  for (BoxCollider* collider : world_.FindObjectsOfType<BoxCollider>()) {
-    GameObject& object = collider->gameObject();
-    if (!collider->enabled() || !mask.Contains(object.layer())) continue;
+template <class F>
+void Physics::ForEachHit(const Ray& ray, float maxDistance, LayerMask mask, F&& hit) const {
+  world_.FindObjectsOfType(colliders_);
+  for (BoxCollider* collider : colliders_) {
+    if (!collider->enabled() || !mask.Contains(collider->gameObject().layer())) continue;
     const std::optional<float> distance = EntryDistance(*collider, ray);
-    if (!distance || *distance > maxDistance) continue;
-    hits.push_back({collider, &object, ray.GetPoint(*distance), *distance});
+    if (distance && *distance <= maxDistance) hit(*collider, *distance);
   }
-  return hits;
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance,
                                            LayerMask mask) const {
-  std::vector<RaycastHit> hits = CollectHits(ray, maxDistance, mask);
-  if (hits.empty()) return std::nullopt;
-  return *std::min_element(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance < b.distance;
+  BoxCollider* nearest = nullptr;
+  float nearestDistance = 0;
+  ForEachHit(ray, maxDistance, mask, [&](BoxCollider& collider, float distance) {
+    // Strictly nearer: a tie stays with the older collider.
+    if (!nearest || distance < nearestDistance) {
+      nearest = &collider;
+      nearestDistance = distance;
+    }
   });
+  if (!nearest) return std::nullopt;
+  return RaycastHit{nearest, &nearest->gameObject(), ray.GetPoint(nearestDistance), nearestDistance};
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance,
                                             LayerMask mask) const {
-  std::vector<RaycastHit> hits = CollectHits(ray, maxDistance, mask);
+  std::vector<RaycastHit> hits;
+  ForEachHit(ray, maxDistance, mask, [&](BoxCollider& collider, float distance) {
+    hits.push_back({&collider, &collider.gameObject(), ray.GetPoint(distance), distance});
+  });
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance < b.distance;
   });

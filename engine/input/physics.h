@@ -50,10 +50,12 @@ class Physics : public WorldService {
                                      LayerMask mask = LayerMask::Everything()) const;
 
  private:
-  // Unsorted, in collider creation order.
-  std::vector<RaycastHit> CollectHits(const Ray& ray, float maxDistance, LayerMask mask) const;
+  // Calls hit(collider, distance) for every hit, in collider creation order.
+  template <class F>
+  void ForEachHit(const Ray& ray, float maxDistance, LayerMask mask, F&& hit) const;
 
   World& world_;
+  mutable std::vector<BoxCollider*> colliders_;  // reused by every cast
 };
 
 }  // namespace engine

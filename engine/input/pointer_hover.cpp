@@ -1,5 +1,6 @@
 #include "engine/input/pointer_hover.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,7 +15,28 @@ PointerHover::PointerHover(World& world) : world_(world) {
   world_.AddSystem(FramePhase::BeforeStart, [this] { Track(); });
 }
 
+bool PointerHover::InputsChanged() {
+  const Camera* camera = Camera::Main(world_);
+  next_.pointer = world_.input().mousePosition();
+  next_.camera = camera;
+  next_.fieldOfView = camera ? camera->fieldOfView : 0;
+  next_.pixelSize = camera ? camera->pixelSize() : Vector2{};
+  std::uint64_t stamp = camera ? camera->transform().placementStamp() : 0;
+  world_.FindObjectsOfType(colliders_);
+  next_.colliders.clear();
+  for (const BoxCollider* collider : colliders_) {
+    next_.colliders.push_back({collider, collider->enabled(), collider->center, collider->size});
+    stamp = std::max(stamp, collider->transform().placementStamp());
+  }
+  next_.placementStamp = stamp;
+  if (castOnce_ && next_ == last_) return false;
+  std::swap(next_, last_);
+  castOnce_ = true;
+  return true;
+}
+
 void PointerHover::Track() {
+  if (!InputsChanged()) return;
   GameObject* under = nullptr;
   if (const Camera* camera = Camera::Main(world_)) {
     const Ray ray = camera->ScreenPointToRay(world_.input().mousePosition());

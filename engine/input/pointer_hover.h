@@ -2,17 +2,26 @@
 // Pointer enter/exit: every frame, before Start, a ray from the main camera through the
 // pointer position is cast against all layers. When the object it hits changes, every
 // component of the object left behind gets OnPointerExit, then every component of the
-// newly hovered object gets OnPointerEnter: once each per crossing.
+// newly hovered object gets OnPointerEnter: once each per crossing. The ray is only
+// cast again when its answer can change: the pointer moved, the camera or its lens
+// changed, or a collider came, went, moved, was resized or toggled.
 //
 // Turned on per world by asking for the service once, e.g. from the scene builder:
 //   world.Service<PointerHover>();
 // Services outlive scenes, so it stays on for the rest of the world's life.
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 
 namespace engine {
+
+class BoxCollider;
+class Camera;
 
 class PointerHover : public WorldService {
  public:
@@ -22,11 +31,35 @@ class PointerHover : public WorldService {
   GameObject* hovered() const { return hovered_.get(); }
 
  private:
+  // Everything the cast reads.
+  struct ColliderState {
+    const BoxCollider* collider;
+    bool enabled;
+    Vector3 center;
+    Vector3 size;
+    bool operator==(const ColliderState&) const = default;
+  };
+  struct CastInputs {
+    Vector2 pointer;
+    const Camera* camera = nullptr;
+    float fieldOfView = 0;
+    Vector2 pixelSize;
+    std::uint64_t placementStamp = 0;  // the latest of the camera's and the colliders'
+    std::vector<ColliderState> colliders;
+    bool operator==(const CastInputs&) const = default;
+  };
+
   void Track();
+  // Reads the cast's inputs into next_; true if they differ from the last cast's.
+  bool InputsChanged();
   void Notify(GameObject& object, void (Component::*hook)());
 
   World& world_;
   Ref<GameObject> hovered_;
+  CastInputs last_;
+  CastInputs next_;
+  bool castOnce_ = false;
+  std::vector<BoxCollider*> colliders_;  // reused each frame
 };
 
 }  // namespace engine

@@ -28,12 +28,8 @@ Ray CameraProjection::ViewportPointToRay(Vector2 viewport) const {
 }
 
 Camera* Camera::Main(World& world) {
-  for (GameObject* object : world.FindGameObjectsWithTag("MainCamera")) {
-    for (Camera* camera : object->GetComponents<Camera>()) {
-      if (camera->enabled()) return camera;
-    }
-  }
-  return nullptr;
+  static const Tag kMainCamera("MainCamera");
+  return world.FindEnabledWithTag<Camera>(kMainCamera);
 }
 
 Vector2 Camera::pixelSize() const {

@@ -49,7 +49,8 @@ class Camera : public Component {
   std::optional<RenderTexture> targetTexture;
 
   // The first enabled camera on an active object tagged "MainCamera"; null if there is
-  // none (a scene without one is legal, so callers check).
+  // none (a scene without one is legal, so callers check). Kept by the world until a
+  // camera is added, removed, shown, hidden, enabled, disabled or re-tagged.
   static Camera* Main(World& world);
 
   // Pixel size of the image the camera draws: its target texture, else the screen.

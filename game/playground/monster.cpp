@@ -118,13 +118,13 @@ void Monster::Drag() {
   if (!values || !values->draggable || !interactable || !camera) return;
 
   const engine::Input& input = world().input();
-  const engine::Ray ray = camera->ScreenPointToRay(input.mousePosition());
   // A press that went to a button belongs to the interface, not to the field.
   if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface()) {
     positionBeforeDrag = transform().position();
     draggable = true;
   }
-  if (input.GetMouseButton() && draggable) Hold(ray);
+  // The ray only for the held monster: every monster runs this every frame.
+  if (input.GetMouseButton() && draggable) Hold(camera->ScreenPointToRay(input.mousePosition()));
   if (input.GetMouseButtonUp()) Release();
 }
 

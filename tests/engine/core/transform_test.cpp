@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/world.h"
 #include "engine/near_vector.h"
 
@@ -73,6 +76,37 @@ TEST_F(TransformTest, LookAtTurnsTheForwardAxisToTheTargetUnderATurnedParent) {
   const Vector3 target{0, 5, 5};
   tip.transform().LookAt(target);
   ExpectNear(tip.transform().forward(), (target - tip.transform().position()).normalized());
+}
+
+// Readers that keep work until something moves (the hover cast) rely on the stamp
+// rising with every change to a placement or to any ancestor's, and only then.
+TEST_F(TransformTest, ThePlacementStampRisesExactlyWhenTheWorldPlacementMayHaveChanged) {
+  GameObject& other = world.CreateObject("other");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool rises;
+  };
+  const Case cases[] = {
+      {"own position", [&] { tip.transform().SetLocalPosition({0, 1, 1}); }, true},
+      {"own position set to what it is",
+       [&] { tip.transform().SetLocalPosition(tip.transform().localPosition()); }, false},
+      {"own turn", [&] { tip.transform().Rotate({0, 10, 0}); }, true},
+      {"own scale", [&] { tip.transform().SetLocalScale({3, 3, 3}); }, true},
+      {"grandparent moved", [&] { platform.transform().Translate({0, 1, 0}); }, true},
+      {"grandparent turned", [&] { platform.transform().SetEulerAngles({0, 45, 0}); }, true},
+      {"an unrelated object moved", [&] { other.transform().SetPosition({5, 5, 5}); }, false},
+      {"a child moved",
+       [&] { world.CreateObject("leaf", &tip).transform().SetLocalPosition({1, 1, 1}); }, false},
+      // Last: from here on the unrelated object is the parent.
+      {"reparented keeping the local placement", [&] { tip.SetParent(&other, false); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = tip.transform().placementStamp();
+    c.change();
+    EXPECT_EQ(tip.transform().placementStamp() > before, c.rises);
+  }
 }
 
 }  // namespace

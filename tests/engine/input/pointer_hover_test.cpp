@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,69 @@ TEST_F(PointerHoverTest, WithoutAMainCameraNothingIsHovered) {
   world.Step(kStep);
   world.Step(kStep);
   EXPECT_EQ(log, (HoverLog{"box.enter", "box.exit"}));
+}
+
+// The pointer stays still; something else changes what lies under it. The cast is only
+// repeated when its answer can change, so each of these must count as such a change.
+TEST(PointerHover, WithAStillPointerAChangeUnderItIsSeenOnTheNextFrame) {
+  struct Case {
+    const char* what;
+    float boxX;  // the box starts here; the pointer stays over x = 0
+    std::function<void(GameObject& box, Camera& camera)> change;
+    HoverLog expected;  // after the change, beyond the first frame's
+  };
+  const Case cases[] = {
+      {"box moved under the pointer", 3,
+       [](GameObject& box, Camera&) { box.transform().SetPosition({0, 0, 0}); }, {"box.enter"}},
+      {"box moved away", 0, [](GameObject& box, Camera&) { box.transform().SetPosition({3, 0, 0}); },
+       {"box.exit"}},
+      {"box's parent moved it away", 0,
+       [](GameObject& box, Camera&) { box.parent()->transform().SetPosition({3, 0, 0}); },
+       {"box.exit"}},
+      {"collider disabled", 0,
+       [](GameObject& box, Camera&) { box.GetComponent<BoxCollider>()->SetEnabled(false); },
+       {"box.exit"}},
+      {"collider grown to reach the pointer", 3,
+       [](GameObject& box, Camera&) { box.GetComponent<BoxCollider>()->size = {7, 1, 1}; },
+       {"box.enter"}},
+      {"collider moved within its object", 3,
+       [](GameObject& box, Camera&) { box.GetComponent<BoxCollider>()->center = {-3, 0, 0}; },
+       {"box.enter"}},
+      {"camera moved over the box", 3,
+       [](GameObject&, Camera& camera) { camera.transform().SetPosition({3, 0, -10}); },
+       {"box.enter"}},
+      {"camera turned away", 0,
+       [](GameObject&, Camera& camera) { camera.transform().SetEulerAngles({0, 90, 0}); },
+       {"box.exit"}},
+      {"box's object hidden", 0, [](GameObject& box, Camera&) { box.SetActive(false); },
+       {"box.exit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World scene;
+    GameObject& cameraObject = scene.CreateObject("camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    Camera& sceneCamera = cameraObject.AddComponent<Camera>();
+    scene.Service<PointerHover>();
+    HoverLog seen;
+    GameObject& holder = scene.CreateObject("holder");
+    GameObject& box = scene.CreateObject("box", &holder);
+    box.transform().SetPosition({c.boxX, 0, 0});
+    box.AddComponent<BoxCollider>();
+    box.AddComponent<HoverRecorder>(seen, "box");
+    const Vector3 pointer = sceneCamera.WorldToScreenPoint({0, 0, 0});
+    scene.input().MovePointer({pointer.x, pointer.y});
+    scene.Step(kStep);
+    scene.Step(kStep);
+    HoverLog expected = c.boxX == 0 ? HoverLog{"box.enter"} : HoverLog{};
+    ASSERT_EQ(seen, expected);
+    c.change(box, sceneCamera);
+    scene.Step(kStep);
+    scene.Step(kStep);
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    EXPECT_EQ(seen, expected);
+  }
 }
 
 }  // namespace
