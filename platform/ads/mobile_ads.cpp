@@ -101,7 +101,13 @@ void MobileAds::Load(AdFormat format, const std::string& unitId, const LoadResul
   // Decided at the request, so a seed replays the same fills whatever the latency.
   const bool empty = simulation_.nextLoadEmpty;
   simulation_.nextLoadEmpty = false;
-  const bool filled = !empty && Chance(simulation_.fillRate);
+  bool filled = false;
+  if (std::deque<bool>& script = simulation_.scriptedFills[format]; !empty && !script.empty()) {
+    filled = script.front();
+    script.pop_front();
+  } else {
+    filled = !empty && Chance(simulation_.fillRate);
+  }
   const int response = filled ? nextResponseNumber_++ : 0;
   Deliver(simulation_.loadLatency, [this, record, empty, filled, response, fill, fail] {
     if (filled) {

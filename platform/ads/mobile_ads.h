@@ -17,7 +17,9 @@
 // Turned on per world by asking for it: world.Service<adsdk::MobileAds>().
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,8 @@ struct Simulation {
   float showFailureRate = 0;    // chance that a show fails
   bool failNextShow = false;    // the next show fails (then this clears)
   bool nextLoadEmpty = false;   // the next load returns neither ad nor error (then clears)
+  // Fill or no fill for the next loads of a kind, in order, before the fill rate applies.
+  std::map<AdFormat, std::deque<bool>> scriptedFills;
   Viewer viewer = Viewer::Player;
   float closeEarlyAfter = 1;    // seconds into an ad, for Viewer::CloseEarly
   float interstitialSeconds = 5;
