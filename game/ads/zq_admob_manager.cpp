@@ -1,11 +1,10 @@
 #include "game/ads/zq_admob_manager.h"
 
-#include <charconv>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/ads/zq_ad_bridge.h"
 #include "game/ads/zq_global_ref.h"
+#include "game/core/plain_number.h"
 #include "platform/ads/mobile_ads.h"
 
 namespace QUORIN::ZQ {
@@ -13,13 +12,6 @@ namespace QUORIN::ZQ {
 namespace {
 
 constexpr const char* kPrefix = "[ADMOB]: ";
-
-// A number as its shortest text ("10", "2.5"), as the log shows amounts.
-std::string DecimalText(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
 
 void ReadUnitId(const engine::Settings& settings, const char* key, std::string& id) {
   id = settings.GetString(key, id);
@@ -242,7 +234,7 @@ bool ZQAdmobManager::ShowRewardedAd() {
   _isShowingAd = true;
   rewardedAd->Show(WhileAlive([this](const adsdk::Reward& reward) {
     ZQ_GlobalRef::ADMOB_REWARDED = true;
-    Log("Rewarded ad granted a reward: " + DecimalText(reward.Amount));
+    Log("Rewarded ad granted a reward: " + PlainNumber(reward.Amount));
   }));
   return true;
 }
