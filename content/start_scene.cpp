@@ -1,5 +1,6 @@
 #include "content/start_scene.h"
 
+#include "content/audio_clips.h"
 #include "content/popup_builder.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
@@ -49,6 +50,7 @@ void BuildPlacementAds(engine::World& world) {
 }  // namespace
 
 void BuildStartScene(engine::World& world) {
+  RegisterAudioClips(world);
   BuildAdSystem(world);
   BuildPlacementAds(world);
   world.CreateObject("Start").AddComponent<OpenSceneOnStart>(kPlaygroundScene);
