@@ -88,15 +88,17 @@ engine::GameObject& AdOverlay::Create(engine::World& world, MobileAds& sdk) {
   engine::Image& card = Panel(world, canvas, "AdCard", {0, 0}, {880, 1180}, kCard);
   card.gameObject().AddComponent<engine::Button>().onClick.AddListener([&sdk] { sdk.ClickShownAd(); });
   engine::GameObject& body = card.gameObject();
-  Label(world, body, "AdLabel", {0, 470}, {800, 110}, "Advertisement", 84, kInk);
-  Label(world, body, "AdKind", {0, 370}, {800, 80}, ad ? KindText(ad->format()) : "", 52, kMuted);
-  overlay.countdown_ = &Label(world, body, "AdCountdown", {0, 80}, {800, 260}, "", 200, kInk);
-  overlay.note_ = &Label(world, body, "AdNote", {0, -250}, {820, 200}, "", 50, kWarning);
+  Label(world, body, "AdLabel", {0, 360}, {800, 110}, "Advertisement", 84, kInk);
+  Label(world, body, "AdKind", {0, 270}, {800, 80}, ad ? KindText(ad->format()) : "", 52, kMuted);
+  overlay.countdown_ = &Label(world, body, "AdCountdown", {0, 20}, {800, 260}, "", 200, kInk);
+  overlay.notes_[0] = &Label(world, body, "AdNote", {0, -230}, {840, 70}, "", 42, kWarning);
+  overlay.notes_[1] = &Label(world, body, "AdNoteDetail", {0, -300}, {840, 70}, "", 42, kWarning);
   Label(world, body, "AdUnit", {0, -510}, {820, 60}, ad ? ad->unitId() : "", 30, kMuted);
 
-  auto& close = Panel(world, body, "AdClose", {340, 490}, {150, 150}, kCloseButton);
+  // At the card's corner, clear of the title; 65 px at the reference screen.
+  auto& close = Panel(world, body, "AdClose", {355, 505}, {130, 130}, kCloseButton);
   close.gameObject().AddComponent<engine::Button>().onClick.AddListener([&sdk] { sdk.CloseShownAd(); });
-  Label(world, close.gameObject(), "AdCloseMark", {0, 6}, {150, 150}, "\u00d7", 120, {1, 1, 1, 1});
+  Label(world, close.gameObject(), "AdCloseMark", {0, 6}, {130, 130}, "\u00d7", 110, {1, 1, 1, 1});
 
   overlay.Update();
   return canvas;
@@ -104,7 +106,10 @@ engine::GameObject& AdOverlay::Create(engine::World& world, MobileAds& sdk) {
 
 void AdOverlay::Update() {
   if (countdown_) countdown_->text = CountdownText();
-  if (note_) note_->text = NoteText();
+  const std::array<std::string, 2> lines = NoteLines();
+  for (std::size_t i = 0; i < notes_.size(); ++i) {
+    if (notes_[i]) notes_[i]->text = lines[i];
+  }
 }
 
 std::string AdOverlay::CountdownText() const {
@@ -113,12 +118,13 @@ std::string AdOverlay::CountdownText() const {
   return std::to_string(static_cast<int>(std::ceil(sdk_.shownSecondsLeft())));
 }
 
-std::string AdOverlay::NoteText() const {
+std::array<std::string, 2> AdOverlay::NoteLines() const {
   const FullScreenAd* ad = sdk_.shownAd();
-  if (!ad) return "";
-  if (ad->format() != AdFormat::Rewarded) return sdk_.shownAdFinished() ? "Close to return to the game" : "";
-  if (sdk_.shownAdFinished()) return "Reward earned. Close to collect it.";
-  return "Watch to the end for your reward.\nClosing now forgoes the reward.";
+  if (!ad) return {};
+  const bool finished = sdk_.shownAdFinished();
+  if (ad->format() != AdFormat::Rewarded) return {finished ? "Close to return to the game." : "", ""};
+  if (finished) return {"Reward earned.", "Close to collect it."};
+  return {"Watch to the end for your reward.", "Closing now forgoes the reward."};
 }
 
 engine::GameObject& BannerStrip::Create(engine::World& world, MobileAds& sdk) {

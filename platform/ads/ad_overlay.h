@@ -5,6 +5,7 @@
 // reward) and the banner strip at the bottom edge. The SDK creates each view when its
 // ad appears and destroys it when the ad goes; both survive scene loads meanwhile.
 
+#include <array>
 #include <string>
 
 #include "engine/core/component.h"
@@ -25,14 +26,14 @@ class AdOverlay : public engine::Component {
   explicit AdOverlay(MobileAds& sdk) : sdk_(sdk) {}
   void Update() override;
 
-  // The texts the card shows now.
+  // The texts the card shows now: the seconds left, and two lines of note.
   std::string CountdownText() const;
-  std::string NoteText() const;
+  std::array<std::string, 2> NoteLines() const;
 
  private:
   MobileAds& sdk_;
   engine::Ref<engine::Text> countdown_;
-  engine::Ref<engine::Text> note_;
+  std::array<engine::Ref<engine::Text>, 2> notes_;
 };
 
 class BannerStrip {

@@ -239,7 +239,7 @@ TEST(MobileAds, TheOverlayShowsTheAdAndItsCloseControlEndsIt) {
   engine::GameObject* overlay = sdk.world.Find("AdOverlay");
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(sdk.world.Find("AdLabel")->GetComponent<engine::Text>()->text, "Advertisement");
-  EXPECT_NE(sdk.world.Find("AdNote")->GetComponent<engine::Text>()->text.find("forgoes the reward"), std::string::npos);
+  EXPECT_NE(sdk.world.Find("AdNoteDetail")->GetComponent<engine::Text>()->text.find("forgoes the reward"), std::string::npos);
   EXPECT_EQ(sdk.world.Find("AdCountdown")->GetComponent<engine::Text>()->text, "15");
   ASSERT_TRUE(events.Click(*sdk.world.Find("AdClose")));
   sdk.RunFor(0.1f);
