@@ -32,12 +32,7 @@ void AdmobBanner::ListenToAdEvents() {
   view.OnBannerAdLoadFailed = [&log](const adsdk::AdError& error) {
     log.Write("Banner view failed to load an ad with error : " + error.GetMessage());
   };
-  view.OnAdPaid = [&log](const adsdk::AdValue& value) {
-    log.Write("Banner view paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
-  };
-  view.OnAdImpressionRecorded = [&log] { log.Write("Banner view recorded an impression."); };
-  view.OnAdClicked = [&log] { log.Write("Banner view was clicked."); };
-  view.OnAdFullScreenContentOpened = [&log] { log.Write("Banner view full screen content opened."); };
+  LogPlacementEvents(view, log, "Banner view");
   view.OnAdFullScreenContentClosed = [&log] { log.Write("Banner view full screen content closed."); };
 }
 

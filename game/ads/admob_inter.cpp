@@ -35,12 +35,7 @@ void AdmobInter::LoadInterstitialAd() {
 void AdmobInter::RegisterEventHandlers(adsdk::InterstitialAd& ad) {
   engine::Log& log = world().log();
   engine::Ref<AdmobInter> self(this);
-  ad.OnAdPaid = [&log](const adsdk::AdValue& value) {
-    log.Write("Interstitial ad paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
-  };
-  ad.OnAdImpressionRecorded = [&log] { log.Write("Interstitial ad recorded an impression."); };
-  ad.OnAdClicked = [&log] { log.Write("Interstitial ad was clicked."); };
-  ad.OnAdFullScreenContentOpened = [&log] { log.Write("Interstitial ad full screen content opened."); };
+  LogPlacementEvents(ad, log, "Interstitial ad");
   ad.OnAdFullScreenContentClosed = [&log, self] {
     log.Write("Interstitial ad full screen content closed.");
     if (!self) return;

@@ -60,12 +60,7 @@ void AdmobReward::delay() {
 void AdmobReward::RegisterEventHandlers(adsdk::RewardedAd& ad) {
   engine::Log& log = world().log();
   engine::Ref<AdmobReward> self(this);
-  ad.OnAdPaid = [&log](const adsdk::AdValue& value) {
-    log.Write("Rewarded ad paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
-  };
-  ad.OnAdImpressionRecorded = [&log] { log.Write("Rewarded ad recorded an impression."); };
-  ad.OnAdClicked = [&log] { log.Write("Rewarded ad was clicked."); };
-  ad.OnAdFullScreenContentOpened = [&log] { log.Write("Rewarded ad full screen content opened."); };
+  LogPlacementEvents(ad, log, "Rewarded ad");
   ad.OnAdFullScreenContentClosed = [&log, self] {
     log.Write("Rewarded ad full screen content closed.");
     if (!self) return;

@@ -26,13 +26,64 @@ auto ZQAdmobManager::WhileAlive(F callback) {
   };
 }
 
+// Interstitial and rewarded videos tell the facade when they open and close (the game
+// clock stops under them); a rewarded video that cannot be shown also tells it, so that
+// the caller's fail action runs. App-open ads tell nobody.
+const ZQAdmobManager::FullScreenUnit ZQAdmobManager::kInterstitialUnit{
+    "Interstitial", true, false, &ZQAdmobManager::RequestAndLoadInterstitialAd,
+    &ZQAdmobManager::HandleFailedInterstitialRequest};
+const ZQAdmobManager::FullScreenUnit ZQAdmobManager::kRewardedUnit{
+    "Rewarded", true, true, &ZQAdmobManager::RequestAndLoadRewardedAd, &ZQAdmobManager::HandleFailedRewardedRequest};
+const ZQAdmobManager::FullScreenUnit ZQAdmobManager::kAppOpenUnit{
+    "AppOpen", false, false, &ZQAdmobManager::RequestAndLoadAppOpenAd, &ZQAdmobManager::HandleFailedSwitchRequest};
+
+template <class Ad>
+adsdk::LoadCallback<Ad> ZQAdmobManager::LoadResult(const FullScreenUnit& unit,
+                                                   void (ZQAdmobManager::*loaded)(std::shared_ptr<Ad>)) {
+  return WhileAlive([this, &unit, loaded](std::shared_ptr<Ad> ad, std::optional<adsdk::AdError> error) {
+    const std::string kind = unit.kind;
+    if (error) {
+      Log(kind + " ad failed to load with error: " + error->GetMessage());
+      (this->*unit.handleFailure)();
+    } else if (!ad) {
+      Log(kind + " ad failed to load.");
+    } else {
+      (this->*loaded)(std::move(ad));
+    }
+  });
+}
+
+void ZQAdmobManager::RegisterCallbacks(adsdk::FullScreenAd& ad, const FullScreenUnit& unit) {
+  const std::string kind = unit.kind;
+  ad.OnAdFullScreenContentOpened = WhileAlive([this, kind, &unit] {
+    _isShowingAd = true;
+    Log(kind + " ad opening.");
+    if (unit.tellsTheFacade) OnAdOpeningEvent.Raise();
+  });
+  ad.OnAdFullScreenContentClosed = WhileAlive([this, kind, &unit] {
+    SetBlockAppOpenAd(false);
+    Log(kind + " ad closed.");
+    if (unit.tellsTheFacade) OnAdClosedEvent.Raise();
+    (this->*unit.reload)();
+  });
+  ad.OnAdImpressionRecorded = WhileAlive([this, kind] { Log(kind + " ad recorded an impression."); });
+  ad.OnAdClicked = WhileAlive([this, kind] { Log(kind + " ad recorded a click."); });
+  ad.OnAdFullScreenContentFailed = WhileAlive([this, kind, &unit](const adsdk::AdError& error) {
+    SetBlockAppOpenAd(false);
+    Log(kind + " ad failed to show with error: " + error.GetMessage());
+    if (unit.showFailureTellsTheFacade) OnAdFailedToLoadEvent.Raise();
+    (this->*unit.handleFailure)();
+  });
+  ad.OnAdPaid = WhileAlive([this, kind](const adsdk::AdValue& value) { LogPaid(kind + " ad received a paid event.", value); });
+}
+
 adsdk::MobileAds& ZQAdmobManager::sdk() const { return world().Service<adsdk::MobileAds>(); }
 
 void ZQAdmobManager::Log(const std::string& text) const { world().log().Write(kPrefix + text); }
 
-void ZQAdmobManager::LogPaid(const char* what, const adsdk::AdValue& value) const {
+void ZQAdmobManager::LogPaid(const std::string& what, const adsdk::AdValue& value) const {
   // The line has no closing parenthesis, as the ad team's dashboards expect it.
-  Log(std::string(what) + " (currency: " + value.CurrencyCode + ", value: " + std::to_string(value.Value));
+  Log(what + " (currency: " + value.CurrencyCode + ", value: " + std::to_string(value.Value));
 }
 
 void ZQAdmobManager::SetBlockAppOpenAd(bool block) {
@@ -124,44 +175,14 @@ void ZQAdmobManager::DestroyBannerAd() {
 void ZQAdmobManager::RequestAndLoadInterstitialAd() {
   Log("Requesting Interstitial ad.");
   if (interstitialAd) interstitialAd->Destroy();
-  adsdk::InterstitialAd::Load(
-      sdk(), ID_InterstitialAd, CreateAdRequest(),
-      WhileAlive([this](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError> error) {
-        if (error) {
-          Log("Interstitial ad failed to load with error: " + error->GetMessage());
-          HandleFailedInterstitialRequest();
-        } else if (!ad) {
-          Log("Interstitial ad failed to load.");
-        } else {
-          OnInterstitialLoaded(std::move(ad));
-        }
-      }));
+  adsdk::InterstitialAd::Load(sdk(), ID_InterstitialAd, CreateAdRequest(),
+                              LoadResult(kInterstitialUnit, &ZQAdmobManager::OnInterstitialLoaded));
 }
 
 void ZQAdmobManager::OnInterstitialLoaded(std::shared_ptr<adsdk::InterstitialAd> ad) {
   Log("Interstitial ad loaded.");
   interstitialAd = std::move(ad);
-  interstitialAd->OnAdFullScreenContentOpened = WhileAlive([this] {
-    _isShowingAd = true;
-    Log("Interstitial ad opening.");
-    OnAdOpeningEvent.Raise();
-  });
-  interstitialAd->OnAdFullScreenContentClosed = WhileAlive([this] {
-    SetBlockAppOpenAd(false);
-    Log("Interstitial ad closed.");
-    OnAdClosedEvent.Raise();
-    RequestAndLoadInterstitialAd();
-  });
-  interstitialAd->OnAdImpressionRecorded = WhileAlive([this] { Log("Interstitial ad recorded an impression."); });
-  interstitialAd->OnAdClicked = WhileAlive([this] { Log("Interstitial ad recorded a click."); });
-  interstitialAd->OnAdFullScreenContentFailed = WhileAlive([this](const adsdk::AdError& error) {
-    SetBlockAppOpenAd(false);
-    Log("Interstitial ad failed to show with error: " + error.GetMessage());
-    HandleFailedInterstitialRequest();
-  });
-  interstitialAd->OnAdPaid = WhileAlive([this](const adsdk::AdValue& value) {
-    LogPaid("Interstitial ad received a paid event.", value);
-  });
+  RegisterCallbacks(*interstitialAd, kInterstitialUnit);
 }
 
 void ZQAdmobManager::ShowInterstitialAd() {
@@ -183,45 +204,14 @@ void ZQAdmobManager::DestroyInterstitialAd() {
 
 void ZQAdmobManager::RequestAndLoadRewardedAd() {
   Log("Requesting Rewarded ad.");
-  adsdk::RewardedAd::Load(
-      sdk(), ID_RewardedAd, CreateAdRequest(),
-      WhileAlive([this](std::shared_ptr<adsdk::RewardedAd> ad, std::optional<adsdk::AdError> error) {
-        if (error) {
-          Log("Rewarded ad failed to load with error: " + error->GetMessage());
-          HandleFailedRewardedRequest();
-        } else if (!ad) {
-          Log("Rewarded ad failed to load.");
-        } else {
-          OnRewardedLoaded(std::move(ad));
-        }
-      }));
+  adsdk::RewardedAd::Load(sdk(), ID_RewardedAd, CreateAdRequest(),
+                          LoadResult(kRewardedUnit, &ZQAdmobManager::OnRewardedLoaded));
 }
 
 void ZQAdmobManager::OnRewardedLoaded(std::shared_ptr<adsdk::RewardedAd> ad) {
   Log("Rewarded ad loaded.");
   rewardedAd = std::move(ad);
-  rewardedAd->OnAdFullScreenContentOpened = WhileAlive([this] {
-    _isShowingAd = true;
-    Log("Rewarded ad opening.");
-    OnAdOpeningEvent.Raise();
-  });
-  rewardedAd->OnAdFullScreenContentClosed = WhileAlive([this] {
-    SetBlockAppOpenAd(false);
-    Log("Rewarded ad closed.");
-    OnAdClosedEvent.Raise();
-    RequestAndLoadRewardedAd();
-  });
-  rewardedAd->OnAdImpressionRecorded = WhileAlive([this] { Log("Rewarded ad recorded an impression."); });
-  rewardedAd->OnAdClicked = WhileAlive([this] { Log("Rewarded ad recorded a click."); });
-  rewardedAd->OnAdFullScreenContentFailed = WhileAlive([this](const adsdk::AdError& error) {
-    SetBlockAppOpenAd(false);
-    Log("Rewarded ad failed to show with error: " + error.GetMessage());
-    OnAdFailedToLoadEvent.Raise();
-    HandleFailedRewardedRequest();
-  });
-  rewardedAd->OnAdPaid = WhileAlive([this](const adsdk::AdValue& value) {
-    LogPaid("Rewarded ad received a paid event.", value);
-  });
+  RegisterCallbacks(*rewardedAd, kRewardedUnit);
 }
 
 bool ZQAdmobManager::ShowRewardedAd() {
@@ -258,18 +248,8 @@ bool ZQAdmobManager::IsAppOpenAdAvailable() {
 void ZQAdmobManager::RequestAndLoadAppOpenAd() {
   Log("Requesting AppOpen ad.");
   DestroyAppOpenAd();
-  adsdk::AppOpenAd::Load(
-      sdk(), ID_AppOpenAd, adsdk::ScreenOrientation::Portrait, CreateAdRequest(),
-      WhileAlive([this](std::shared_ptr<adsdk::AppOpenAd> ad, std::optional<adsdk::AdError> error) {
-        if (error) {
-          Log("AppOpen ad failed to load with error: " + error->GetMessage());
-          HandleFailedSwitchRequest();
-        } else if (!ad) {
-          Log("AppOpen ad failed to load.");
-        } else {
-          OnAppOpenLoaded(std::move(ad));
-        }
-      }));
+  adsdk::AppOpenAd::Load(sdk(), ID_AppOpenAd, adsdk::ScreenOrientation::Portrait, CreateAdRequest(),
+                         LoadResult(kAppOpenUnit, &ZQAdmobManager::OnAppOpenLoaded));
 }
 
 void ZQAdmobManager::OnAppOpenLoaded(std::shared_ptr<adsdk::AppOpenAd> ad) {
@@ -277,25 +257,7 @@ void ZQAdmobManager::OnAppOpenLoaded(std::shared_ptr<adsdk::AppOpenAd> ad) {
   appOpenAd = std::move(ad);
   const auto timeout = std::chrono::duration_cast<std::chrono::seconds>(APPOPEN_TIMEOUT).count();
   appOpenExpireTime = engine::DateTime::FromEpochSeconds(localClock().ToEpochSeconds() + timeout);
-  appOpenAd->OnAdFullScreenContentOpened = WhileAlive([this] {
-    _isShowingAd = true;
-    Log("AppOpen ad opening.");
-  });
-  appOpenAd->OnAdFullScreenContentClosed = WhileAlive([this] {
-    SetBlockAppOpenAd(false);
-    Log("AppOpen ad closed.");
-    RequestAndLoadAppOpenAd();
-  });
-  appOpenAd->OnAdImpressionRecorded = WhileAlive([this] { Log("AppOpen ad recorded an impression."); });
-  appOpenAd->OnAdClicked = WhileAlive([this] { Log("AppOpen ad recorded a click."); });
-  appOpenAd->OnAdFullScreenContentFailed = WhileAlive([this](const adsdk::AdError& error) {
-    SetBlockAppOpenAd(false);
-    Log("AppOpen ad failed to show with error: " + error.GetMessage());
-    HandleFailedSwitchRequest();
-  });
-  appOpenAd->OnAdPaid = WhileAlive([this](const adsdk::AdValue& value) {
-    LogPaid("AppOpen ad received a paid event.", value);
-  });
+  RegisterCallbacks(*appOpenAd, kAppOpenUnit);
 }
 
 void ZQAdmobManager::ShowAppOpenAd() {

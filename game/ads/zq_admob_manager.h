@@ -107,9 +107,25 @@ class ZQAdmobManager : public engine::Component {
     const char* resetFlag;
   };
 
+  // What sets the three full-screen units apart; the rest of their handling is shared.
+  struct FullScreenUnit {
+    const char* kind;  // the subject of the unit's log lines
+    bool tellsTheFacade;  // opening and closed raise the opening and closed events
+    bool showFailureTellsTheFacade;  // a failed show raises the failure event
+    void (ZQAdmobManager::*reload)();
+    void (ZQAdmobManager::*handleFailure)();
+  };
+  static const FullScreenUnit kInterstitialUnit;
+  static const FullScreenUnit kRewardedUnit;
+  static const FullScreenUnit kAppOpenUnit;
+
   adsdk::MobileAds& sdk() const;
   void Log(const std::string& text) const;
-  void LogPaid(const char* what, const adsdk::AdValue& value) const;
+  void LogPaid(const std::string& what, const adsdk::AdValue& value) const;
+  // A load error is retried by the unit's policy; neither ad nor error is only logged.
+  template <class Ad>
+  adsdk::LoadCallback<Ad> LoadResult(const FullScreenUnit& unit, void (ZQAdmobManager::*loaded)(std::shared_ptr<Ad>));
+  void RegisterCallbacks(adsdk::FullScreenAd& ad, const FullScreenUnit& unit);
   // Wraps a callback so that it does nothing once this component is gone.
   template <class F>
   auto WhileAlive(F callback);

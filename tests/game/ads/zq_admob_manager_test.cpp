@@ -250,3 +250,47 @@ TEST(ZQAdmobManager, AWatchedVideoLogsItsRewardAndIsReloadedAfterItsClose) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+struct CycleCase {
+  const char* name;
+  const char* kind;
+  std::function<void(QUORIN::ZQ::ZQAdmobManager&)> show;
+};
+
+class ShowCycleLog : public ::testing::TestWithParam<CycleCase> {};
+
+TEST_P(ShowCycleLog, LogsEveryStepOfAShowAndOfAFailedShow) {
+  const std::string kind = GetParam().kind;
+  AdScene scene;
+  scene.Start();
+  scene.RunFor(6);
+  GetParam().show(scene.manager());
+  scene.RunFor(0.1f);
+  ASSERT_TRUE(scene.sdk.ClickShownAd());
+  scene.RunFor(0.05f);
+  scene.sdk.CloseShownAd();
+  scene.RunFor(2.5f);  // past the showing flag's reset, which holds back app-open ads
+  scene.sdk.simulation().failNextShow = true;
+  GetParam().show(scene.manager());
+  scene.RunFor(0.1f);
+  for (const std::string& line :
+       {kind + " ad opening.", kind + " ad recorded an impression.", kind + " ad recorded a click.",
+        kind + " ad received a paid event. (currency: USD, value: 1500", kind + " ad closed.",
+        kind + " ad failed to show with error: The ad could not be shown."}) {
+    EXPECT_EQ(scene.Logged("[ADMOB]: " + line), 1) << line;
+  }
+  EXPECT_EQ(scene.Logged("[ADMOB]: Requesting " + kind + " ad."), 3) << "at start, after the close, after the failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ShowCycleLog,
+    ::testing::Values(CycleCase{"interstitial", "Interstitial", [](QUORIN::ZQ::ZQAdmobManager& m) { m.ShowInterstitialAd(); }},
+                      CycleCase{"rewarded", "Rewarded", [](QUORIN::ZQ::ZQAdmobManager& m) { m.ShowRewardedAd(); }},
+                      CycleCase{"appOpen", "AppOpen", [](QUORIN::ZQ::ZQAdmobManager& m) { m.ShowAppOpenAd(); }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ads_test
