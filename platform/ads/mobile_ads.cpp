@@ -19,15 +19,12 @@ MobileAds::MobileAds(engine::World& world) : world_(world) {
 MobileAds::~MobileAds() = default;
 
 void MobileAds::Initialize(std::function<void()> onComplete) {
-  Record("initialize", AdFormat::Banner, "");
+  const int record = Record("initialize", AdFormat::Banner, "");
   if (onComplete) initCallbacks_.push_back(std::move(onComplete));
   if (initialized_) {
+    SetOutcome(record, "initialized");
     // Already running: the completion still comes from the frame loop.
-    Deliver(0, [this] {
-      auto callbacks = std::move(initCallbacks_);
-      initCallbacks_.clear();
-      for (auto& callback : callbacks) callback();
-    });
+    Deliver(0, [this] { RunInitCallbacks(); });
     return;
   }
   if (initializing_) return;
@@ -38,10 +35,14 @@ void MobileAds::Initialize(std::function<void()> onComplete) {
     for (RequestRecord& record : requestLog_) {
       if (record.action == "initialize" && record.outcome == "pending") record.outcome = "initialized";
     }
-    auto callbacks = std::move(initCallbacks_);
-    initCallbacks_.clear();
-    for (auto& callback : callbacks) callback();
+    RunInitCallbacks();
   });
+}
+
+void MobileAds::RunInitCallbacks() {
+  std::vector<std::function<void()>> callbacks = std::move(initCallbacks_);
+  initCallbacks_.clear();
+  for (auto& callback : callbacks) callback();
 }
 
 float MobileAds::shownSecondsLeft() const {

@@ -87,8 +87,6 @@ class MobileAds : public engine::WorldService {
   Simulation& simulation() { return simulation_; }
   void Seed(std::uint32_t seed) { random_.Seed(seed); }
   const std::vector<RequestRecord>& requestLog() const { return requestLog_; }
-  // Callbacks not delivered yet (loads in flight, events of a show).
-  int pendingDeliveries() const { return static_cast<int>(deliveries_.size()); }
 
   // What the screen shows: the full-screen ad that opened and has not closed yet.
   const FullScreenAd* shownAd() const { return opened_ ? shown_.get() : nullptr; }
@@ -123,6 +121,7 @@ class MobileAds : public engine::WorldService {
   void LoadBanner(const std::shared_ptr<BannerView>& view);
   void RegisterBanner(const std::shared_ptr<BannerView>& view);
 
+  void RunInitCallbacks();
   int Record(std::string action, AdFormat format, const std::string& unitId);
   void SetOutcome(int record, std::string outcome);
   void Deliver(float delay, std::function<void()> callback);
