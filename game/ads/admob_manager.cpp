@@ -19,19 +19,23 @@ void AdmobManager::LoadAd() {
 
 void AdmobManager::ShowInter(const std::string& /*placement*/, std::function<void()> action) {
   openAvailable = false;
-  if (!inter) return;
-  inter->ShowAd("", [this, action = std::move(action)] {
+  auto onClose = [this, action = std::move(action)] {
     if (action) action();
     world().clock().SetTimeScale(1);
     openAvailable = true;
-  });
+  };
+  // Without its unit there is no ad: the close comes at once, as for an ad not ready.
+  if (inter) {
+    inter->ShowAd("", std::move(onClose));
+  } else {
+    onClose();
+  }
 }
 
 void AdmobManager::ShowReward(std::function<void()> complete, std::function<void()> fail,
                               const std::string& /*placement*/) {
   if (GameValues* values = GameValues::values.get()) values->inactiveTimer = 0;
   openAvailable = false;
-  if (!reward) return;
   auto thenResume = [this](std::function<void()> action) {
     return [this, action = std::move(action)] {
       if (action) action();
@@ -39,5 +43,10 @@ void AdmobManager::ShowReward(std::function<void()> complete, std::function<void
       world().clock().SetTimeScale(1);
     };
   };
-  reward->ShowRewardedAd(thenResume(std::move(complete)), thenResume(std::move(fail)), "");
+  auto onFail = thenResume(std::move(fail));
+  if (reward) {
+    reward->ShowRewardedAd(thenResume(std::move(complete)), std::move(onFail), "");
+  } else {
+    onFail();
+  }
 }
