@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/driver/ads_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -27,6 +28,7 @@ int RunDriver(const app::AppOptions& options) {
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, std::cout);
   app::RegisterCoreCommands(driver);
   app::RegisterPlaygroundCommands(driver);
+  app::RegisterAdsCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

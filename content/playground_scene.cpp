@@ -7,6 +7,7 @@
 #include "content/effects.h"
 #include "content/monster_models.h"
 #include "content/new_game.h"
+#include "content/offline_popup.h"
 #include "content/playground_hud.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -185,6 +186,7 @@ void BuildPlaygroundScene(engine::World& world) {
   spawner.spawnEffect = SpawnEffect();
 
   BuildPlaygroundHud(world, values, spawner);
+  BuildOfflineEarnings(world);
 }
 
 }  // namespace content

@@ -3,12 +3,22 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "game/ads/zq_ad_play.h"
 
 namespace QUORIN::ZQ {
 
 namespace {
 constexpr std::string_view kFirstMergeKey = "firstmergecomplete";
 }  // namespace
+
+void ZQ_GlobalRef::Init(engine::World& world) {
+  ZQ_AdPlay* facade = ZQ_AdPlay::instance.get();
+  if (!facade) {
+    world.log().Write("ZQ_GlobalRef.Init: no ad facade (ZQ_AdPlay) is alive; ads stay off");
+    return;
+  }
+  facade->LoadAdmobManager();
+}
 
 bool ZQ_GlobalRef::FirstMergeComplete(engine::World& world) {
   return world.settings().GetInt(kFirstMergeKey, 0) == 1;

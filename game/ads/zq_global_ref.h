@@ -11,6 +11,14 @@ class ZQ_GlobalRef {
  public:
   ZQ_GlobalRef() = delete;
 
+  // Whether the rewarded video now on screen has granted its reward: cleared when a
+  // video is asked for, set by its reward callback, read when it closes.
+  static inline bool ADMOB_REWARDED = false;
+
+  // Starts the ad system through the ad facade. The configuration fetch calls it once the
+  // configuration has been parsed; without a live facade it logs and does nothing.
+  static void Init(engine::World& world);
+
   // Whether a merge has ever reached a new highest monster level.
   static bool FirstMergeComplete(engine::World& world);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// Shortest absence, in seconds, that earns an offline-earnings offer.
+inline constexpr double kOfflineMinTime = 60;
+
+// The offline-earnings manager and its popup (hidden until an offer is made).
+void BuildOfflineEarnings(engine::World& world);
+
+}  // namespace content
