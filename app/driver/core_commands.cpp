@@ -4,6 +4,7 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
+#include "engine/input/input.h"
 #include "engine/storage/settings_format.h"
 #include "engine/ui/interface_events.h"
 #include "engine/core/world.h"
@@ -20,13 +21,39 @@ Json ClockJson(const engine::World& world) {
           {"timeScale", clock.timeScale()}};
 }
 
-engine::Vector2 PointArgument(const Driver::Arguments& args) {
-  ExpectArgumentCount(args, 2);
-  return {FloatArgument(args, 0, "x"), FloatArgument(args, 1, "y")};
+// X Y, then an optional finger number; without it the event is the mouse's.
+struct PointerEvent {
+  engine::Vector2 point;
+  engine::PointerId pointer = engine::kMousePointer;
+};
+
+PointerEvent PointerArguments(const Driver::Arguments& args) {
+  if (args.size() != 3) ExpectArgumentCount(args, 2);
+  PointerEvent event{{FloatArgument(args, 0, "x"), FloatArgument(args, 1, "y")}};
+  if (args.size() == 3) {
+    const int finger = IntArgument(args, 2, "finger");
+    if (finger < 0) throw CommandError("finger must not be negative");
+    event.pointer = finger;
+  }
+  return event;
 }
 
-Json PointerJson(const char* action, engine::Vector2 p) {
-  return {{"pointer", action}, {"x", p.x}, {"y", p.y}};
+// A press while another press holds the pointer, or a move or release by a pointer
+// that does not hold it, is ignored and says so.
+Json PointerJson(const char* action, engine::Vector2 p, bool taken) {
+  Json line{{"pointer", action}, {"x", p.x}, {"y", p.y}};
+  if (!taken) line["ignored"] = "another pointer holds the pointer or none is pressed";
+  return line;
+}
+
+void AddPointerCommand(Driver& driver, const char* name,
+                       bool (engine::Input::*feed)(engine::Vector2, engine::PointerId)) {
+  driver.AddCommand(name, std::string(name) + " X Y [FINGER]",
+                    [&driver, name, feed](const Driver::Arguments& args) {
+                      const PointerEvent event = PointerArguments(args);
+                      const bool taken = (driver.world().input().*feed)(event.point, event.pointer);
+                      return PointerJson(name, event.point, taken);
+                    });
 }
 
 // A single object anywhere in the scene tree, active or not, so a dump can show
@@ -63,21 +90,9 @@ void RegisterCoreCommands(Driver& driver) {
     driver.StepFrames(frames);
     return Json{{"advanced", ClockJson(driver.world())}};
   });
-  driver.AddCommand("press", "press X Y", [&driver](const Driver::Arguments& args) {
-    const engine::Vector2 p = PointArgument(args);
-    driver.world().input().PressPointer(p);
-    return PointerJson("press", p);
-  });
-  driver.AddCommand("move", "move X Y", [&driver](const Driver::Arguments& args) {
-    const engine::Vector2 p = PointArgument(args);
-    driver.world().input().MovePointer(p);
-    return PointerJson("move", p);
-  });
-  driver.AddCommand("release", "release X Y", [&driver](const Driver::Arguments& args) {
-    const engine::Vector2 p = PointArgument(args);
-    driver.world().input().ReleasePointer(p);
-    return PointerJson("release", p);
-  });
+  AddPointerCommand(driver, "press", &engine::Input::PressPointer);
+  AddPointerCommand(driver, "move", &engine::Input::MovePointer);
+  AddPointerCommand(driver, "release", &engine::Input::ReleasePointer);
   driver.AddCommand("key", "key NAME", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);
     driver.world().input().PressKey(args[0]);

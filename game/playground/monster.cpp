@@ -115,12 +115,19 @@ void Monster::DestroyModel() {
 void Monster::Drag() {
   const GameValues* values = GameValues::values.get();
   const engine::Camera* camera = engine::Camera::Main(world());
-  if (!values || !values->draggable || !interactable || !camera) return;
-
   const engine::Input& input = world().input();
+  if (!values || !values->draggable || !interactable || !camera) {
+    // A drag cut off by a panel still ends with its release: an armed monster left
+    // behind would jump to the pointer on the next press and hold up every other drag.
+    if (draggable && input.GetMouseButtonUp()) EndDrag();
+    return;
+  }
+
   const engine::Ray ray = camera->ScreenPointToRay(input.mousePosition());
-  // A press that went to a button belongs to the interface, not to the field.
-  if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface()) {
+  // A press that went to a button belongs to the interface, not to the field, and one
+  // monster is dragged at a time.
+  if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface() &&
+      !AnotherMonsterDragged()) {
     positionBeforeDrag = transform().position();
     draggable = true;
   }
@@ -130,6 +137,14 @@ void Monster::Drag() {
 
 bool Monster::PressTakenByInterface() const {
   return world().Service<engine::InterfaceEvents>().PointerCapturedByInterface();
+}
+
+bool Monster::AnotherMonsterDragged() {
+  for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+    const Monster* other = object->GetComponent<Monster>();
+    if (other && other != this && other->draggable) return true;
+  }
+  return false;
 }
 
 void Monster::Hold(const engine::Ray& ray) {
@@ -159,6 +174,10 @@ void Monster::Release() {
     }
     DecideRelease();
   }
+  EndDrag();
+}
+
+void Monster::EndDrag() {
   draggable = false;
   beingDragged = false;
   StartCoroutine(CheckPosision());
