@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "game/playground/playground_names.h"
 
 namespace QUORIN::ZQ {
 
@@ -16,7 +17,7 @@ bool ZQ_GlobalRef::FirstMergeComplete(engine::World& world) {
 
 void ZQ_GlobalRef::OnMergeComplete(engine::World& world) {
   if (!FirstMergeComplete(world)) {
-    if (engine::GameObject* guide = world.Find("FirstMergeGuideMessage")) guide->SetActive(false);
+    if (engine::GameObject* guide = world.Find(playground_names::kFirstMergeGuideMessage)) guide->SetActive(false);
   }
   world.settings().SetInt(kFirstMergeKey, 1);
 }

@@ -14,12 +14,12 @@
 #include "game/playground/effect.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
+#include "game/playground/playground_names.h"
 
 namespace {
 
-constexpr int kMergeMarker = 0;
-constexpr int kSwapMarker = 1;
-constexpr int kModel = 2;
+using namespace playground_names;
+
 constexpr float kDragRayLength = 100;
 constexpr float kDragLift = 0.5f;        // above the platform under the pointer
 constexpr float kEffectLift = 0.1f;      // effects sit just above the monster's feet
@@ -57,11 +57,11 @@ engine::Vector3 EffectPoint(const engine::Transform& transform) {
 
 void Monster::Start() {
   interactable = true;
-  gameManager = world().Find("GameManager");
+  gameManager = world().Find(kGameManager);
   // A creator may have chosen the level (a restore) or the record (an auto-merge).
   if (!body) body = &Catalogue().AllyOfLevel(level);
   BuildModel();
-  newMonsterCanvas = world().Find("NewMonsterUI");
+  newMonsterCanvas = world().Find(kNewMonsterUI);
   audioSource = gameObject().GetComponent<engine::AudioSource>();
   const engine::AudioClips& clips = world().Service<engine::AudioClips>();
   mergeSucess = clips.Load("Audio/Merge Success");
@@ -140,7 +140,7 @@ bool Monster::PressTakenByInterface() const {
 }
 
 bool Monster::AnotherMonsterDragged() {
-  for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(kMonsterTag)) {
     const Monster* other = object->GetComponent<Monster>();
     if (other && other != this && other->draggable) return true;
   }
@@ -153,7 +153,7 @@ void Monster::Hold(const engine::Ray& ray) {
   if (hit) transform().SetPosition(hit->point + engine::Vector3::up() * kDragLift);
 
   // Merge markers stay up until the release once shown; swap markers follow the pointer.
-  for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(kMonsterTag)) {
     const Monster* other = object->GetComponent<Monster>();
     if (other && other != this && other->level == level && other->interactable) {
       SetChildActive(*object, kMergeMarker, true);
@@ -168,7 +168,7 @@ void Monster::Hold(const engine::Ray& ray) {
 
 void Monster::Release() {
   if (draggable) {
-    for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+    for (engine::GameObject* object : world().FindGameObjectsWithTag(kMonsterTag)) {
       SetChildActive(*object, kMergeMarker, false);
       SetChildActive(*object, kSwapMarker, false);
     }
@@ -185,7 +185,7 @@ void Monster::EndDrag() {
 
 Monster* Monster::MonsterUnderPointer() const {
   const engine::GameObject* platform = hit ? hit->gameObject.get() : nullptr;
-  const engine::GameObject* standing = platform ? platform->GetChild(0) : nullptr;
+  const engine::GameObject* standing = platform ? platform->GetChild(kStandingMonster) : nullptr;
   return standing ? standing->GetComponent<Monster>() : nullptr;
 }
 
@@ -251,7 +251,7 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
   // Each level's bonus is 3.2 times the one below; a level-2 monster pays 52.
   values->gold += FloatPowerTimes(3.2f, static_cast<float>(level - 2), 52);
   if (collections.RaiseHighestMonsterLevel(level)) {
-    if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, 0, true);
+    if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, kRevealPanel, true);
     QUORIN::ZQ::ZQ_GlobalRef::OnMergeComplete(world());
   }
 
@@ -277,7 +277,7 @@ engine::Routine Monster::CheckModel() {
 engine::Routine Monster::CheckPosision() {
   co_await engine::WaitForSeconds{kCheckSeconds};
   const engine::Vector3 here = transform().position();
-  for (const engine::GameObject* platform : world().FindGameObjectsWithTag("Platform")) {
+  for (const engine::GameObject* platform : world().FindGameObjectsWithTag(kPlatformTag)) {
     const engine::Vector3 offset = here - platform->transform().position();
     if (engine::Vector3::Dot(offset, offset) < kSamePlaceSquared) co_return;
   }
