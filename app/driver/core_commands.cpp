@@ -4,6 +4,7 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
+#include "app/driver/object_search.h"
 #include "engine/input/input.h"
 #include "engine/storage/settings_format.h"
 #include "engine/ui/interface_events.h"
@@ -38,21 +39,19 @@ PointerEvent PointerArguments(const Driver::Arguments& args) {
   return event;
 }
 
-// A press while another press holds the pointer, or a move or release by a pointer
-// that does not hold it, is ignored and says so.
-Json PointerJson(const char* action, engine::Vector2 p, bool taken) {
-  Json line{{"pointer", action}, {"x", p.x}, {"y", p.y}};
-  if (!taken) line["ignored"] = "another pointer holds the pointer or none is pressed";
-  return line;
-}
-
+// One drag at a time: a press while the pointer is held, or a move or release by a
+// pointer that does not hold it, is ignored and says why.
 void AddPointerCommand(Driver& driver, const char* name,
-                       bool (engine::Input::*feed)(engine::Vector2, engine::PointerId)) {
+                       bool (engine::Input::*feed)(engine::Vector2, engine::PointerId),
+                       const char* whyIgnored) {
   driver.AddCommand(name, std::string(name) + " X Y [FINGER]",
-                    [&driver, name, feed](const Driver::Arguments& args) {
+                    [&driver, name, feed, whyIgnored](const Driver::Arguments& args) {
                       const PointerEvent event = PointerArguments(args);
-                      const bool taken = (driver.world().input().*feed)(event.point, event.pointer);
-                      return PointerJson(name, event.point, taken);
+                      Json line{{"pointer", name}, {"x", event.point.x}, {"y", event.point.y}};
+                      if (!(driver.world().input().*feed)(event.point, event.pointer)) {
+                        line["ignored"] = whyIgnored;
+                      }
+                      return line;
                     });
 }
 
@@ -90,9 +89,10 @@ void RegisterCoreCommands(Driver& driver) {
     driver.StepFrames(frames);
     return Json{{"advanced", ClockJson(driver.world())}};
   });
-  AddPointerCommand(driver, "press", &engine::Input::PressPointer);
-  AddPointerCommand(driver, "move", &engine::Input::MovePointer);
-  AddPointerCommand(driver, "release", &engine::Input::ReleasePointer);
+  AddPointerCommand(driver, "press", &engine::Input::PressPointer, "the pointer is already held");
+  AddPointerCommand(driver, "move", &engine::Input::MovePointer, "another pointer holds the pointer");
+  AddPointerCommand(driver, "release", &engine::Input::ReleasePointer,
+                    "this pointer does not hold the pointer");
   driver.AddCommand("key", "key NAME", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);
     driver.world().input().PressKey(args[0]);
@@ -120,11 +120,17 @@ void RegisterCoreCommands(Driver& driver) {
     ExpectArgumentCount(args, 0);
     return Json{{"clock", ClockJson(driver.world())}};
   });
+  // Without a name it lists the root objects, where a dump of a subtree can start.
   driver.AddCommand("dump", "dump OBJECT-NAME", [&driver](const Driver::Arguments& args) {
+    if (args.empty()) return Json{{"roots", ListRootObjects(driver.world())}};
     ExpectArgumentCount(args, 1);
     const engine::GameObject* object = FindAnyObject(driver.world(), args[0]);
     if (!object) throw CommandError("no object named '" + args[0] + "'");
     return Json{{"dump", DumpObject(*object)}};
+  });
+  driver.AddCommand("find", "find COMPONENT-TYPE", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 1);
+    return Json{{"found", FindByComponentType(driver.world(), args[0])}};
   });
   driver.AddCommand("click", "click OBJECT-NAME", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);
