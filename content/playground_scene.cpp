@@ -84,7 +84,7 @@ engine::GameObject& AddMarker(engine::World& world, engine::GameObject& parent, 
 // becomes child 2 when the monster starts.
 engine::ObjectTemplate MonsterTemplate() {
   return {[](engine::World& world) -> engine::GameObject& {
-    engine::GameObject& root = world.CreateObject(names::kMonsterTag);
+    engine::GameObject& root = world.CreateObject("Monster");
     root.SetTag(names::kMonsterTag);
     root.SetLayer(engine::Layers::NameToLayer(names::kMonsterLayer));
     // In child order: names::kMergeMarker, then names::kSwapMarker.

@@ -90,7 +90,8 @@ void RegisterCoreCommands(Driver& driver) {
     return Json{{"advanced", ClockJson(driver.world())}};
   });
   AddPointerCommand(driver, "press", &engine::Input::PressPointer, "the pointer is already held");
-  AddPointerCommand(driver, "move", &engine::Input::MovePointer, "another pointer holds the pointer");
+  AddPointerCommand(driver, "move", &engine::Input::MovePointer,
+                    "another pointer holds the pointer");
   AddPointerCommand(driver, "release", &engine::Input::ReleasePointer,
                     "this pointer does not hold the pointer");
   driver.AddCommand("key", "key NAME", [&driver](const Driver::Arguments& args) {

@@ -60,7 +60,9 @@ nlohmann::ordered_json FindByComponentType(const engine::World& world, const std
     std::set<std::string> carried;
     for (const auto& object : world.objects()) {
       if (object->isDestroyed()) continue;
-      for (const auto& component : object->components()) carried.insert(ComponentTypeName(*component));
+      for (const auto& component : object->components()) {
+        carried.insert(ComponentTypeName(*component));
+      }
     }
     result["typesInScenes"] = carried;
   }

@@ -54,7 +54,9 @@ DragPath Drag(Driver& driver, int from, int to) {
   if (!source || !target) throw CommandError("platforms are numbered 0 to 15");
   if (source->childCount() == 0) throw CommandError("no monster on platform " + std::to_string(from));
 
-  const engine::Vector3 grab = source->GetChild(playground_names::kStandingMonster)->transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
+  const engine::GameObject& standing = *source->GetChild(playground_names::kStandingMonster);
+  const engine::Vector3 grab =
+      standing.transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
   const engine::Vector2 start = ScreenPoint(*camera, grab);
   const engine::Vector2 end = ScreenPoint(*camera, target->transform().position());
   engine::Input& input = world.input();

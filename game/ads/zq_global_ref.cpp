@@ -17,7 +17,8 @@ bool ZQ_GlobalRef::FirstMergeComplete(engine::World& world) {
 
 void ZQ_GlobalRef::OnMergeComplete(engine::World& world) {
   if (!FirstMergeComplete(world)) {
-    if (engine::GameObject* guide = world.Find(playground_names::kFirstMergeGuideMessage)) guide->SetActive(false);
+    engine::GameObject* guide = world.Find(playground_names::kFirstMergeGuideMessage);
+    if (guide) guide->SetActive(false);
   }
   world.settings().SetInt(kFirstMergeKey, 1);
 }

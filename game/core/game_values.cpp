@@ -172,7 +172,8 @@ engine::Routine GameValues::IncreaseGold() {
   while (true) {
     co_await engine::WaitForSeconds{kGoldTickSeconds};
     double paid = 0;
-    for (engine::GameObject* monster : world().FindGameObjectsWithTag(playground_names::kMonsterTag)) {
+    for (engine::GameObject* monster :
+         world().FindGameObjectsWithTag(playground_names::kMonsterTag)) {
       const auto* source = monster->GetComponent<IncomeSource>();
       if (!source) continue;
       const double amount = source->income * 2;

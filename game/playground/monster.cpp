@@ -139,7 +139,7 @@ bool Monster::PressTakenByInterface() const {
   return world().Service<engine::InterfaceEvents>().PointerCapturedByInterface();
 }
 
-bool Monster::AnotherMonsterDragged() {
+bool Monster::AnotherMonsterDragged() const {
   for (engine::GameObject* object : world().FindGameObjectsWithTag(kMonsterTag)) {
     const Monster* other = object->GetComponent<Monster>();
     if (other && other != this && other->draggable) return true;

@@ -3,7 +3,8 @@
 #include "game/playground/playground_names.h"
 
 engine::GameObject* FindPlatform(const engine::World& world, int index) {
-  for (engine::GameObject* object : world.FindGameObjectsWithTag(playground_names::kPlatformTag)) {
+  for (engine::GameObject* object :
+       world.FindGameObjectsWithTag(playground_names::kPlatformTag)) {
     const Platform* platform = object->GetComponent<Platform>();
     if (platform && platform->index == index) return object;
   }

@@ -109,7 +109,7 @@ struct Playground {
   }
 
   engine::GameObject& AddMonster(double income, engine::Vector3 position) {
-    engine::GameObject& monster = world.CreateObject(playground_names::kMonsterTag);
+    engine::GameObject& monster = world.CreateObject("Monster");
     monster.SetTag(playground_names::kMonsterTag);
     monster.transform().SetPosition(position);
     monster.AddComponent<FixedIncome>().income = income;

@@ -305,7 +305,7 @@ struct FieldScene {
 
   static engine::ObjectTemplate MonsterTemplate() {
     return {[](engine::World& world) -> engine::GameObject& {
-      engine::GameObject& root = world.CreateObject(names::kMonsterTag);
+      engine::GameObject& root = world.CreateObject("Monster");
       root.SetTag(names::kMonsterTag);
       root.SetLayer(engine::Layers::NameToLayer(names::kMonsterLayer));
       auto& monster = root.AddComponent<Monster>();
