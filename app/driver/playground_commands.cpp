@@ -60,6 +60,8 @@ DragPath Drag(Driver& driver, int from, int to) {
   const engine::Vector2 start = ScreenPoint(*camera, grab);
   const engine::Vector2 end = ScreenPoint(*camera, target->transform().position());
   engine::Input& input = world.input();
+  // One drag at a time: a pointer still held from an earlier press must let go first.
+  if (input.GetMouseButton()) throw CommandError("the pointer is held; release it first");
   input.MovePointer(start);
   driver.StepFrames(1);  // the pointer rests over the monster first, as a hovering mouse does
   input.PressPointer(start);
