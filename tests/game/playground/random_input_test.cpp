@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -11,10 +12,11 @@
 #include "field_scene.h"
 
 // A seeded stream of presses, moves and releases from the mouse and two fingers, at
-// random points on and off the field, with timed spawns running and a panel that now
-// and then blocks dragging. After every frame the field must hold each monster exactly
-// once: no platform with two, none off the field, the spawner's list matching the
-// platforms, and the count changing only by spawns and merges.
+// random points on and off the field, with timed spawns running, a panel that now and
+// then blocks dragging and monsters now and then taken out of play. After every frame
+// the field must hold each monster exactly once: no platform with two, none off the
+// field, the spawner's list matching the platforms, and the count changing only by
+// spawns and merges.
 
 namespace {
 
@@ -92,9 +94,13 @@ class InputStream {
   }
 
  private:
-  // Mostly on a platform (where monsters stand), sometimes anywhere on the screen.
+  // Mostly on a monster (held ones too) or a platform, sometimes anywhere on the screen.
   engine::Vector2 RandomPoint() {
-    if (Pick(4) > 0) {
+    const std::vector<Monster*> monsters = scene_.Monsters();
+    if (!monsters.empty() && Pick(2) == 0) {
+      return scene_.ScreenPoint(monsters[Pick(monsters.size())]->transform().position());
+    }
+    if (Pick(3) > 0) {
       const int platform = static_cast<int>(Pick(MonsterSpawner::kPlatformCount));
       const engine::Vector2 centre = scene_.ScreenPoint(PlatformPosition(platform));
       std::uniform_real_distribution<float> jitter(-30, 30);
@@ -134,12 +140,20 @@ TEST(FieldUnderRandomInput, EveryMonsterStaysOnExactlyOnePlatform) {
   for (int fed = 0; fed < kEvents; ++frame) {
     for (size_t i = stream.Pick(7); i > 0 && fed < kEvents; --i, ++fed) stream.Feed();
     if (stream.OneIn(200)) scene.values->draggable = !scene.values->draggable;
+    if (stream.OneIn(100)) {
+      // As an auto-merge takes a monster and gives it back.
+      const std::vector<Monster*> monsters = scene.Monsters();
+      Monster& picked = *monsters[stream.Pick(monsters.size())];
+      picked.interactable = !picked.interactable;
+    }
     const int spawnsBefore = spawns;
     const int mergesBefore = merges;
     scene.Run(1);
 
     const FieldCensus after = TakeCensus(scene);
-    const std::string where = "frame " + std::to_string(frame) + " after" + stream.Recent();
+    const std::string where =
+        "seed " + std::to_string(kSeed) + ", frame " + std::to_string(frame) + " after" +
+        stream.Recent();
     ASSERT_LE(after.mostOnOnePlatform, 1) << where;
     ASSERT_EQ(after.onPlatforms, after.monsters) << "a monster is off the field; " << where;
     ASSERT_EQ(scene.Occupied(), after.platformsWithAMonster) << where;
