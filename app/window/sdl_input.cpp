@@ -90,6 +90,8 @@ WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, 
           world.ApplicationFocus(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          // The release of a press held now may never arrive.
+          input.CancelPointer();
           world.ApplicationFocus(false);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -27,6 +27,10 @@ bool Input::ReleasePointer(Vector2 position, PointerId pointer) {
   return true;
 }
 
+void Input::CancelPointer() {
+  if (holder_) ReleasePointer(pointerPosition_, *holder_);
+}
+
 void Input::EndFrame() {
   pointerDown_ = false;
   pointerUp_ = false;

@@ -46,6 +46,9 @@ class Input {
   bool PressPointer(Vector2 position, PointerId pointer = kMousePointer);
   bool MovePointer(Vector2 position, PointerId pointer = kMousePointer);
   bool ReleasePointer(Vector2 position, PointerId pointer = kMousePointer);
+  // The holder went away without a release (the window lost focus mid-drag): the
+  // press ends as if released where the pointer is, so no later press is locked out.
+  void CancelPointer();
   void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
   void PressKey(std::string key) { keysDown_.insert(std::move(key)); }
 

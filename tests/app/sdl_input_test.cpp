@@ -75,6 +75,21 @@ TEST(SdlInput, AFingerWhileTheMouseIsHeldStartsNothingAndEndsNothing) {
   EXPECT_TRUE(world.input().GetMouseButtonUp());
 }
 
+TEST(SdlInput, LosingFocusMidPressEndsThePressSoTheNextOneCounts) {
+  engine::World world;
+  SdlInput input;
+  input.Apply(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), world, {540, 960});
+  world.Step(1.0f / 60);
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  input.Apply(focusLost, world, {540, 960});
+  EXPECT_TRUE(world.input().GetMouseButtonUp());
+  world.Step(1.0f / 60);
+  input.Apply(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), world, {540, 960});
+  EXPECT_TRUE(world.input().GetMouseButtonDown()) << "the finger's lost release locks nothing out";
+}
+
 TEST(SdlInput, TouchGeneratedMouseEventsAreNotCountedTwice) {
   engine::World world;
   SdlInput input;

@@ -65,5 +65,20 @@ TEST(Input, OnlyThePointerThatPressedMovesAndReleasesUntilItLetsGo) {
   EXPECT_TRUE(input.GetMouseButtonDown());
 }
 
+TEST(Input, ACancelledPressEndsAsAReleaseAndFreesThePointer) {
+  Input input;
+  input.PressPointer({10, 20}, 4);
+  input.MovePointer({30, 40}, 4);
+  input.EndFrame();
+  input.CancelPointer();
+  EXPECT_TRUE(input.GetMouseButtonUp());
+  EXPECT_FALSE(input.GetMouseButton());
+  EXPECT_EQ(input.mousePosition(), (Vector2{30, 40}));
+  input.EndFrame();
+  input.CancelPointer();
+  EXPECT_FALSE(input.GetMouseButtonUp()) << "nothing held, nothing to cancel";
+  EXPECT_TRUE(input.PressPointer({1, 1}, 5));
+}
+
 }  // namespace
 }  // namespace engine
