@@ -100,16 +100,16 @@ TEST(MonsterOneDrag, ADragCutOffByAPanelEndsWithItsReleaseAndBlocksNoLaterDrag) 
   Monster& cut = *scene.MonsterOn(4);
   Monster& next = *scene.MonsterOn(9);
   const engine::Vector2 start = scene.ScreenPoint(cut.transform().position());
-  const engine::Vector2 between{scene.ScreenPoint(PlatformPosition(0)).x,
-                                scene.ScreenPoint({0, 0, 1}).y};  // between platforms 0 and 4
+  const engine::Vector2 overEmpty = scene.ScreenPoint(PlatformPosition(0));
   scene.PressAt(start);
-  scene.HoldTowards(start, scene.ScreenPoint(PlatformPosition(0)));
-  scene.values->draggable = false;  // a panel with the drag blocker opens
-  scene.ReleaseAt(between);
+  scene.HoldTowards(start, overEmpty);  // held above platform 0, not on it
+  scene.values->draggable = false;      // a panel with the drag blocker opens
+  scene.ReleaseAt(overEmpty);
   EXPECT_FALSE(cut.draggable);
   EXPECT_FALSE(cut.beingDragged);
   scene.Run(15);
   EXPECT_EQ(cut.transform().position(), PlatformPosition(4)) << "back where its drag began";
+  EXPECT_EQ(scene.MonsterOn(0), nullptr) << "a drop while blocked moves nothing";
   scene.values->draggable = true;  // the panel closes
 
   scene.Drag(9, 1);
