@@ -9,6 +9,9 @@
 
 namespace app {
 
+// The program's name: its data folder and log file go by it.
+inline constexpr const char* kAppName = "murkle-arena";
+
 struct AppOptions {
   bool showHelp = false;
   bool drive = false;

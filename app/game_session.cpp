@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes.h"
+#include "engine/base/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/base/locale.h"
 
@@ -24,14 +25,17 @@ void ChooseLocale(engine::World& world, const AppOptions& options) {
 
 }  // namespace
 
-GameSession::GameSession(const AppOptions& options)
-    : dataFolder_(options.dataDir.value_or(engine::DefaultDataFolder())),
-      world_(std::make_unique<engine::World>()) {
+GameSession::GameSession(const AppOptions& options) {
+  // The engine knows no game: it learns the app's name and the screen a world starts
+  // with (the window's size) before the world is made.
+  engine::Application::Describe({kAppName, options.windowWidth, options.windowHeight});
+  dataFolder_ = options.dataDir.value_or(engine::DefaultDataFolder());
+  world_ = std::make_unique<engine::World>();
   engine::World& w = *world_;
   w.log().SetEcho(!options.quietLog);
   std::string error;
   if (engine::EnsureFolder(dataFolder_, &error)) {
-    w.log().OpenFile(dataFolder_ / "murkle-arena.log");
+    w.log().OpenFile(dataFolder_ / (std::string(kAppName) + ".log"));
     w.settings().AttachFile(dataFolder_ / "settings.json", w.log());
   } else {
     // Play on without storage rather than refuse to start; nothing is overwritten.

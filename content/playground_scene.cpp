@@ -25,14 +25,17 @@
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
+#include "game/playground/playground_names.h"
 
 namespace content {
 
 namespace {
 
+namespace names = playground_names;
+
 constexpr engine::Color kPlatformStone{0.55f, 0.58f, 0.66f, 1};
-constexpr engine::Color kMergeMarker{0.35f, 1.0f, 0.45f, 0.7f};
-constexpr engine::Color kSwapMarker{1.0f, 0.6f, 0.2f, 0.7f};
+constexpr engine::Color kMergeMarkerColor{0.35f, 1.0f, 0.45f, 0.7f};
+constexpr engine::Color kSwapMarkerColor{1.0f, 0.6f, 0.2f, 0.7f};
 constexpr engine::Color kIncomeText{1.0f, 0.86f, 0.25f, 1};
 
 template <class Row, class Record>
@@ -83,16 +86,17 @@ engine::GameObject& AddMarker(engine::World& world, engine::GameObject& parent, 
 engine::ObjectTemplate MonsterTemplate() {
   return {[](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.CreateObject("Monster");
-    root.SetTag("Monster");
-    root.SetLayer(engine::Layers::NameToLayer("Monster"));
-    AddMarker(world, root, "MergeMarker", kMergeMarker);
-    AddMarker(world, root, "SwapMarker", kSwapMarker);
+    root.SetTag(names::kMonsterTag);
+    root.SetLayer(engine::Layers::NameToLayer(names::kMonsterLayer));
+    // In child order: names::kMergeMarker, then names::kSwapMarker.
+    AddMarker(world, root, "MergeMarker", kMergeMarkerColor);
+    AddMarker(world, root, "SwapMarker", kSwapMarkerColor);
     auto& collider = root.AddComponent<engine::BoxCollider>();
     collider.center = {0, 0.6f, 0};
     collider.size = {1.1f, 1.2f, 1.1f};
     root.AddComponent<engine::AudioSource>();
     auto& monster = root.AddComponent<Monster>();
-    monster.platformLayer = engine::LayerMask::GetMask({"Platform"});
+    monster.platformLayer = engine::LayerMask::GetMask({names::kPlatformLayer});
     monster.vfx_Merge = MergeEffect();
     monster.vfx_Smoke = SmokeEffect();
     monster.vfx_upgrade = UpgradeEffect();
@@ -125,8 +129,8 @@ std::vector<engine::Ref<engine::GameObject>> BuildField(engine::World& world) {
   std::vector<engine::Ref<engine::GameObject>> spawnPoints;
   for (int index = 0; index < MonsterSpawner::kPlatformCount; ++index) {
     engine::GameObject& platform = world.CreateObject("Platform " + std::to_string(index), &field);
-    platform.SetTag("Platform");
-    platform.SetLayer(engine::Layers::NameToLayer("Platform"));
+    platform.SetTag(names::kPlatformTag);
+    platform.SetLayer(engine::Layers::NameToLayer(names::kPlatformLayer));
     platform.transform().SetPosition(PlatformPosition(index));
     platform.AddComponent<Platform>().index = index;
     auto& collider = platform.AddComponent<engine::BoxCollider>();
@@ -161,9 +165,9 @@ void BuildPlaygroundScene(engine::World& world) {
 
   BuildCamera(world);
   const auto spawnPoints = BuildField(world);
-  world.CreateObject("Trashbin");
+  world.CreateObject(names::kTrashbin);
 
-  engine::GameObject& manager = world.CreateObject("GameManager");
+  engine::GameObject& manager = world.CreateObject(names::kGameManager);
   // One source for the spawner's pop and the sound of a move: both play the manager's own.
   auto& managerSound = manager.AddComponent<engine::AudioSource>();
   managerSound.SetClip(clips.Load(kSpawnClip));

@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/layers.h"
 #include "content/playground_scene.h"
 #include "content/start_scene.h"
 #include "engine/core/world.h"
@@ -7,6 +8,7 @@
 namespace content {
 
 void RegisterScenes(engine::World& world) {
+  DeclareLayers();
   world.scenes().RegisterScene(kStartScene, "Start", BuildStartScene);
   world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
 }

@@ -10,6 +10,7 @@ namespace content {
 // Build numbers of the scenes.
 enum SceneIndex : int { kStartScene = 0, kPlaygroundScene = 1 };
 
+// Declares the scenes' layers too.
 void RegisterScenes(engine::World& world);
 
 }  // namespace content

@@ -4,6 +4,8 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
+#include "app/driver/object_search.h"
+#include "engine/input/input.h"
 #include "engine/storage/settings_format.h"
 #include "engine/ui/interface_events.h"
 #include "engine/core/world.h"
@@ -20,13 +22,37 @@ Json ClockJson(const engine::World& world) {
           {"timeScale", clock.timeScale()}};
 }
 
-engine::Vector2 PointArgument(const Driver::Arguments& args) {
-  ExpectArgumentCount(args, 2);
-  return {FloatArgument(args, 0, "x"), FloatArgument(args, 1, "y")};
+// X Y, then an optional finger number; without it the event is the mouse's.
+struct PointerEvent {
+  engine::Vector2 point;
+  engine::PointerId pointer = engine::kMousePointer;
+};
+
+PointerEvent PointerArguments(const Driver::Arguments& args) {
+  if (args.size() != 3) ExpectArgumentCount(args, 2);
+  PointerEvent event{{FloatArgument(args, 0, "x"), FloatArgument(args, 1, "y")}};
+  if (args.size() == 3) {
+    const int finger = IntArgument(args, 2, "finger");
+    if (finger < 0) throw CommandError("finger must not be negative");
+    event.pointer = finger;
+  }
+  return event;
 }
 
-Json PointerJson(const char* action, engine::Vector2 p) {
-  return {{"pointer", action}, {"x", p.x}, {"y", p.y}};
+// One drag at a time: a press while the pointer is held, or a move or release by a
+// pointer that does not hold it, is ignored and says why.
+void AddPointerCommand(Driver& driver, const char* name,
+                       bool (engine::Input::*feed)(engine::Vector2, engine::PointerId),
+                       const char* whyIgnored) {
+  driver.AddCommand(name, std::string(name) + " X Y [FINGER]",
+                    [&driver, name, feed, whyIgnored](const Driver::Arguments& args) {
+                      const PointerEvent event = PointerArguments(args);
+                      Json line{{"pointer", name}, {"x", event.point.x}, {"y", event.point.y}};
+                      if (!(driver.world().input().*feed)(event.point, event.pointer)) {
+                        line["ignored"] = whyIgnored;
+                      }
+                      return line;
+                    });
 }
 
 // A single object anywhere in the scene tree, active or not, so a dump can show
@@ -63,21 +89,11 @@ void RegisterCoreCommands(Driver& driver) {
     driver.StepFrames(frames);
     return Json{{"advanced", ClockJson(driver.world())}};
   });
-  driver.AddCommand("press", "press X Y", [&driver](const Driver::Arguments& args) {
-    const engine::Vector2 p = PointArgument(args);
-    driver.world().input().PressPointer(p);
-    return PointerJson("press", p);
-  });
-  driver.AddCommand("move", "move X Y", [&driver](const Driver::Arguments& args) {
-    const engine::Vector2 p = PointArgument(args);
-    driver.world().input().MovePointer(p);
-    return PointerJson("move", p);
-  });
-  driver.AddCommand("release", "release X Y", [&driver](const Driver::Arguments& args) {
-    const engine::Vector2 p = PointArgument(args);
-    driver.world().input().ReleasePointer(p);
-    return PointerJson("release", p);
-  });
+  AddPointerCommand(driver, "press", &engine::Input::PressPointer, "the pointer is already held");
+  AddPointerCommand(driver, "move", &engine::Input::MovePointer,
+                    "another pointer holds the pointer");
+  AddPointerCommand(driver, "release", &engine::Input::ReleasePointer,
+                    "this pointer does not hold the pointer");
   driver.AddCommand("key", "key NAME", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);
     driver.world().input().PressKey(args[0]);
@@ -105,11 +121,17 @@ void RegisterCoreCommands(Driver& driver) {
     ExpectArgumentCount(args, 0);
     return Json{{"clock", ClockJson(driver.world())}};
   });
+  // Without a name it lists the root objects, where a dump of a subtree can start.
   driver.AddCommand("dump", "dump OBJECT-NAME", [&driver](const Driver::Arguments& args) {
+    if (args.empty()) return Json{{"roots", ListRootObjects(driver.world())}};
     ExpectArgumentCount(args, 1);
     const engine::GameObject* object = FindAnyObject(driver.world(), args[0]);
     if (!object) throw CommandError("no object named '" + args[0] + "'");
     return Json{{"dump", DumpObject(*object)}};
+  });
+  driver.AddCommand("find", "find COMPONENT-TYPE", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 1);
+    return Json{{"found", FindByComponentType(driver.world(), args[0])}};
   });
   driver.AddCommand("click", "click OBJECT-NAME", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);

@@ -8,6 +8,7 @@
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
+#include "game/playground/playground_names.h"
 
 namespace app {
 
@@ -53,10 +54,14 @@ DragPath Drag(Driver& driver, int from, int to) {
   if (!source || !target) throw CommandError("platforms are numbered 0 to 15");
   if (source->childCount() == 0) throw CommandError("no monster on platform " + std::to_string(from));
 
-  const engine::Vector3 grab = source->GetChild(0)->transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
+  const engine::GameObject& standing = *source->GetChild(playground_names::kStandingMonster);
+  const engine::Vector3 grab =
+      standing.transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
   const engine::Vector2 start = ScreenPoint(*camera, grab);
   const engine::Vector2 end = ScreenPoint(*camera, target->transform().position());
   engine::Input& input = world.input();
+  // One drag at a time: a pointer still held from an earlier press must let go first.
+  if (input.GetMouseButton()) throw CommandError("the pointer is held; release it first");
   input.MovePointer(start);
   driver.StepFrames(1);  // the pointer rests over the monster first, as a hovering mouse does
   input.PressPointer(start);

@@ -49,14 +49,11 @@ WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, 
     case SDL_MOUSEBUTTONDOWN:
       // Touches also arrive as synthetic mouse events; the touch path handles them.
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-        mouseHeld_ = true;
         input.PressPointer(ToScreen(window, screen, event.button.x, event.button.y));
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
-          mouseHeld_) {
-        mouseHeld_ = false;
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         input.ReleasePointer(ToScreen(window, screen, event.button.x, event.button.y));
       }
       break;
@@ -68,25 +65,20 @@ WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, 
     case SDL_FINGERDOWN: {
       const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
       UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Began);
-      if (primaryFinger_ < 0) {
-        primaryFinger_ = event.tfinger.fingerId;
-        input.PressPointer(p);
-      }
+      // While the mouse or another finger holds the pointer, this press starts nothing.
+      input.PressPointer(p, event.tfinger.fingerId);
       break;
     }
     case SDL_FINGERMOTION: {
       const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
       UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Moved);
-      if (event.tfinger.fingerId == primaryFinger_) input.MovePointer(p);
+      input.MovePointer(p, event.tfinger.fingerId);
       break;
     }
     case SDL_FINGERUP: {
       const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
       UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Ended);
-      if (event.tfinger.fingerId == primaryFinger_) {
-        primaryFinger_ = -1;
-        input.ReleasePointer(p);
-      }
+      input.ReleasePointer(p, event.tfinger.fingerId);
       break;
     }
     case SDL_KEYDOWN:
@@ -98,6 +90,8 @@ WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, 
           world.ApplicationFocus(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          // The release of a press held now may never arrive.
+          input.CancelPointer();
           world.ApplicationFocus(false);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -26,9 +26,7 @@ class SdlInput {
   WindowEventResult Apply(const SDL_Event& event, engine::World& world, WindowSize window);
 
  private:
-  bool mouseHeld_ = false;
   bool minimised_ = false;
-  SDL_FingerID primaryFinger_ = -1;
 };
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/application.h"
 #include "engine/time/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
@@ -47,8 +48,8 @@ class WorldService {
 
 // The window (or the headless driver's virtual screen) in pixels.
 struct Screen {
-  int width = 540;
-  int height = 960;
+  int width = Application::info().screenWidth;
+  int height = Application::info().screenHeight;
 };
 
 class World {

@@ -4,18 +4,31 @@
 
 namespace engine {
 
-void Input::PressPointer(Vector2 position) {
+bool Input::PressPointer(Vector2 position, PointerId pointer) {
+  if (holder_) return false;
+  holder_ = pointer;
   pointerPosition_ = position;
   pointerDown_ = true;
-  pointerHeld_ = true;
+  return true;
 }
 
-void Input::MovePointer(Vector2 position) { pointerPosition_ = position; }
+// A free pointer may move it (the mouse hovering); a held one follows its holder only.
+bool Input::MovePointer(Vector2 position, PointerId pointer) {
+  if (holder_ && *holder_ != pointer) return false;
+  pointerPosition_ = position;
+  return true;
+}
 
-void Input::ReleasePointer(Vector2 position) {
+bool Input::ReleasePointer(Vector2 position, PointerId pointer) {
+  if (holder_ != pointer) return false;
+  holder_.reset();
   pointerPosition_ = position;
   pointerUp_ = true;
-  pointerHeld_ = false;
+  return true;
+}
+
+void Input::CancelPointer() {
+  if (holder_) ReleasePointer(pointerPosition_, *holder_);
 }
 
 void Input::EndFrame() {

@@ -2,6 +2,8 @@
 // One input state per frame, fed by the window front end or by the headless driver.
 // "Down" and "up" flags hold for exactly the frame that follows the event.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -19,23 +21,34 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// Which device or finger fed a pointer event: the mouse, or a finger by its id.
+using PointerId = std::int64_t;
+inline constexpr PointerId kMousePointer = -1;
+
 class Input {
  public:
   // Primary pointer: the left mouse button or the first touch. Screen pixels, origin
   // bottom-left, y up.
   bool GetMouseButtonDown(int button = 0) const { return button == 0 && pointerDown_; }
   // Held includes the frame of the press, so a tap shorter than a frame is seen held.
-  bool GetMouseButton(int button = 0) const { return button == 0 && (pointerHeld_ || pointerDown_); }
+  bool GetMouseButton(int button = 0) const { return button == 0 && (holder_ || pointerDown_); }
   bool GetMouseButtonUp(int button = 0) const { return button == 0 && pointerUp_; }
   Vector2 mousePosition() const { return pointerPosition_; }
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   bool GetKeyDown(std::string_view key) const { return keysDown_.contains(std::string(key)); }
 
-  // Feeding, between frames.
-  void PressPointer(Vector2 position);
-  void MovePointer(Vector2 position);
-  void ReleasePointer(Vector2 position);
+  // Feeding, between frames. The primary pointer belongs to the one pointer that
+  // pressed it until that pointer releases it: a press while it is held (a second
+  // finger, the mouse beside a finger, or the same pointer again) starts nothing, and
+  // the others' moves and releases are ignored, so one drag runs at a time. Each
+  // returns false when it was ignored.
+  bool PressPointer(Vector2 position, PointerId pointer = kMousePointer);
+  bool MovePointer(Vector2 position, PointerId pointer = kMousePointer);
+  bool ReleasePointer(Vector2 position, PointerId pointer = kMousePointer);
+  // The holder went away without a release (the window lost focus mid-drag): the
+  // press ends as if released where the pointer is, so no later press is locked out.
+  void CancelPointer();
   void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
   void PressKey(std::string key) { keysDown_.insert(std::move(key)); }
 
@@ -44,8 +57,8 @@ class Input {
 
  private:
   bool pointerDown_ = false;
-  bool pointerHeld_ = false;
   bool pointerUp_ = false;
+  std::optional<PointerId> holder_;  // the pointer that holds the primary pointer
   Vector2 pointerPosition_;
   std::vector<Touch> touches_;
   std::unordered_set<std::string> keysDown_;

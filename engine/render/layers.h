@@ -1,7 +1,7 @@
 #pragma once
 // Named layers. Every scene object sits on one of 32 layers (0..31); ray casts and
-// cameras select objects by a mask of layers. The names below are the only ones the
-// game knows; a new layer is one more line in the table in layers.cpp.
+// cameras select objects by a mask of layers. The engine names layer 0 "Default" and
+// layer 5 "UI"; a game's content declares its own layers at start-up.
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,7 +13,11 @@ class Layers {
  public:
   static constexpr int kCount = 32;
 
-  // -1 for a name that is not in the table.
+  // Names a layer. Declaring a name again on its own layer changes nothing; a layer
+  // out of range, an empty name, a layer already named otherwise or a name already
+  // on another layer throws std::invalid_argument.
+  static void Declare(int layer, std::string_view name);
+  // -1 for a name that is not declared.
   static int NameToLayer(std::string_view name);
   // Empty for an unnamed or out-of-range layer.
   static std::string_view LayerToName(int layer);

@@ -1,12 +1,13 @@
 #include "engine/storage/data_folder.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
+
+#include "engine/base/application.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kFolderName = "murkle-arena";
 
 // Unset and empty mean the same: not given.
 std::filesystem::path FromEnvironment(const char* name) {
@@ -17,13 +18,16 @@ std::filesystem::path FromEnvironment(const char* name) {
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
+  const std::string& name = Application::info().name;
+  // A nameless folder would be the data home itself, shared with every other program.
+  if (name.empty()) throw std::logic_error("the app has not given its name for its data folder");
   if (const auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) {
-    return xdg / kFolderName;
+    return xdg / name;
   }
   if (const auto home = FromEnvironment("HOME"); !home.empty()) {
-    return home / ".local" / "share" / kFolderName;
+    return home / ".local" / "share" / name;
   }
-  return std::filesystem::path(".") / "murkle-arena-data";
+  return std::filesystem::path(".") / (name + "-data");
 }
 
 bool EnsureFolder(const std::filesystem::path& folder, std::string* error) {

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// Where the game keeps saves and settings: $XDG_DATA_HOME/murkle-arena, else
-// $HOME/.local/share/murkle-arena, else ./murkle-arena-data. A relative
-// XDG_DATA_HOME is ignored, as the XDG base directory rules ask.
+// Where the app keeps saves and settings, by the name it gave (Application):
+// $XDG_DATA_HOME/NAME, else $HOME/.local/share/NAME, else ./NAME-data. A relative
+// XDG_DATA_HOME is ignored, as the XDG base directory rules ask. Throws
+// std::logic_error while the app has given no name.
 std::filesystem::path DefaultDataFolder();
 
 // Creates the folder and its parents if needed; false (with `error`) when it

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/ads/zq_ad_play.h"
+#include "game/playground/playground_names.h"
 
 namespace QUORIN::ZQ {
 
@@ -26,7 +27,8 @@ bool ZQ_GlobalRef::FirstMergeComplete(engine::World& world) {
 
 void ZQ_GlobalRef::OnMergeComplete(engine::World& world) {
   if (!FirstMergeComplete(world)) {
-    if (engine::GameObject* guide = world.Find("FirstMergeGuideMessage")) guide->SetActive(false);
+    engine::GameObject* guide = world.Find(playground_names::kFirstMergeGuideMessage);
+    if (guide) guide->SetActive(false);
   }
   world.settings().SetInt(kFirstMergeKey, 1);
 }

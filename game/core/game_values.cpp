@@ -15,6 +15,7 @@
 #include "game/core/login_time.h"
 #include "game/core/number_format.h"
 #include "game/core/save_system.h"
+#include "game/playground/playground_names.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void GameValues::Start() {
   SetExpAndReward();
   if (BannerLoader* banner = FindInstance<BannerLoader>(world())) banner->LoadAd();
   draggable = true;
-  trashbin = world().Find("Trashbin");
+  trashbin = world().Find(playground_names::kTrashbin);
 
   const engine::Settings& settings = world().settings();
   soundOn = settings.GetFloat("sound_volume", 1) > 0;
@@ -171,7 +172,8 @@ engine::Routine GameValues::IncreaseGold() {
   while (true) {
     co_await engine::WaitForSeconds{kGoldTickSeconds};
     double paid = 0;
-    for (engine::GameObject* monster : world().FindGameObjectsWithTag("Monster")) {
+    for (engine::GameObject* monster :
+         world().FindGameObjectsWithTag(playground_names::kMonsterTag)) {
       const auto* source = monster->GetComponent<IncomeSource>();
       if (!source) continue;
       const double amount = source->income * 2;

@@ -14,12 +14,12 @@
 #include "game/playground/effect.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
+#include "game/playground/playground_names.h"
 
 namespace {
 
-constexpr int kMergeMarker = 0;
-constexpr int kSwapMarker = 1;
-constexpr int kModel = 2;
+using namespace playground_names;
+
 constexpr float kDragRayLength = 100;
 constexpr float kDragLift = 0.5f;        // above the platform under the pointer
 constexpr float kEffectLift = 0.1f;      // effects sit just above the monster's feet
@@ -57,11 +57,11 @@ engine::Vector3 EffectPoint(const engine::Transform& transform) {
 
 void Monster::Start() {
   interactable = true;
-  gameManager = world().Find("GameManager");
+  gameManager = world().Find(kGameManager);
   // A creator may have chosen the level (a restore) or the record (an auto-merge).
   if (!body) body = &Catalogue().AllyOfLevel(level);
   BuildModel();
-  newMonsterCanvas = world().Find("NewMonsterUI");
+  newMonsterCanvas = world().Find(kNewMonsterUI);
   audioSource = gameObject().GetComponent<engine::AudioSource>();
   const engine::AudioClips& clips = world().Service<engine::AudioClips>();
   mergeSucess = clips.Load("Audio/Merge Success");
@@ -115,11 +115,18 @@ void Monster::DestroyModel() {
 void Monster::Drag() {
   const GameValues* values = GameValues::values.get();
   const engine::Camera* camera = engine::Camera::Main(world());
-  if (!values || !values->draggable || !interactable || !camera) return;
-
   const engine::Input& input = world().input();
-  // A press that went to a button belongs to the interface, not to the field.
-  if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface()) {
+  if (!values || !values->draggable || !interactable || !camera) {
+    // A drag cut off by a panel still ends with its release: an armed monster left
+    // behind would jump to the pointer on the next press and hold up every other drag.
+    if (draggable && input.GetMouseButtonUp()) EndDrag();
+    return;
+  }
+
+  // A press that went to a button belongs to the interface, not to the field, and one
+  // monster is dragged at a time.
+  if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface() &&
+      !AnotherMonsterDragged()) {
     positionBeforeDrag = transform().position();
     draggable = true;
   }
@@ -132,13 +139,21 @@ bool Monster::PressTakenByInterface() const {
   return world().Service<engine::InterfaceEvents>().PointerCapturedByInterface();
 }
 
+bool Monster::AnotherMonsterDragged() const {
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(kMonsterTag)) {
+    const Monster* other = object->GetComponent<Monster>();
+    if (other && other != this && other->draggable) return true;
+  }
+  return false;
+}
+
 void Monster::Hold(const engine::Ray& ray) {
   beingDragged = true;
   hit = world().Service<engine::Physics>().Raycast(ray, kDragRayLength, platformLayer);
   if (hit) transform().SetPosition(hit->point + engine::Vector3::up() * kDragLift);
 
   // Merge markers stay up until the release once shown; swap markers follow the pointer.
-  for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(kMonsterTag)) {
     const Monster* other = object->GetComponent<Monster>();
     if (other && other != this && other->level == level && other->interactable) {
       SetChildActive(*object, kMergeMarker, true);
@@ -153,12 +168,16 @@ void Monster::Hold(const engine::Ray& ray) {
 
 void Monster::Release() {
   if (draggable) {
-    for (engine::GameObject* object : world().FindGameObjectsWithTag("Monster")) {
+    for (engine::GameObject* object : world().FindGameObjectsWithTag(kMonsterTag)) {
       SetChildActive(*object, kMergeMarker, false);
       SetChildActive(*object, kSwapMarker, false);
     }
     DecideRelease();
   }
+  EndDrag();
+}
+
+void Monster::EndDrag() {
   draggable = false;
   beingDragged = false;
   StartCoroutine(CheckPosision());
@@ -166,7 +185,7 @@ void Monster::Release() {
 
 Monster* Monster::MonsterUnderPointer() const {
   const engine::GameObject* platform = hit ? hit->gameObject.get() : nullptr;
-  const engine::GameObject* standing = platform ? platform->GetChild(0) : nullptr;
+  const engine::GameObject* standing = platform ? platform->GetChild(kStandingMonster) : nullptr;
   return standing ? standing->GetComponent<Monster>() : nullptr;
 }
 
@@ -232,7 +251,7 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
   // Each level's bonus is 3.2 times the one below; a level-2 monster pays 52.
   values->gold += FloatPowerTimes(3.2f, static_cast<float>(level - 2), 52);
   if (collections.RaiseHighestMonsterLevel(level)) {
-    if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, 0, true);
+    if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, kRevealPanel, true);
     QUORIN::ZQ::ZQ_GlobalRef::OnMergeComplete(world());
   }
 
@@ -258,7 +277,7 @@ engine::Routine Monster::CheckModel() {
 engine::Routine Monster::CheckPosision() {
   co_await engine::WaitForSeconds{kCheckSeconds};
   const engine::Vector3 here = transform().position();
-  for (const engine::GameObject* platform : world().FindGameObjectsWithTag("Platform")) {
+  for (const engine::GameObject* platform : world().FindGameObjectsWithTag(kPlatformTag)) {
     const engine::Vector3 offset = here - platform->transform().position();
     if (engine::Vector3::Dot(offset, offset) < kSamePlaceSquared) co_return;
   }

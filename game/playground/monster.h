@@ -67,8 +67,11 @@ class Monster : public engine::Component, public IncomeSource {
 
   void Drag();
   bool PressTakenByInterface() const;
+  bool AnotherMonsterDragged() const;
   void Hold(const engine::Ray& ray);
   void Release();
+  // Disarms the drag; the monster is put back 0.2 s later unless it stands on a platform.
+  void EndDrag();
   void DecideRelease();
   // The monster on the platform under the pointer, if any.
   Monster* MonsterUnderPointer() const;

@@ -13,6 +13,7 @@
 #include "game/playground/monster.h"
 #include "game/playground/offline_earnings.h"
 #include "game/playground/platform.h"
+#include "game/playground/playground_names.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void MonsterSpawner::Spawn() {
 
 void MonsterSpawner::Remap() {
   occupiedPositions.clear();
-  for (engine::GameObject* object : world().FindGameObjectsWithTag("Platform")) {
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(playground_names::kPlatformTag)) {
     const Platform* platform = object->GetComponent<Platform>();
     if (platform && object->childCount() > 0) occupiedPositions.push_back(platform->index);
   }
@@ -87,7 +88,7 @@ void MonsterSpawner::Remap() {
 int MonsterSpawner::GetMonsterLevel(int position) const {
   const engine::GameObject* platform = FindPlatform(world(), position);
   if (!platform) return -1;
-  const engine::GameObject* standing = platform->GetChild(0);
+  const engine::GameObject* standing = platform->GetChild(playground_names::kStandingMonster);
   const Monster* found = standing ? standing->GetComponent<Monster>() : nullptr;
   return found ? found->level : 0;
 }

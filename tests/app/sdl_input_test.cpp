@@ -57,6 +57,39 @@ TEST(SdlInput, TheFirstFingerIsThePrimaryPointerAndASecondOneOnlyATouch) {
   EXPECT_EQ(world.input().mousePosition(), (engine::Vector2{270, 480}));
 }
 
+TEST(SdlInput, AFingerWhileTheMouseIsHeldStartsNothingAndEndsNothing) {
+  engine::World world;
+  world.screen() = {540, 960};
+  const WindowSize window{540, 960};
+  SdlInput input;
+  input.Apply(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100), world, window);
+  world.Step(1.0f / 60);
+  input.Apply(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), world, window);
+  EXPECT_FALSE(world.input().GetMouseButtonDown());
+  input.Apply(Finger(SDL_FINGERMOTION, 7, 0.6f, 0.6f), world, window);
+  input.Apply(Finger(SDL_FINGERUP, 7, 0.6f, 0.6f), world, window);
+  EXPECT_FALSE(world.input().GetMouseButtonUp());
+  EXPECT_TRUE(world.input().GetMouseButton());
+  EXPECT_EQ(world.input().mousePosition(), (engine::Vector2{100, 860}));
+  input.Apply(MouseButton(SDL_MOUSEBUTTONUP, 120, 100), world, window);
+  EXPECT_TRUE(world.input().GetMouseButtonUp());
+}
+
+TEST(SdlInput, LosingFocusMidPressEndsThePressSoTheNextOneCounts) {
+  engine::World world;
+  SdlInput input;
+  input.Apply(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), world, {540, 960});
+  world.Step(1.0f / 60);
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  input.Apply(focusLost, world, {540, 960});
+  EXPECT_TRUE(world.input().GetMouseButtonUp());
+  world.Step(1.0f / 60);
+  input.Apply(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), world, {540, 960});
+  EXPECT_TRUE(world.input().GetMouseButtonDown()) << "the finger's lost release locks nothing out";
+}
+
 TEST(SdlInput, TouchGeneratedMouseEventsAreNotCountedTwice) {
   engine::World world;
   SdlInput input;

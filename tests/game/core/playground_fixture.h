@@ -20,6 +20,7 @@
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
 #include "game/core/income_source.h"
+#include "game/playground/playground_names.h"
 
 namespace core_test {
 
@@ -90,9 +91,9 @@ struct Playground {
   // wakes. `configure` may change the central record's scene values.
   void Build(const std::function<void(GameValues&)>& configure = {}) {
     world.BeginBuild();
-    trashbin = &world.CreateObject("Trashbin");
+    trashbin = &world.CreateObject(playground_names::kTrashbin);
     hud = &world.CreateObject("PlaygroundUI");
-    engine::GameObject& manager = world.CreateObject("GameManager");
+    engine::GameObject& manager = world.CreateObject(playground_names::kGameManager);
     values = &manager.AddComponent<GameValues>();
     field = &manager.AddComponent<RecordingField>();
     collection = &manager.AddComponent<RecordingCollection>();
@@ -109,7 +110,7 @@ struct Playground {
 
   engine::GameObject& AddMonster(double income, engine::Vector3 position) {
     engine::GameObject& monster = world.CreateObject("Monster");
-    monster.SetTag("Monster");
+    monster.SetTag(playground_names::kMonsterTag);
     monster.transform().SetPosition(position);
     monster.AddComponent<FixedIncome>().income = income;
     return monster;

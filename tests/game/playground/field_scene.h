@@ -34,9 +34,12 @@
 #include "game/playground/monster_spawner.h"
 #include "game/playground/offline_earnings.h"
 #include "game/playground/platform.h"
+#include "game/playground/playground_names.h"
 #include "game/playground/progress_bar.h"
 
 namespace playground_test {
+
+namespace names = playground_names;
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kLadderLength = 4;
@@ -79,6 +82,9 @@ inline bool NearlyEqual(engine::Vector3 a, engine::Vector3 b) {
 
 struct FieldScene {
   FieldScene() {
+    // The fixture's own layer numbers: any free ones do.
+    engine::Layers::Declare(8, names::kPlatformLayer);
+    engine::Layers::Declare(9, names::kMonsterLayer);
     world.log().SetEcho(false);
     auto& clips = world.Service<engine::AudioClips>();
     clips.Register(kMoveClip, 0.3f);
@@ -129,13 +135,13 @@ struct FieldScene {
   }
 
   Monster* MonsterOn(int index) {
-    engine::GameObject* standing = PlatformObject(index).GetChild(0);
+    engine::GameObject* standing = PlatformObject(index).GetChild(names::kStandingMonster);
     return standing ? standing->GetComponent<Monster>() : nullptr;
   }
 
   std::vector<Monster*> Monsters() {
     std::vector<Monster*> found;
-    for (engine::GameObject* object : world.FindGameObjectsWithTag("Monster")) {
+    for (engine::GameObject* object : world.FindGameObjectsWithTag(names::kMonsterTag)) {
       if (Monster* monster = object->GetComponent<Monster>()) found.push_back(monster);
     }
     return found;
@@ -239,8 +245,8 @@ struct FieldScene {
 
   void BuildPlatform(int index) {
     engine::GameObject& platform = world.CreateObject("Platform " + std::to_string(index));
-    platform.SetTag("Platform");
-    platform.SetLayer(engine::Layers::NameToLayer("Platform"));
+    platform.SetTag(names::kPlatformTag);
+    platform.SetLayer(engine::Layers::NameToLayer(names::kPlatformLayer));
     platform.transform().SetPosition(PlatformPosition(index));
     platform.AddComponent<Platform>().index = index;
     // A thin slab whose top face is the platform's origin.
@@ -255,7 +261,7 @@ struct FieldScene {
   }
 
   void BuildGameManager(const std::function<void(GameValues&)>& configure) {
-    gameManager = &world.CreateObject("GameManager");
+    gameManager = &world.CreateObject(names::kGameManager);
     values = &gameManager->AddComponent<GameValues>();
     values->speedLevel = values->monsterLevel = values->incomeLevel = 1;
     collections = &gameManager->AddComponent<MonsterCollections>();
@@ -278,10 +284,10 @@ struct FieldScene {
   }
 
   void BuildInterface() {
-    engine::GameObject& newMonsterUI = world.CreateObject("NewMonsterUI");
-    revealPanel = &world.CreateObject("Reveal", &newMonsterUI);
+    engine::GameObject& newMonsterUI = world.CreateObject(names::kNewMonsterUI);
+    revealPanel = &world.CreateObject("Reveal", &newMonsterUI);  // child names::kRevealPanel
     revealPanel->SetActive(false);
-    guideMessage = &world.CreateObject("FirstMergeGuideMessage");
+    guideMessage = &world.CreateObject(names::kFirstMergeGuideMessage);
 
     canvas = &world.CreateObject("HUD");
     canvas->AddComponent<engine::Canvas>();
@@ -300,16 +306,17 @@ struct FieldScene {
   static engine::ObjectTemplate MonsterTemplate() {
     return {[](engine::World& world) -> engine::GameObject& {
       engine::GameObject& root = world.CreateObject("Monster");
-      root.SetTag("Monster");
-      root.SetLayer(engine::Layers::NameToLayer("Monster"));
+      root.SetTag(names::kMonsterTag);
+      root.SetLayer(engine::Layers::NameToLayer(names::kMonsterLayer));
       auto& monster = root.AddComponent<Monster>();
-      monster.platformLayer = engine::LayerMask::GetMask({"Platform"});
+      monster.platformLayer = engine::LayerMask::GetMask({names::kPlatformLayer});
       monster.vfx_Merge = Named("MergeVfx");
       monster.vfx_Smoke = Named("Smoke");
       monster.vfx_upgrade = Named("UpgradeVfx");
       auto& collider = root.AddComponent<engine::BoxCollider>();
       collider.center = {0, 0.5f, 0};
       root.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+      // In child order: names::kMergeMarker, then names::kSwapMarker.
       world.CreateObject("MergeMarker", &root).SetActive(false);
       world.CreateObject("SwapMarker", &root).SetActive(false);
       return root;
