@@ -1,6 +1,7 @@
 #include "game/core/game_values.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/locale.h"
 #include "engine/core/world.h"
@@ -24,6 +25,8 @@ constexpr float kGoldTickSeconds = 2;
 constexpr float kIdleCountingDelay = 16;
 constexpr float kIdleSecondsForInterstitial = 20;
 constexpr float kMinSecondsBetweenInterstitials = 30;
+// Shorter autosave intervals would write the disk for little gain.
+constexpr float kMinAutosaveSeconds = 1;
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeInHierarchy();
@@ -58,6 +61,27 @@ void GameValues::StorePlayTimeAndSave() {
   world().settings().SetFloat(kPlayTimeKey, playTime);
   SaveSystem::SaveGame(*this, gameObject().GetComponent<CollectionStore>(),
                        gameObject().GetComponent<FieldStore>());
+}
+
+void GameValues::ReadAutosaveInterval() {
+  const float stored = world().settings().GetFloat(kAutosaveSecondsKey, kDefaultAutosaveSeconds);
+  autosaveSeconds = stored;
+  if (!(stored >= kMinAutosaveSeconds)) {  // NaN too
+    autosaveSeconds = kDefaultAutosaveSeconds;
+    world().log().Write(std::string("Setting ") + kAutosaveSecondsKey + " = " +
+                        std::to_string(stored) + " is below 1 second; autosaving every " +
+                        std::to_string(static_cast<int>(kDefaultAutosaveSeconds)) + " s");
+  }
+  nextAutosaveTime = world().clock().unscaledTime() + autosaveSeconds;
+}
+
+void GameValues::Autosave() {
+  const double now = world().clock().unscaledTime();
+  if (now < nextAutosaveTime) return;
+  nextAutosaveTime = now + autosaveSeconds;
+  world().settings().SetFloat(kPlayTimeKey, playTime);
+  SaveSystem::SaveGameIfChanged(*this, gameObject().GetComponent<CollectionStore>(),
+                                gameObject().GetComponent<FieldStore>());
 }
 
 void GameValues::Awake() {
@@ -112,6 +136,7 @@ void GameValues::Start() {
   world().clock().SetTimeScale(1);
   // So that the first interstitial may be requested at once.
   interDelay = kMinSecondsBetweenInterstitials;
+  ReadAutosaveInterval();
 }
 
 void GameValues::Update() {
@@ -133,6 +158,7 @@ void GameValues::Update() {
     }
   }
   if (timeToMiniGame > 0) timeToMiniGame -= dt;
+  Autosave();
 }
 
 void GameValues::RequestIdleInterstitial() {

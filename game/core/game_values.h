@@ -74,6 +74,10 @@ class GameValues : public Subject {
   // what every save point does.
   void StorePlayTimeAndSave();
 
+  // Stored setting: real seconds between autosaves while the game runs.
+  static constexpr const char* kAutosaveSecondsKey = "autosaveSeconds";
+  static constexpr float kDefaultAutosaveSeconds = 30;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -86,7 +90,12 @@ class GameValues : public Subject {
   void RequestIdleInterstitial();
   void RestoreSavedGame();
   void StartNewGame();
+  void ReadAutosaveInterval();
+  void Autosave();
 
   bool loaded = false;
   bool available = false;
+  // Autosaves count real time, so a frozen game clock (an ad on screen) does not stop them.
+  float autosaveSeconds = kDefaultAutosaveSeconds;
+  double nextAutosaveTime = 0;  // unscaled clock time
 };
