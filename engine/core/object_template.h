@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/base/math.h"
+
 namespace engine {
 
 class GameObject;
@@ -11,6 +13,9 @@ class World;
 
 struct ObjectTemplate {
   std::function<GameObject&(World&)> build;
+  // The root's own rotation, which an instance placed by position alone takes, and
+  // which others may copy without building the template.
+  Quaternion rotation = Quaternion::identity();
 
   explicit operator bool() const { return static_cast<bool>(build); }
 };

@@ -62,6 +62,7 @@ GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
   const BuildScope scope(*this);
   GameObject& root = objectTemplate.build(*this);
   root.transform().SetPosition(position);
+  root.transform().SetRotation(objectTemplate.rotation);
   return root;
 }
 
