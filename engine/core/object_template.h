@@ -13,11 +13,14 @@ class World;
 
 struct ObjectTemplate {
   std::function<GameObject&(World&)> build;
-  // The root's own rotation, which an instance placed by position alone takes, and
-  // which others may copy without building the template.
+  // The rotation the factory gives the root, so that others can copy it without
+  // building the template. Turned() keeps the two in step.
   Quaternion rotation = Quaternion::identity();
 
   explicit operator bool() const { return static_cast<bool>(build); }
 };
+
+// `base` with its root built turned to `rotation`.
+ObjectTemplate Turned(ObjectTemplate base, Quaternion rotation);
 
 }  // namespace engine

@@ -62,7 +62,6 @@ GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
   const BuildScope scope(*this);
   GameObject& root = objectTemplate.build(*this);
   root.transform().SetPosition(position);
-  root.transform().SetRotation(objectTemplate.rotation);
   return root;
 }
 

@@ -62,7 +62,7 @@ class World {
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position,
                           Quaternion rotation, GameObject* parent = nullptr);
-  // At `position`, with the template's own rotation.
+  // At `position`, keeping the rotation the template gives its root.
   GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position);
   // Placed under `parent` at the template's own local placement.
   GameObject& Instantiate(const ObjectTemplate& objectTemplate, GameObject& parent);

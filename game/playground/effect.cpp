@@ -2,7 +2,7 @@
 
 void ShowEffect(engine::World& world, const engine::ObjectTemplate& effect,
                 engine::Vector3 position) {
-  ShowEffect(world, effect, position, effect.rotation);
+  if (effect) world.Instantiate(effect, position);
 }
 
 void ShowEffect(engine::World& world, const engine::ObjectTemplate& effect,

@@ -127,8 +127,8 @@ TEST(SpawnLevelRaise, TheUpgradeEffectTakesTheRotationOfTheMergeEffect) {
   scene.spawner->monster.build = [&, plain](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = plain.build(world);
     Monster& monster = *root.GetComponent<Monster>();
-    monster.vfx_Merge.rotation = mergeTurn;
-    monster.vfx_upgrade.rotation = ownTurn;
+    monster.vfx_Merge = engine::Turned(monster.vfx_Merge, mergeTurn);
+    monster.vfx_upgrade = engine::Turned(monster.vfx_upgrade, ownTurn);
     return root;
   };
   scene.Run(2);
