@@ -99,22 +99,7 @@ void GameValues::Awake() {
   // The field, the collection and the boost timers follow on the first frame, once the
   // components that hold them have started.
   const GameData& saved = *gameData;
-  timeToMiniGame = saved.timeToMiniGame;
-  speedLevel = saved.speedLevel;
-  monsterLevel = saved.monsterLevel;
-  incomeLevel = saved.incomeLevel;
-  gold = saved.gold;
-  nextEXP = saved.nextEXP;
-  currentEXP = saved.currentEXP;
-  level = saved.level;
-  reward = saved.reward;
-  newReward = saved.newReward;
-  nextSpeedPrice = saved.nextSpeedPrice;
-  nextMonsterPrice = saved.nextMonsterPrice;
-  nextIncomePrice = saved.nextIncomePrice;
-  currentBattle = saved.currentBattle;
-  soundOn = saved.soundOn;
-  lastLogin = saved.lastLogin;
+  static_cast<SavedValues&>(*this) = saved;
   playTime = world().settings().GetFloat(kPlayTimeKey, 0);
   // May go negative; the first frame tick clamps it.
   freespinTimer = saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin));
