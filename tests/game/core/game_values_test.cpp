@@ -267,6 +267,23 @@ TEST(GameValuesInactivity, IdlePlayerGetsOneAfter20SecondsAndTheNext36SecondsLat
   EXPECT_EQ(scene.ads->requests.size(), 2u);
 }
 
+// Another screen's interstitial resets the spacing while the player is idle: the idle
+// count reaches 20 s again before 30 s have passed since, and that one is skipped.
+TEST(GameValuesInactivity, TooSoonAfterAnotherInterstitialTheIdleOneIsSkipped) {
+  Playground scene;
+  scene.Build();
+  RunFor(scene.world, 15);  // idle 15 s
+  scene.values->interDelay = 0;  // as every other interstitial caller does
+  // Idle time counts again from interDelay 16 on and reaches 20 at interDelay 21.
+  RunFor(scene.world, 21.1f);
+  EXPECT_TRUE(scene.ads->requests.empty()) << "only 21 s since the last interstitial";
+  EXPECT_LT(scene.values->inactiveTimer, 0.2f) << "the idle count starts over";
+  RunFor(scene.world, 19.8f);  // interDelay 40.9, idle 19.8
+  EXPECT_TRUE(scene.ads->requests.empty());
+  RunFor(scene.world, 0.3f);
+  EXPECT_EQ(scene.ads->requests.size(), 1u);
+}
+
 TEST(GameValuesInactivity, PlayerWhoKeepsTouchingNeverGetsOne) {
   Playground scene;
   scene.Build();
