@@ -57,10 +57,11 @@ void GameValues::PlaySound(engine::AudioSource* source,
   source->Play();
 }
 
-void GameValues::StorePlayTimeAndSave() {
+void GameValues::StorePlayTimeAndSave() { StorePlayTimeAnd(SaveSystem::SaveGame); }
+
+void GameValues::StorePlayTimeAnd(SaveFunction save) {
   world().settings().SetFloat(kPlayTimeKey, playTime);
-  SaveSystem::SaveGame(*this, gameObject().GetComponent<CollectionStore>(),
-                       gameObject().GetComponent<FieldStore>());
+  save(*this, gameObject().GetComponent<CollectionStore>(), gameObject().GetComponent<FieldStore>());
 }
 
 void GameValues::ReadAutosaveInterval() {
@@ -79,9 +80,7 @@ void GameValues::Autosave() {
   const double now = world().clock().unscaledTime();
   if (now < nextAutosaveTime) return;
   nextAutosaveTime = now + autosaveSeconds;
-  world().settings().SetFloat(kPlayTimeKey, playTime);
-  SaveSystem::SaveGameIfChanged(*this, gameObject().GetComponent<CollectionStore>(),
-                                gameObject().GetComponent<FieldStore>());
+  StorePlayTimeAnd(SaveSystem::SaveGameIfChanged);
 }
 
 void GameValues::Awake() {

@@ -17,7 +17,8 @@
 // The central record of the merge game: gold, experience and level, the three upgrade
 // levels and their prices, the level reward, the pending battle reward and the game's
 // clocks. It restores the saved game, runs the two-second gold tick, asks for the
-// inactivity interstitial and saves when the application pauses, loses focus or quits.
+// inactivity interstitial and saves when the application pauses, loses focus or quits,
+// and every autosaveSeconds of real time while the game runs.
 // It lives on the playground's "GameManager" object, next to the spawner (FieldStore)
 // and the collection (CollectionStore) it restores and saves.
 //
@@ -82,6 +83,8 @@ class GameValues : public Subject, public SavedValues {
   void StartNewGame();
   void ReadAutosaveInterval();
   void Autosave();
+  using SaveFunction = bool (*)(const GameValues&, const CollectionStore*, const FieldStore*);
+  void StorePlayTimeAnd(SaveFunction save);
 
   bool loaded = false;
   bool available = false;
