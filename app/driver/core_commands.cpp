@@ -60,7 +60,8 @@ void RegisterCoreCommands(Driver& driver) {
     constexpr int kMostFrames = std::numeric_limits<int>::max();
     if (frames > kMostFrames) {
       throw CommandError("seconds must be at most " +
-                         std::to_string(static_cast<long long>(kMostFrames * Driver::kFixedStep)) +
+                         std::to_string(static_cast<long long>(
+                             std::floor(kMostFrames * static_cast<double>(Driver::kFixedStep)))) +
                          " at a time");
     }
     driver.StepFrames(static_cast<int>(frames));
