@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ struct BadSave {
   const char* logged;              // what the log file must say
   std::function<void(const Outcome&)> kept;
 };
+
+void PrintTo(const BadSave& row, std::ostream* out) { *out << row.name; }
 
 void KeepsTheFileAsideByteForByte(const Outcome& outcome, const std::string& original) {
   const fs::path aside = outcome.Named("settings.json.unreadable-");
