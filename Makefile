@@ -4,16 +4,19 @@
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev \
 	fonts-dejavu-core fontconfig libfontconfig-dev
+# Only `make fuzz` needs these.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test bench clean
+.PHONY: all deps build build-tests run test bench fuzz clean
 
 all: build
 
 deps:
-	@missing=$$(for p in $(DEBIAN_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	@missing=$$(for p in $(DEBIAN_PACKAGES) $(EXTRA_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
 	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
@@ -39,6 +42,17 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/frame_bench
 	build/bench/bench/format_bench
+
+# Fuzzes the settings reader and the save record reader for FUZZ_SECONDS seconds;
+# the corpus it grows stays in build/fuzz/corpus for the next run.
+fuzz:
+	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMURKLE_TESTS=OFF -DMURKLE_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target saves_fuzzer
+	mkdir -p build/fuzz/corpus
+	build/fuzz/fuzz/saves_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
+	  -print_final_stats=1 build/fuzz/corpus fuzz/seeds
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <csignal>
 #include <string>
 
 #include "content/scenes.h"
@@ -32,6 +33,9 @@ GameSession::GameSession(const AppOptions& options) {
   dataFolder_ = options.dataDir.value_or(engine::DefaultDataFolder());
   world_ = std::make_unique<engine::World>();
   engine::World& w = *world_;
+  // Past a file-size limit a write should fail (EFBIG) and the save report it, rather
+  // than the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   w.log().SetEcho(!options.quietLog);
   std::string error;
   if (engine::EnsureFolder(dataFolder_, &error)) {

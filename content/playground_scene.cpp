@@ -174,12 +174,7 @@ void BuildPlaygroundScene(engine::World& world) {
   managerSound.SetPlayOnAwake(false);
 
   auto& values = manager.AddComponent<GameValues>();
-  values.gold = kNewGame.gold;
-  values.speedLevel = kNewGame.speedLevel;
-  values.monsterLevel = kNewGame.monsterLevel;
-  values.incomeLevel = kNewGame.incomeLevel;
-  values.newReward = kNewGame.newReward;
-  values.soundOn = kNewGame.soundOn;
+  static_cast<SavedValues&>(values) = NewGameValues();
   values.pfIncomePopUp = IncomePopUpTemplate();
 
   FillCatalogue(world, manager.AddComponent<MonsterCollections>());

@@ -1,6 +1,8 @@
 #include "app/driver/core_commands.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
@@ -79,7 +81,16 @@ void RegisterCoreCommands(Driver& driver) {
     ExpectArgumentCount(args, 1);
     const float seconds = FloatArgument(args, 0, "seconds");
     if (seconds < 0) throw CommandError("seconds must not be negative");
-    driver.StepFrames(static_cast<int>(std::lround(seconds / Driver::kFixedStep)));
+    // Counted in double: a float this large has no frame count an int can hold.
+    const double frames = std::round(static_cast<double>(seconds) / Driver::kFixedStep);
+    constexpr int kMostFrames = std::numeric_limits<int>::max();
+    if (frames > kMostFrames) {
+      throw CommandError("seconds must be at most " +
+                         std::to_string(static_cast<long long>(
+                             std::floor(kMostFrames * static_cast<double>(Driver::kFixedStep)))) +
+                         " at a time");
+    }
+    driver.StepFrames(static_cast<int>(frames));
     return Json{{"advanced", ClockJson(driver.world())}};
   });
   driver.AddCommand("frames", "frames COUNT", [&driver](const Driver::Arguments& args) {

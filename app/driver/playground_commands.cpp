@@ -1,9 +1,11 @@
 #include "app/driver/playground_commands.h"
 
 #include "app/driver/driver.h"
+#include "app/driver/game_state_json.h"
 #include "engine/render/camera.h"
 #include "engine/core/world.h"
-#include "game/core/game_state_json.h"
+#include "game/core/collection_store.h"
+#include "game/core/field_store.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
@@ -80,11 +82,10 @@ DragPath Drag(Driver& driver, int from, int to) {
 void RegisterPlaygroundCommands(Driver& driver) {
   driver.AddCommand("state", "state", [](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 0);
-    Json state = GameStateJson(RequireValues());
-    if (const MonsterCollections* catalogue = MonsterCollections::instance.get()) {
-      state["highestMonsterLevel"] = catalogue->highestMonsterLevel;
-    }
-    return Json{{"state", state}};
+    const GameValues& values = RequireValues();
+    const engine::GameObject& manager = values.gameObject();
+    return Json{{"state", GameStateJson(values, manager.GetComponent<CollectionStore>(),
+                                        manager.GetComponent<FieldStore>())}};
   });
   driver.AddCommand("field", "field", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 0);

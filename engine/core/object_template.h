@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/base/math.h"
+
 namespace engine {
 
 class GameObject;
@@ -11,8 +13,14 @@ class World;
 
 struct ObjectTemplate {
   std::function<GameObject&(World&)> build;
+  // The rotation the factory gives the root, so that others can copy it without
+  // building the template. Turned() keeps the two in step.
+  Quaternion rotation = Quaternion::identity();
 
   explicit operator bool() const { return static_cast<bool>(build); }
 };
+
+// `base` with its root built turned to `rotation`.
+ObjectTemplate Turned(ObjectTemplate base, Quaternion rotation);
 
 }  // namespace engine

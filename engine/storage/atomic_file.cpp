@@ -1,9 +1,12 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,13 +55,29 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
+constexpr std::string_view kTempMarker = ".tmp-";
+
 // Unique within this process by the counter and across processes by the pid.
 std::filesystem::path TempPathFor(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temp = target;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  temp += std::string(kTempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   return temp;
 }
+
+// The pid in "<target>.tmp-<pid>-<n>", or 0 when `name` is not such a name.
+pid_t TempFileOwner(std::string_view name, std::string_view target) {
+  if (!name.starts_with(target)) return 0;
+  name.remove_prefix(target.size());
+  if (!name.starts_with(kTempMarker)) return 0;
+  name.remove_prefix(kTempMarker.size());
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (ec != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-') return 0;
+  return pid;
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 int CreateTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
   // A leftover from a killed run may carry the same pid; just pick the next name.
@@ -102,9 +121,21 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return std::nullopt;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error,
+                                         std::size_t maxBytes) {
+  auto fail = [error](const std::string& why) -> std::optional<std::string> {
+    if (error != nullptr) *error = why;
+    return std::nullopt;
+  };
+  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) return fail(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail("it is not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return fail("it is larger than " + std::to_string(maxBytes) + " bytes");
+  }
   std::string contents;
   char buffer[64 * 1024];
   for (;;) {
@@ -112,10 +143,29 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     if (got == 0) return contents;
     if (got < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      return fail(std::strerror(errno));
     }
     contents.append(buffer, static_cast<std::size_t>(got));
+    if (contents.size() > maxBytes) {
+      return fail("it is larger than " + std::to_string(maxBytes) + " bytes");
+    }
   }
+}
+
+int RemoveStaleTempFiles(const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const std::string targetName = target.filename().string();
+  std::error_code code;
+  std::filesystem::directory_iterator entries(folder, code);
+  if (code) return 0;
+  int removed = 0;
+  for (const auto& entry : entries) {
+    const pid_t owner = TempFileOwner(entry.path().filename().string(), targetName);
+    if (owner == 0 || !(owner == ::getpid() || ProcessIsGone(owner))) continue;
+    if (std::filesystem::remove(entry.path(), code)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine

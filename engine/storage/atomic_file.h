@@ -16,7 +16,16 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents,
                          std::string* error = nullptr);
 
-// nullopt when the file is missing or can't be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// nullopt when the file is missing, can't be read, is not a regular file (a FIFO
+// or a device would block or never end) or is longer than `maxBytes`; `error`
+// then says which.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                         std::string* error = nullptr,
+                                         std::size_t maxBytes = std::size_t(-1));
+
+// Removes temp files of `target` that a killed write left behind: those of
+// processes no longer running, and this process's own (none is being written
+// while this runs). Returns how many went.
+int RemoveStaleTempFiles(const std::filesystem::path& target);
 
 }  // namespace engine

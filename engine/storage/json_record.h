@@ -164,9 +164,7 @@ template <class Field>
 bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where,
                std::string& error) {
   auto expected = [&](const char* kind) {
-    constexpr std::size_t kShownLength = 40;
-    error =
-        Describe(where) + ": expected " + kind + ", found " + json.dump().substr(0, kShownLength);
+    error = Describe(where) + ": expected " + kind + ", found " + JsonPreview(json);
     return false;
   };
   if constexpr (std::is_same_v<Field, bool>) {

@@ -1,7 +1,10 @@
 #include "engine/storage/json_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -29,7 +32,72 @@ void AppendNumberText(std::string& out, std::string_view text) {
   if (text == "-0") out += ".0";
 }
 
+constexpr std::size_t kMaxErrorLength = 200;
+
+// Deepest bracket nesting outside strings, stopping as soon as it passes `limit`.
+// Unbalanced brackets are left for the parser to report.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+struct DuplicateKey {
+  std::string key;
+};
+
+// Refuses a key that appears twice in one object; the library would keep the last.
+class DuplicateKeyCheck {
+ public:
+  bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (event == Event::object_start) {
+      keys_.emplace_back();
+    } else if (event == Event::object_end) {
+      keys_.pop_back();
+    } else if (event == Event::key && !keys_.empty()) {
+      std::string key = parsed.get<std::string>();
+      if (!keys_.back().insert(key).second) throw DuplicateKey{std::move(key)};
+    }
+    return true;
+  }
+
+ private:
+  std::vector<std::set<std::string>> keys_;
+};
+
 }  // namespace
+
+std::string Shortened(std::string_view text, std::size_t maxLength) {
+  if (text.size() <= maxLength) return std::string(text);
+  return std::string(text.substr(0, maxLength)) + "...";
+}
+
+std::string JsonPreview(const nlohmann::json& value, std::size_t maxLength) {
+  if (value.is_array()) return "a list of " + std::to_string(value.size());
+  if (value.is_object()) return "an object of " + std::to_string(value.size()) + " keys";
+  return Shortened(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), maxLength);
+}
 
 void AppendJsonString(std::string& out, std::string_view text) {
   // Bytes that aren't UTF-8 become U+FFFD instead of making the whole write fail.
@@ -77,12 +145,19 @@ std::optional<float> ReadJsonFloat(const nlohmann::json& value) {
 }
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& failure) {
-    error = failure.what();
+  if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+    error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return std::nullopt;
   }
+  try {
+    return nlohmann::json::parse(text, DuplicateKeyCheck());
+  } catch (const DuplicateKey& duplicate) {
+    error = "the key \"" + Shortened(duplicate.key, 40) + "\" appears twice in one object";
+  } catch (const nlohmann::json::exception& failure) {
+    // Syntax errors, but also numbers too large for a double ("1e309").
+    error = Shortened(failure.what(), kMaxErrorLength);
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

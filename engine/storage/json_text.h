@@ -42,7 +42,21 @@ std::optional<Integer> ReadJsonInteger(const nlohmann::json& value) {
   return std::nullopt;
 }
 
-// nullopt with `error` set when the text is not exactly one JSON value.
+// Deeper documents are refused before any parsing: ours are two or three levels
+// deep, and nothing recursive should ever meet a hostile one.
+inline constexpr int kMaxJsonDepth = 64;
+
+// nullopt with `error` set when the text is not exactly one JSON value, nests
+// deeper than kMaxJsonDepth, names a key twice in one object (which of the two
+// was meant can't be known), or holds a number no double can hold. Never throws
+// for any text; `error` is short enough for a log line.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);
+
+// A value as a log line may show it: scalars as JSON cut to `maxLength`,
+// lists and objects only by their size, so nothing deep or long is walked.
+std::string JsonPreview(const nlohmann::json& value, std::size_t maxLength = 40);
+
+// `text` cut to at most `maxLength` bytes, marked with "..." when cut.
+std::string Shortened(std::string_view text, std::size_t maxLength);
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/storage/settings.h"
 
-#include <cstdio>
 #include <system_error>
 
+#include "engine/storage/aside_name.h"
 #include "engine/storage/atomic_file.h"
-#include "engine/base/date_time.h"
 
 namespace engine {
 namespace {
@@ -15,21 +14,11 @@ const T* Find(const SettingValues& values, std::string_view key) {
   return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-// <file>.unreadable-20261217-183034, with -2, -3... if that is taken already.
 std::filesystem::path AsidePathFor(const std::filesystem::path& file) {
-  const DateTime now = DateTime::Now();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, ".unreadable-%04d%02d%02d-%02d%02d%02d", now.year, now.month,
-                now.day, now.hour, now.minute, now.second);
-  std::filesystem::path aside = file;
-  aside += stamp;
-  std::error_code ignored;
-  for (int suffix = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored));
-       ++suffix) {
-    aside = file;
-    aside += std::string(stamp) + "-" + std::to_string(suffix);
-  }
-  return aside;
+  return UnreadableAsideName(file.string(), [](const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, ignored));
+  });
 }
 
 }  // namespace
@@ -54,6 +43,15 @@ void Settings::DeleteKey(std::string_view key) {
   if (found != values_.end()) values_.erase(found);
 }
 
+bool Settings::MoveKey(std::string_view from, std::string_view to) {
+  const auto found = values_.find(from);
+  if (found == values_.end()) return false;
+  SettingValue value = std::move(found->second);
+  values_.erase(found);
+  Set(to, std::move(value));
+  return true;
+}
+
 void Settings::Set(std::string_view key, SettingValue value) {
   const auto found = values_.find(key);
   if (found == values_.end()) {
@@ -67,17 +65,24 @@ void Settings::AttachFile(const std::filesystem::path& file, Log& log) {
   file_ = file;
   log_ = &log;
   values_.clear();
-  const std::optional<std::string> text = ReadWholeFile(file);
+  onDisk_.reset();
+  saveBlocked_.reset();
+  if (const int removed = RemoveStaleTempFiles(file); removed > 0) {
+    log.Write("Removed " + std::to_string(removed) + " temp file(s) that an interrupted save of " +
+              file.string() + " left behind");
+  }
+  std::string error;
+  std::optional<std::string> text = ReadWholeFile(file, &error, kMaxFileBytes);
   if (!text) {
     std::error_code ignored;
     const bool missing = std::filesystem::symlink_status(file, ignored).type() ==
                          std::filesystem::file_type::not_found;
-    if (!missing) KeepUnreadableFileAside("it could not be read");
+    if (!missing) KeepUnreadableFileAside(error);
     return;
   }
-  std::string error;
   if (std::optional<SettingValues> values = DecodeSettings(*text, error)) {
     values_ = std::move(*values);
+    onDisk_ = std::move(*text);
   } else {
     KeepUnreadableFileAside(error);
   }
@@ -91,17 +96,30 @@ void Settings::KeepUnreadableFileAside(const std::string& reason) {
     log_->Write("Settings file " + file_->string() + " is unreadable (" + reason +
                 ") and could not be moved aside (" + code.message() +
                 "); using defaults and leaving the file untouched, settings won't be saved");
-    file_.reset();
+    saveBlocked_ = "the unreadable file in its place is kept";
     return;
   }
   log_->Write("Settings file " + file_->string() + " was unreadable (" + reason + "); kept it as " +
               aside.string() + " and started with default settings");
 }
 
+bool Settings::HasUnsavedChanges() const {
+  return file_ && EncodeSettings(values_) != onDisk_;
+}
+
 bool Settings::Save() {
   if (!file_) return true;
+  if (saveBlocked_) {
+    log_->Write("Could not save settings: " + *saveBlocked_ + "; the values are kept in memory");
+    return false;
+  }
+  std::string text = EncodeSettings(values_);
+  if (text == onDisk_) return true;
   std::string error;
-  if (WriteFileAtomically(*file_, EncodeSettings(values_), &error)) return true;
+  if (WriteFileAtomically(*file_, text, &error)) {
+    onDisk_ = std::move(text);
+    return true;
+  }
   log_->Write("Could not save settings: " + error + "; the values are kept in memory");
   return false;
 }

@@ -26,18 +26,28 @@ class Settings {
 
   bool HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
   void DeleteKey(std::string_view key);
+  // Moves the value of `from`, whatever its type, to `to`; false when `from` is absent.
+  bool MoveKey(std::string_view from, std::string_view to);
   void DeleteAll() { values_.clear(); }
 
+  // Larger settings files are not read: ours hold a few keys and one record.
+  static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
   // Replaces the values in memory with the file's. A file that can't be read
-  // or understood is renamed to <file>.unreadable-<local time> beside it, never
-  // deleted, and the store starts empty; `log` is told, and keeps hearing about
-  // failed saves. If even the rename fails, the file is left alone and the
-  // store stays memory-only so nothing overwrites it.
+  // or understood (not a regular file, too large, not a settings file) is
+  // renamed to <file>.unreadable-<local time> beside it, never deleted, and the
+  // store starts empty; `log` is told, and keeps hearing about failed saves. If
+  // even the rename fails, the file is left alone and every Save fails, so
+  // nothing overwrites it. Temp files that a killed save left are removed.
   void AttachFile(const std::filesystem::path& file, Log& log);
 
-  // Writes atomically to the attached file; true without a file. On failure
-  // the values stay in memory and the log says why.
+  // Writes atomically to the attached file; true without a file, and true
+  // without writing when the text is the one last read or written. On failure
+  // the values stay in memory, the file keeps its old contents and the log says why.
   bool Save();
+
+  // Whether Save would write: the values differ from what the file last held.
+  bool HasUnsavedChanges() const;
 
   const SettingValues& values() const { return values_; }
 
@@ -48,6 +58,10 @@ class Settings {
   SettingValues values_;
   std::optional<std::filesystem::path> file_;
   Log* log_ = nullptr;
+  // The file's text as last read or written.
+  std::optional<std::string> onDisk_;
+  // Why the attached file must not be written, when it must not.
+  std::optional<std::string> saveBlocked_;
 };
 
 }  // namespace engine

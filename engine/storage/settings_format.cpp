@@ -61,7 +61,7 @@ std::optional<SettingValues> DecodeSettings(std::string_view text, std::string& 
     const std::optional<SettingValue> value =
         tagged ? DecodeValue(entry.at("type").get<std::string>(), entry.at("value")) : std::nullopt;
     if (!value) {
-      error = "entry \"" + key + "\" is not a {\"type\", \"value\"} pair of a known type";
+      error = "entry \"" + Shortened(key, 40) + "\" is not a {\"type\", \"value\"} pair of a known type";
       return std::nullopt;
     }
     values.emplace(key, *value);

@@ -24,25 +24,10 @@ std::vector<int> LevelsByPlatform(const FieldStore* spawner) {
 
 GameData::GameData(const GameValues& gameValues, const CollectionStore* collections,
                    const FieldStore* spawner)
-    : speedLevel(gameValues.speedLevel),
-      monsterLevel(gameValues.monsterLevel),
-      incomeLevel(gameValues.incomeLevel),
-      gold(gameValues.gold),
-      nextEXP(gameValues.nextEXP),
-      currentEXP(gameValues.currentEXP),
-      level(gameValues.level),
-      reward(gameValues.reward),
-      nextSpeedPrice(gameValues.nextSpeedPrice),
-      nextMonsterPrice(gameValues.nextMonsterPrice),
-      nextIncomePrice(gameValues.nextIncomePrice),
-      currentBattle(gameValues.currentBattle),
-      soundOn(gameValues.soundOn),
-      newReward(gameValues.newReward),
+    : SavedValues(gameValues),
       highestMonsterLevel(collections ? collections->highestMonsterLevel : 0),
-      monstersOnField(LevelsByPlatform(spawner)),
-      timeToMiniGame(gameValues.timeToMiniGame),
-      freespinTimer(gameValues.freespinTimer),
-      lastLogin(LoginTimeNow()) {
+      monstersOnField(LevelsByPlatform(spawner)) {
+  lastLogin = LoginTimeNow();
   if (const BoostTimers* boosts = FindInstance<BoostTimers>(gameValues.world())) {
     mergeTimer = boosts->mergeTimer;
     speedTimer = boosts->speedTimer;

@@ -4,44 +4,31 @@
 #include <string>
 #include <vector>
 
+#include "game/core/saved_values.h"
+
 class CollectionStore;
 class FieldStore;
 class GameValues;
 
 // The whole progress of the merge game as one record, stored as JSON under one
-// stored-settings key. Its field list is also the JSON key order.
-struct GameData {
+// stored-settings key. Its field list is also the JSON key order, and the one list of the
+// record's fields: the JSON reader and writer and the driver's state dump all go by it.
+struct GameData : SavedValues {
   static constexpr int kPlatformCount = 16;
 
   GameData() = default;
   // Takes the progress from the central record, the collection, the spawner and the
-  // world's boost timers; a component that is absent contributes its type's defaults.
+  // world's boost timers, and the time of now; a component that is absent contributes
+  // its type's defaults.
   GameData(const GameValues& gameValues, const CollectionStore* collections,
            const FieldStore* spawner);
 
-  int speedLevel = 0;
-  int monsterLevel = 0;
-  int incomeLevel = 0;
-  double gold = 0;
-  double nextEXP = 0;
-  double currentEXP = 0;
-  int level = 0;
-  double reward = 0;
-  double nextSpeedPrice = 0;
-  double nextMonsterPrice = 0;
-  double nextIncomePrice = 0;
-  int currentBattle = 0;
-  bool soundOn = false;
-  double newReward = 0;
   int highestMonsterLevel = 0;
   // Level by platform index, 0 for an empty platform, -1 for an index listed as occupied
   // that has no platform. Empty only when a stored text lacked the list.
   std::optional<std::vector<int>> monstersOnField;
-  float timeToMiniGame = 0;
   float mergeTimer = 0;
   float speedTimer = 0;
-  float freespinTimer = 0;
-  std::string lastLogin;
 
   template <class Visitor>
   void VisitFields(Visitor& v) {

@@ -1,6 +1,7 @@
 #include "game/core/game_values.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/locale.h"
 #include "engine/core/world.h"
@@ -25,6 +26,8 @@ constexpr float kGoldTickSeconds = 2;
 constexpr float kIdleCountingDelay = 16;
 constexpr float kIdleSecondsForInterstitial = 20;
 constexpr float kMinSecondsBetweenInterstitials = 30;
+// Shorter autosave intervals would write the disk for little gain.
+constexpr float kMinAutosaveSeconds = 1;
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeInHierarchy();
@@ -55,10 +58,30 @@ void GameValues::PlaySound(engine::AudioSource* source,
   source->Play();
 }
 
-void GameValues::StorePlayTimeAndSave() {
+void GameValues::StorePlayTimeAndSave() { StorePlayTimeAnd(SaveSystem::SaveGame); }
+
+void GameValues::StorePlayTimeAnd(SaveFunction save) {
   world().settings().SetFloat(kPlayTimeKey, playTime);
-  SaveSystem::SaveGame(*this, gameObject().GetComponent<CollectionStore>(),
-                       gameObject().GetComponent<FieldStore>());
+  save(*this, gameObject().GetComponent<CollectionStore>(), gameObject().GetComponent<FieldStore>());
+}
+
+void GameValues::ReadAutosaveInterval() {
+  const float stored = world().settings().GetFloat(kAutosaveSecondsKey, kDefaultAutosaveSeconds);
+  autosaveSeconds = stored;
+  if (!(stored >= kMinAutosaveSeconds)) {  // NaN too
+    autosaveSeconds = kDefaultAutosaveSeconds;
+    world().log().Write(std::string("Setting ") + kAutosaveSecondsKey + " = " +
+                        std::to_string(stored) + " is below 1 second; autosaving every " +
+                        std::to_string(static_cast<int>(kDefaultAutosaveSeconds)) + " s");
+  }
+  nextAutosaveTime = world().clock().unscaledTime() + autosaveSeconds;
+}
+
+void GameValues::Autosave() {
+  const double now = world().clock().unscaledTime();
+  if (now < nextAutosaveTime) return;
+  nextAutosaveTime = now + autosaveSeconds;
+  StorePlayTimeAnd(SaveSystem::SaveGameIfChanged);
 }
 
 void GameValues::Awake() {
@@ -76,22 +99,7 @@ void GameValues::Awake() {
   // The field, the collection and the boost timers follow on the first frame, once the
   // components that hold them have started.
   const GameData& saved = *gameData;
-  timeToMiniGame = saved.timeToMiniGame;
-  speedLevel = saved.speedLevel;
-  monsterLevel = saved.monsterLevel;
-  incomeLevel = saved.incomeLevel;
-  gold = saved.gold;
-  nextEXP = saved.nextEXP;
-  currentEXP = saved.currentEXP;
-  level = saved.level;
-  reward = saved.reward;
-  newReward = saved.newReward;
-  nextSpeedPrice = saved.nextSpeedPrice;
-  nextMonsterPrice = saved.nextMonsterPrice;
-  nextIncomePrice = saved.nextIncomePrice;
-  currentBattle = saved.currentBattle;
-  soundOn = saved.soundOn;
-  lastLogin = saved.lastLogin;
+  static_cast<SavedValues&>(*this) = saved;
   playTime = world().settings().GetFloat(kPlayTimeKey, 0);
   // May go negative; the first frame tick clamps it.
   freespinTimer = saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin));
@@ -113,6 +121,7 @@ void GameValues::Start() {
   world().clock().SetTimeScale(1);
   // So that the first interstitial may be requested at once.
   interDelay = kMinSecondsBetweenInterstitials;
+  ReadAutosaveInterval();
 }
 
 void GameValues::Update() {
@@ -134,6 +143,7 @@ void GameValues::Update() {
     }
   }
   if (timeToMiniGame > 0) timeToMiniGame -= dt;
+  Autosave();
 }
 
 void GameValues::RequestIdleInterstitial() {

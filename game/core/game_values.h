@@ -12,48 +12,39 @@
 #include "engine/time/routine.h"
 #include "game/core/game_data.h"
 #include "game/core/observer.h"
+#include "game/core/saved_values.h"
 
 // The central record of the merge game: gold, experience and level, the three upgrade
 // levels and their prices, the level reward, the pending battle reward and the game's
 // clocks. It restores the saved game, runs the two-second gold tick, asks for the
-// inactivity interstitial and saves when the application pauses, loses focus or quits.
+// inactivity interstitial and saves when the application pauses, loses focus or quits,
+// and every autosaveSeconds of real time while the game runs.
 // It lives on the playground's "GameManager" object, next to the spawner (FieldStore)
 // and the collection (CollectionStore) it restores and saves.
 //
 // The start values of a new game are the scene's: the scene builder sets the public
 // fields before the object wakes.
-class GameValues : public Subject {
+//
+// The fields the save record carries (speedLevel, monsterLevel, incomeLevel, gold,
+// nextEXP, currentEXP, level, reward, the three prices, currentBattle, soundOn,
+// newReward, timeToMiniGame, freespinTimer, lastLogin) come with SavedValues.
+class GameValues : public Subject, public SavedValues {
  public:
   // Its Start runs before the spawner's and the monsters', which read `values`.
   static constexpr int kExecutionOrder = -100;
 
-  int speedLevel = 0;
+  GameValues() { level = 1; }
+
   // The live instance, set in Start; empty before that and once it is destroyed.
   static inline engine::Ref<GameValues> values;
-  int monsterLevel = 0;
-  int incomeLevel = 0;
-  double gold = 0;
-  double nextEXP = 0;
-  double currentEXP = 0;
-  int level = 1;
-  double reward = 0;
   engine::ObjectTemplate pfIncomePopUp;
-  double nextSpeedPrice = 0;
-  double nextMonsterPrice = 0;
-  double nextIncomePrice = 0;
   bool draggable = false;
-  int currentBattle = 0;
-  double newReward = 0;
-  bool soundOn = false;
   engine::Ref<engine::AudioSource> bgm;
-  float freespinTimer = 0;
   bool spining = false;
   float playTime = 0;
   float interDelay = 0;  // seconds since the last interstitial request
-  float timeToMiniGame = 0;
   engine::Ref<engine::GameObject> trashbin;  // "Trashbin", parent of the income popups
   float inactiveTimer = 0;
-  std::string lastLogin;
   engine::ObjectTemplate allyHit;
   engine::ObjectTemplate enemyHit;
   std::optional<GameData> gameData;  // the record read on wake
@@ -74,6 +65,10 @@ class GameValues : public Subject {
   // what every save point does.
   void StorePlayTimeAndSave();
 
+  // Stored setting: real seconds between autosaves while the game runs.
+  static constexpr const char* kAutosaveSecondsKey = "autosaveSeconds";
+  static constexpr float kDefaultAutosaveSeconds = 30;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -86,7 +81,14 @@ class GameValues : public Subject {
   void RequestIdleInterstitial();
   void RestoreSavedGame();
   void StartNewGame();
+  void ReadAutosaveInterval();
+  void Autosave();
+  using SaveFunction = bool (*)(const GameValues&, const CollectionStore*, const FieldStore*);
+  void StorePlayTimeAnd(SaveFunction save);
 
   bool loaded = false;
   bool available = false;
+  // Autosaves count real time, so a frozen game clock (an ad on screen) does not stop them.
+  float autosaveSeconds = kDefaultAutosaveSeconds;
+  double nextAutosaveTime = 0;  // unscaled clock time
 };

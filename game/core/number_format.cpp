@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr int kLastSuffixIndex = 212;
+}  // namespace
 
 // Index 0 is empty, 1 to 4 are K, M, B, T; then 26 two-letter suffixes per
 // first letter, which runs a, t, u, v, w, x, y, z.
-std::string Suffix(int index) {
+std::string LargeNumberSuffix(int index) {
   static constexpr const char* kNamed[] = {"", "K", "M", "B", "T"};
   if (index < 5) {
     return kNamed[index];
@@ -19,6 +19,8 @@ std::string Suffix(int index) {
   const int pairIndex = index - 5;
   return {kFirstLetters[pairIndex / 26], static_cast<char>('a' + pairIndex % 26)};
 }
+
+namespace {
 
 // Fixed-point text with one decimal of a finite value in [1, 1000). The value
 // is first taken to 15 significant digits and that decimal form is rounded
@@ -57,10 +59,10 @@ std::string FormatLargeNumber(double number, const engine::Locale& locale) {
   }
 
   if (std::isnan(amount)) {
-    return locale.nanText() + Suffix(index);
+    return locale.nanText() + LargeNumberSuffix(index);
   }
   if (std::isinf(amount)) {
-    return locale.infinityText() + Suffix(index);
+    return locale.infinityText() + LargeNumberSuffix(index);
   }
-  return OneDecimal(amount, locale.decimalSeparator()) + Suffix(index);
+  return OneDecimal(amount, locale.decimalSeparator()) + LargeNumberSuffix(index);
 }

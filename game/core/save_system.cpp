@@ -1,9 +1,11 @@
 #include "game/core/save_system.h"
 
 #include <string>
+#include <variant>
 
-#include "engine/storage/json_record.h"
 #include "engine/core/world.h"
+#include "engine/storage/aside_name.h"
+#include "engine/storage/json_record.h"
 #include "game/core/game_values.h"
 
 namespace {
@@ -20,34 +22,67 @@ std::string ProblemWith(const std::string& text, GameData& record) {
   return {};
 }
 
+bool WriteToDisk(engine::World& world) {
+  if (!world.settings().Save()) {
+    world.log().Write("Game not saved: the settings file could not be written (see above); "
+                      "the game saved before stays on disk");
+    return false;
+  }
+  world.log().Write("Game saved");
+  return true;
+}
+
 }  // namespace
 
-void SaveSystem::SaveGame(const GameValues& values, const CollectionStore* collections,
+bool SaveSystem::SaveGame(const GameValues& values, const CollectionStore* collections,
                           const FieldStore* spawner) {
   engine::World& world = values.world();
   world.settings().SetString(gameDataKey, engine::ToJson(GameData(values, collections, spawner)));
-  world.settings().Save();
-  world.log().Write("Game saved");
+  return WriteToDisk(world);
+}
+
+bool SaveSystem::SaveGameIfChanged(const GameValues& values, const CollectionStore* collections,
+                                   const FieldStore* spawner) {
+  engine::World& world = values.world();
+  engine::Settings& settings = world.settings();
+  GameData record(values, collections, spawner);
+  // The stored record keeps its time stamp when nothing else in it moved.
+  const std::string stored = settings.GetString(gameDataKey);
+  GameData previous;
+  std::string now = record.lastLogin;
+  if (engine::FromJson(stored, previous)) record.lastLogin = previous.lastLogin;
+  if (engine::ToJson(record) != stored) {
+    record.lastLogin = std::move(now);
+    settings.SetString(gameDataKey, engine::ToJson(record));
+  }
+  if (!settings.HasUnsavedChanges()) return true;
+  return WriteToDisk(world);
 }
 
 std::optional<GameData> SaveSystem::LoadGame(engine::World& world) {
   engine::Settings& settings = world.settings();
-  if (!settings.HasKey(gameDataKey)) {
+  const auto stored = settings.values().find(gameDataKey);
+  if (stored == settings.values().end()) {
     world.log().Write("Game data not found");
     return std::nullopt;
   }
-  const std::string text = settings.GetString(gameDataKey);
   GameData record;
-  const std::string problem = ProblemWith(text, record);
-  if (problem.empty()) return record;
+  std::string problem;
+  if (const auto* text = std::get_if<std::string>(&stored->second)) {
+    problem = ProblemWith(*text, record);
+    if (problem.empty()) return record;
+  } else {
+    problem = "it is stored as a number, not as text";
+  }
 
   // Set aside rather than overwritten by the next save, so the progress can still be
   // recovered by hand.
-  settings.SetString(unreadableKey, text);
-  settings.DeleteKey(gameDataKey);
+  const std::string aside = engine::UnreadableAsideName(
+      gameDataKey, [&settings](const std::string& key) { return settings.HasKey(key); });
+  settings.MoveKey(gameDataKey, aside);
   settings.Save();
-  world.log().Write("Game data unreadable (" + problem + "); kept as " +
-                    std::string(unreadableKey) + ", starting a new game");
+  world.log().Write("Game data unreadable (" + problem + "); kept as " + aside +
+                    ", starting a new game");
   return std::nullopt;
 }
 

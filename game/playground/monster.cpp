@@ -1,5 +1,6 @@
 #include "game/playground/monster.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,12 @@ engine::Vector3 EffectPoint(const engine::Transform& transform) {
   return transform.position() + engine::Vector3::up() * kEffectLift;
 }
 
+// The level weaker monsters rise to. A saved spawn level past the top of the ladder (a
+// save written with a longer one) lifts them to the top record, once, not every frame.
+int SpawnLevel(const GameValues& values) {
+  return std::min(values.monsterLevel, static_cast<int>(Catalogue().allies.size()));
+}
+
 }  // namespace
 
 // --- start-up and frame tick ---------------------------------------------------------
@@ -68,7 +75,7 @@ void Monster::Start() {
   mergeFail = clips.Load("Audio/Merge Fail");
 
   const GameValues* values = GameValues::values.get();
-  if (values && level < values->monsterLevel) RiseTo(values->monsterLevel);
+  if (values && level < SpawnLevel(*values)) RiseTo(SpawnLevel(*values));
 }
 
 void Monster::Update() {
@@ -76,10 +83,11 @@ void Monster::Update() {
   if (!body) return;
   level = body->level;
   const GameValues* values = GameValues::values.get();
-  if (values && level < values->monsterLevel) {
+  if (values && level < SpawnLevel(*values)) {
     // A spawn-level upgrade lifts every weaker monster, without a reveal panel.
-    RiseTo(values->monsterLevel);
-    ShowEffect(world(), vfx_upgrade, EffectPoint(transform()));
+    RiseTo(SpawnLevel(*values));
+    // Turned as the merge effect is, so both read alike on the field.
+    ShowEffect(world(), vfx_upgrade, EffectPoint(transform()), vfx_Merge.rotation);
     world().log().Write("levelUp!!");
   }
   income = body->income;

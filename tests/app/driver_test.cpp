@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/core/world.h"
+#include "engine/temp_folder.h"
 
 namespace app {
 namespace {
@@ -18,9 +19,8 @@ namespace {
 class DriverTest : public ::testing::Test {
  protected:
   DriverTest() {
-    options_.dataDir = std::filesystem::path(::testing::TempDir()) /
-                       ("driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(*options_.dataDir);
+    // A fresh folder each run, so runs side by side never share one.
+    options_.dataDir = dataFolder_.path();
     options_.quietLog = true;
   }
 
@@ -37,6 +37,7 @@ class DriverTest : public ::testing::Test {
     return lines;
   }
 
+  TempFolder dataFolder_;
   AppOptions options_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/core/world.h"
+#include "engine/temp_folder.h"
 #include "game/playground/platform.h"
 
 namespace app {
@@ -34,10 +35,8 @@ class PlaygroundScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     AppOptions options;
-    // One folder a test: CTest runs them side by side.
-    options.dataDir = std::filesystem::path(::testing::TempDir()) /
-                      ("screenshot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(*options.dataDir);
+    // A fresh folder each run: CTest runs the tests, and maybe two runs, side by side.
+    options.dataDir = dataFolder_.path();
     options.quietLog = true;
     session_ = std::make_unique<GameSession>(options);
     world().screen() = {540, 960};
@@ -65,6 +64,7 @@ class PlaygroundScreenshot : public ::testing::Test {
     return image_.At(std::clamp(x, 0, image_.width - 1), std::clamp(y, 0, image_.height - 1));
   }
 
+  TempFolder dataFolder_;
   std::unique_ptr<GameSession> session_;
   RgbaImage image_;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/window/sdl_input.h"
+#include "engine/core/component.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -99,9 +103,37 @@ TEST(SdlInput, TouchGeneratedMouseEventsAreNotCountedTwice) {
   EXPECT_FALSE(world.input().GetMouseButtonDown());
 }
 
+// Records the application hooks the game receives, in order.
+class ApplicationHooks : public engine::Component {
+ public:
+  void OnApplicationFocus(bool focused) override {
+    heard.push_back(focused ? "focus" : "focus lost");
+  }
+  void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+  std::vector<std::string> heard;
+};
+
+SDL_Event WindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  return e;
+}
+
 TEST(SdlInput, WindowEventsReachTheGameAsFocusAndPause) {
   engine::World world;
   SdlInput input;
+  auto& hooks = world.CreateObject("Listener").AddComponent<ApplicationHooks>();
+  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                      SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+                      SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED,
+                      SDL_WINDOWEVENT_MOVED}) {
+    input.Apply(WindowEvent(event), world, {540, 960});
+  }
+  // A second minimise or restore in a row is no second pause or resume; a move is nothing.
+  EXPECT_EQ(hooks.heard,
+            (std::vector<std::string>{"focus lost", "focus", "pause", "resume"}));
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_TRUE(input.Apply(quit, world, {540, 960}).closeRequested);

@@ -67,6 +67,18 @@ TEST(Lifecycle, InstantiateAtAPointKeepsTheTemplatesRotation) {
   EXPECT_EQ(shown.transform().rotation(), tilted);
 }
 
+TEST(Lifecycle, ATurnedTemplateBuildsItsRootTurnedAndSaysHow) {
+  World world;
+  const Quaternion tilted = Quaternion::Euler(0, 90, 0);
+  const ObjectTemplate plain{[](World& w) -> GameObject& { return w.CreateObject("effect"); }};
+  const ObjectTemplate turned = Turned(plain, tilted);
+  EXPECT_EQ(plain.rotation, Quaternion::identity());
+  EXPECT_EQ(turned.rotation, tilted);
+  EXPECT_EQ(world.Instantiate(turned, Vector3{1, 0, 0}).transform().rotation(), tilted);
+  EXPECT_EQ(world.Instantiate(plain, Vector3{1, 0, 0}).transform().rotation(),
+            Quaternion::identity());
+}
+
 TEST(Lifecycle, EveryWakeOfABuildRunsBeforeAnyStartAndStartsFollowExecutionOrder) {
   HookLog log;  // outlives the world, whose shutdown still records
   World world;

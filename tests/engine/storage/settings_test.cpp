@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/atomic_file.h"
 #include "tests/engine/kill_at_random_moment.h"
@@ -178,7 +183,102 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"wave\": {\"type\": \"float\", \"value\": 1e300}}",
                     "{\"wave\": {\"type\": \"double\", \"value\": 1}}",
                     "{\"ok\": {\"type\": \"int\", \"value\": 1}, \"bad\": null}",
-                    std::string("{\"wave\"\0\xff", 9)));
+                    std::string("{\"wave\"\0\xff", 9),
+                    // A number no double holds.
+                    "{\"volume\": {\"type\": \"float\", \"value\": 1e309}}",
+                    "{\"wave\": {\"type\": \"int\", \"value\": -1e309}}",
+                    // Nested far deeper than any settings file.
+                    "{\"wave\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                    // Which of the two was meant is unknown.
+                    "{\"wave\": {\"type\": \"int\", \"value\": 1},"
+                    " \"wave\": {\"type\": \"int\", \"value\": 2}}"));
+
+TEST(Settings, AFifoInPlaceOfTheFileIsKeptAsideWithoutWaitingForAWriter) {
+  TempFolder folder;
+  const auto file = folder / "settings.json";
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  Log log = QuietLog();
+  Settings settings;
+  settings.AttachFile(file, log);  // would block for ever reading a FIFO
+
+  const auto names = folder.Names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(names[0].starts_with("settings.json.unreadable-")) << names[0];
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / names[0]));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("not a regular file"), std::string::npos) << log.Lines()[0];
+  settings.SetInt("wave", 2);
+  EXPECT_TRUE(settings.Save());
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// The pid of a process that has exited.
+pid_t GonePid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(Settings, TempFilesOfKilledSavesAreRemovedAtStartAndOthersKept) {
+  TempFolder folder;
+  const auto file = folder / "settings.json";
+  const std::string gone = "settings.json.tmp-" + std::to_string(GonePid()) + "-0";
+  const std::string own = "settings.json.tmp-" + std::to_string(getpid()) + "-7";
+  // Still running: pid 1 always is. And names that are not our temp files.
+  const std::vector<std::string> kept{"other.json.tmp-" + std::to_string(GonePid()) + "-0",
+                                      "settings.json.tmp-1-0", "settings.json.tmp-x-0",
+                                      "settings.json.unreadable-20261217-183034"};
+  for (const auto& name : kept) std::ofstream(folder / name) << "x";
+  std::ofstream(folder / gone) << "torn";
+  std::ofstream(folder / own) << "torn";
+  Log log = QuietLog();
+  Settings settings;
+  settings.AttachFile(file, log);
+
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("Removed 2 temp file"), std::string::npos) << log.Lines()[0];
+}
+
+TEST(Settings, SaveWritesOnlyWhenTheTextChanged) {
+  TempFolder folder;
+  const auto file = folder / "settings.json";
+  Log log = QuietLog();
+  Settings settings;
+  settings.AttachFile(file, log);
+  EXPECT_TRUE(settings.HasUnsavedChanges()) << "no file yet";
+  settings.SetInt("wave", 1);
+  ASSERT_TRUE(settings.Save());
+  EXPECT_FALSE(settings.HasUnsavedChanges());
+
+  // A file changed behind the store's back stays as it is while nothing changes.
+  std::ofstream(file) << "edited by hand";
+  settings.SetInt("wave", 1);
+  EXPECT_FALSE(settings.HasUnsavedChanges());
+  EXPECT_TRUE(settings.Save());
+  EXPECT_EQ(ReadWholeFile(file), "edited by hand");
+
+  settings.SetInt("wave", 2);
+  EXPECT_TRUE(settings.HasUnsavedChanges());
+  ASSERT_TRUE(settings.Save());
+  Settings reloaded;
+  reloaded.AttachFile(file, log);
+  EXPECT_EQ(reloaded.GetInt("wave"), 2);
+  EXPECT_FALSE(reloaded.HasUnsavedChanges()) << "the text just read is on disk";
+}
+
+TEST(Settings, MoveKeyKeepsTheValueAndItsType) {
+  Settings settings;
+  settings.SetInt("record", 7);
+  EXPECT_TRUE(settings.MoveKey("record", "record.kept"));
+  EXPECT_FALSE(settings.HasKey("record"));
+  EXPECT_EQ(settings.GetInt("record.kept", -1), 7);
+  EXPECT_FALSE(settings.MoveKey("record", "elsewhere"));
+  EXPECT_FALSE(settings.HasKey("elsewhere"));
+}
 
 TEST(Settings, EachUnreadableFileGetsItsOwnPlaceAside) {
   TempFolder folder;
@@ -241,7 +341,10 @@ TEST(Settings, SaveKilledMidWriteLeavesTheOldOrTheNewValue) {
 
     Settings reloaded;
     reloaded.AttachFile(file, log);
-    ASSERT_TRUE(log.Lines().empty()) << log.Lines().front();
+    // The only thing worth a log line is a temp file the kill left, now gone.
+    for (const auto& line : log.Lines()) ASSERT_TRUE(line.starts_with("Removed 1 temp file")) << line;
+    log.Clear();
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings.json"}) << "round " << round;
     const std::string found = reloaded.GetString("blob");
     EXPECT_TRUE(found == oldValue || found == newValue) << "round " << round;
   }

@@ -245,15 +245,35 @@ TEST(DelayedCalls, RepeatingCallsRunEveryIntervalAndFreezeAtTimeScaleZero) {
   EXPECT_EQ(caller.calls, 4);
 }
 
+// Counts into a number that outlives it, so what runs after its destruction shows.
+class OutlivedCaller : public Component {
+ public:
+  explicit OutlivedCaller(std::vector<std::string>& trace) : trace(trace) {}
+  std::vector<std::string>& trace;
+  void Awake() override {
+    DefineOperation("Tick", [this] { trace.push_back("tick"); });
+  }
+  Routine Waits() {
+    trace.push_back("routine started");
+    co_await WaitForSeconds{0.5f};
+    trace.push_back("routine resumed");
+  }
+};
+
 TEST(DelayedCalls, DestroyedOwnerRunsNothingMore) {
+  std::vector<std::string> trace;
   World world;
   GameObject& object = world.CreateObject("c");
-  auto& caller = object.AddComponent<Caller>();
-  Ref<Caller> ref(&caller);
+  auto& caller = object.AddComponent<OutlivedCaller>(trace);
+  Ref<OutlivedCaller> ref(&caller);
   caller.Invoke("Tick", 0.5f);
+  caller.InvokeRepeating("Tick", 0.25f, 0.25f);
+  caller.StartCoroutine(caller.Waits());
   world.Destroy(object);
-  StepUntil(world, 1);
+  StepUntil(world, 2);
   EXPECT_FALSE(ref);
+  EXPECT_EQ(trace, std::vector<std::string>{"routine started"})
+      << "no delayed call, repeating call or routine ran after the destruction";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/storage/json_record.h"
 #include "engine/base/locale.h"
 #include "game/core/game_data.h"
+#include "engine/temp_folder.h"
 #include "playground_fixture.h"
 
 namespace {
@@ -265,6 +267,23 @@ TEST(GameValuesInactivity, IdlePlayerGetsOneAfter20SecondsAndTheNext36SecondsLat
   EXPECT_EQ(scene.ads->requests.size(), 2u);
 }
 
+// Another screen's interstitial resets the spacing while the player is idle: the idle
+// count reaches 20 s again before 30 s have passed since, and that one is skipped.
+TEST(GameValuesInactivity, TooSoonAfterAnotherInterstitialTheIdleOneIsSkipped) {
+  Playground scene;
+  scene.Build();
+  RunFor(scene.world, 15);  // idle 15 s
+  scene.values->interDelay = 0;  // as every other interstitial caller does
+  // Idle time counts again from interDelay 16 on and reaches 20 at interDelay 21.
+  RunFor(scene.world, 21.1f);
+  EXPECT_TRUE(scene.ads->requests.empty()) << "only 21 s since the last interstitial";
+  EXPECT_LT(scene.values->inactiveTimer, 0.2f) << "the idle count starts over";
+  RunFor(scene.world, 19.8f);  // interDelay 40.9, idle 19.8
+  EXPECT_TRUE(scene.ads->requests.empty());
+  RunFor(scene.world, 0.3f);
+  EXPECT_EQ(scene.ads->requests.size(), 1u);
+}
+
 TEST(GameValuesInactivity, PlayerWhoKeepsTouchingNeverGetsOne) {
   Playground scene;
   scene.Build();
@@ -495,5 +514,73 @@ TEST(GameValuesLifeCycleSave, SavesTheFieldAndCollectionOfItsOwnObject) {
   EXPECT_EQ(stored.highestMonsterLevel, 3);
   EXPECT_EQ(stored.mergeTimer, 8);
 }
+
+// --- autosave ----------------------------------------------------------------------
+
+int CountLogged(engine::World& world, const std::string& line) {
+  const auto& lines = world.log().Lines();
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(GameValuesAutosave, SavesEveryThirtyRealSecondsWhenSomethingChanged) {
+  TempFolder folder;
+  Playground scene;
+  scene.world.settings().AttachFile(folder / "settings.json", scene.world.log());
+  scene.Build();
+  RunFor(scene.world, 29.9f);
+  EXPECT_EQ(CountLogged(scene.world, "Game saved"), 0);
+  RunFor(scene.world, 0.2f);
+  EXPECT_EQ(CountLogged(scene.world, "Game saved"), 1);
+  engine::World reader;
+  reader.log().SetEcho(false);
+  reader.settings().AttachFile(folder / "settings.json", reader.log());
+  EXPECT_NEAR(reader.settings().GetFloat("PlayTime"), 30, 0.1f) << "on disk, not only in memory";
+
+  // An ad stops the game clock: the real-time autosave still comes, and writes what
+  // moved in the frames since the last one; after that nothing moves, so nothing is
+  // written.
+  scene.world.clock().SetTimeScale(0);
+  RunFor(scene.world, 30);
+  EXPECT_EQ(CountLogged(scene.world, "Game saved"), 2);
+  RunFor(scene.world, 30);
+  EXPECT_EQ(CountLogged(scene.world, "Game saved"), 2);
+  scene.world.clock().SetTimeScale(1);
+  RunFor(scene.world, 30);
+  EXPECT_EQ(CountLogged(scene.world, "Game saved"), 3);
+}
+
+struct AutosaveIntervalRow {
+  float stored;
+  float used;
+  bool logged;
+};
+
+class GameValuesAutosaveInterval : public ::testing::TestWithParam<AutosaveIntervalRow> {};
+
+TEST_P(GameValuesAutosaveInterval, ComesFromTheStoredSetting) {
+  const AutosaveIntervalRow row = GetParam();
+  TempFolder folder;
+  Playground scene;
+  scene.world.settings().AttachFile(folder / "settings.json", scene.world.log());
+  scene.world.settings().SetFloat(GameValues::kAutosaveSecondsKey, row.stored);
+  scene.Build();
+  RunFor(scene.world, row.used - 0.1f);
+  EXPECT_EQ(CountLogged(scene.world, "Game saved"), 0);
+  RunFor(scene.world, 0.2f);
+  EXPECT_EQ(CountLogged(scene.world, "Game saved"), 1);
+  const auto& lines = scene.world.log().Lines();
+  EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                        [](const std::string& line) {
+                          return line.starts_with("Setting autosaveSeconds");
+                        }),
+            row.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, GameValuesAutosaveInterval,
+                         ::testing::Values(AutosaveIntervalRow{10, 10, false},
+                                           AutosaveIntervalRow{45, 45, false},
+                                           AutosaveIntervalRow{0, 30, true},
+                                           AutosaveIntervalRow{-5, 30, true},
+                                           AutosaveIntervalRow{NAN, 30, true}));
 
 }  // namespace

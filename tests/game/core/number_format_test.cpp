@@ -105,6 +105,24 @@ TEST(FormatLargeNumberTest, SuffixFollowsTheNumberOfDivisions) {
   }
 }
 
+// Built from the rule, not copied from the table: K, M, B, T, then groups of all 26
+// second letters, the first letter a and then t onwards through the alphabet. The
+// groups past "vt" only infinity reaches through FormatLargeNumber, so they are asked of
+// the suffix table directly.
+TEST(FormatLargeNumberTest, EverySuffixUpToZzFollowsTheRule) {
+  std::vector<std::string> expected{"", "K", "M", "B", "T"};
+  for (char first = 'a'; expected.size() <= kLastSuffixIndex;
+       first = first == 'a' ? 't' : static_cast<char>(first + 1)) {
+    for (char second = 'a'; second <= 'z'; ++second) expected.push_back({first, second});
+  }
+  ASSERT_EQ(expected.size(), static_cast<std::size_t>(kLastSuffixIndex + 1));
+  EXPECT_EQ(expected.back(), "zz");
+  EXPECT_EQ(expected[102], "vt") << "the largest finite double's";
+  for (int index = 0; index <= kLastSuffixIndex; ++index) {
+    EXPECT_EQ(LargeNumberSuffix(index), expected[static_cast<std::size_t>(index)]) << index;
+  }
+}
+
 TEST(FormatLargeNumberTest, NotANumberAndInfinity) {
   // Not-a-number takes no division; infinity takes all 212.
   ExpectFormats(

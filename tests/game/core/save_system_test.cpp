@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/json_record.h"
 #include "engine/base/locale.h"
 #include "engine/temp_folder.h"
@@ -184,6 +189,17 @@ std::string CompleteRecordExcept(const std::string& key, const std::string& valu
 
 std::string ZerosList(int entries) { return nlohmann::json(std::vector<int>(entries, 0)).dump(); }
 
+// The keys unreadable records were moved to, in name order.
+std::vector<std::string> KeptAsideKeys(const engine::Settings& settings) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : settings.values()) {
+    if (key.starts_with(std::string(SaveSystem::unreadableKey) + "-")) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 class UnreadableRecord : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(UnreadableRecord, StartsANewGameAndKeepsTheTextAside) {
@@ -214,7 +230,9 @@ TEST_P(UnreadableRecord, StartsANewGameAndKeepsTheTextAside) {
   engine::World later;  // the text is kept on disk, not only in memory
   later.log().SetEcho(false);
   later.settings().AttachFile(folder / "settings.json", later.log());
-  EXPECT_EQ(later.settings().GetString("gameData.unreadable"), text);
+  const std::vector<std::string> kept = KeptAsideKeys(later.settings());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(later.settings().GetString(kept[0], "not a text"), text);
   EXPECT_FALSE(later.settings().HasKey("gameData"));
 }
 
@@ -226,7 +244,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableRecord,
                                            CompleteRecordExcept("monstersOnField", ZerosList(15)),
                                            CompleteRecordExcept("monstersOnField", ZerosList(17)),
                                            CompleteRecordExcept("gold", "\"lots\""),
-                                           CompleteRecordExcept("level", "2.5")));
+                                           CompleteRecordExcept("level", "2.5"),
+                                           // Numbers no double holds.
+                                           "{\"gold\": 1e309, \"monstersOnField\": []}",
+                                           "{\"speedLevel\": -4e400}",
+                                           // Deep enough to overflow a recursive reader.
+                                           "{\"gold\": " + Nested(100000) + "}",
+                                           // Which gold is the real one cannot be known.
+                                           "{\"gold\": 5, \"gold\": 6}",
+                                           CompleteRecordExcept("gold", "7").insert(1, "\"gold\": 8, ")));
 
 TEST(SaveSystem, ReadableRecordIsNotSetAside) {
   engine::World world;
@@ -240,4 +266,85 @@ TEST(SaveSystem, ReadableRecordIsNotSetAside) {
   EXPECT_FALSE(world.settings().HasKey("gameData.unreadable"));
 }
 
+// A record stored as a number is kept as that number, not as an empty text.
+TEST(SaveSystem, ARecordStoredAsANumberIsKeptAsItWas) {
+  engine::World world;
+  world.log().SetEcho(false);
+  world.settings().SetFloat("gameData", 12.5f);
+  EXPECT_FALSE(SaveSystem::LoadGame(world));
+  const std::vector<std::string> kept = KeptAsideKeys(world.settings());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(world.settings().GetFloat(kept[0]), 12.5f);
+  EXPECT_TRUE(std::any_of(world.log().Lines().begin(), world.log().Lines().end(),
+                          [](const std::string& line) {
+                            return line.find("stored as a number") != std::string::npos;
+                          }));
+}
+
+TEST(SaveSystem, EachUnreadableRecordIsKeptUnderItsOwnKey) {
+  engine::World world;
+  world.log().SetEcho(false);
+  const std::vector<std::string> texts{"first broken", "second broken", "third broken"};
+  for (const std::string& text : texts) {
+    world.settings().SetString("gameData", text);
+    EXPECT_FALSE(SaveSystem::LoadGame(world));
+  }
+  std::vector<std::string> kept;
+  for (const std::string& key : KeptAsideKeys(world.settings())) {
+    kept.push_back(world.settings().GetString(key));
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, texts);
+}
+
+TEST(SaveSystem, AFailedWriteIsLoggedNotCalledSavedAndTheOldFileStays) {
+  TempFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directory(data);
+  SavedScene scene;
+  scene.world.settings().AttachFile(data / "settings.json", scene.world.log());
+  ASSERT_TRUE(SaveSystem::SaveGame(*scene.values, scene.collection, scene.field));
+  const auto before = engine::ReadWholeFile(data / "settings.json");
+  scene.world.log().Clear();
+
+  // The folder becomes a file: no temp file can be made beside the settings.
+  std::filesystem::rename(data, folder / "moved");
+  std::ofstream(data) << "in the way";
+  scene.values->gold = 99;
+  EXPECT_FALSE(SaveSystem::SaveGame(*scene.values, scene.collection, scene.field));
+  EXPECT_FALSE(Logged(scene.world, "Game saved"));
+  const auto& lines = scene.world.log().Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("Game not saved");
+  }));
+  EXPECT_EQ(engine::ReadWholeFile(folder / "moved" / "settings.json"), before);
+}
+
+TEST(SaveSystem, SaveIfChangedWritesNothingWhenOnlyTheTimeWouldChange) {
+  TempFolder folder;
+  SavedScene scene;
+  scene.world.settings().AttachFile(folder / "settings.json", scene.world.log());
+  ASSERT_TRUE(SaveSystem::SaveGameIfChanged(*scene.values, scene.collection, scene.field));
+  EXPECT_TRUE(Logged(scene.world, "Game saved"));
+  const auto written = engine::ReadWholeFile(folder / "settings.json");
+  scene.world.log().Clear();
+
+  // Seconds later, nothing moved: no write, no log line, the stamp of the last write stays.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  ASSERT_TRUE(SaveSystem::SaveGameIfChanged(*scene.values, scene.collection, scene.field));
+  EXPECT_TRUE(scene.world.log().Lines().empty());
+  EXPECT_EQ(engine::ReadWholeFile(folder / "settings.json"), written);
+
+  scene.values->gold += 1;
+  ASSERT_TRUE(SaveSystem::SaveGameIfChanged(*scene.values, scene.collection, scene.field));
+  EXPECT_TRUE(Logged(scene.world, "Game saved"));
+  engine::World fresh;
+  fresh.log().SetEcho(false);
+  fresh.settings().AttachFile(folder / "settings.json", fresh.log());
+  const auto loaded = SaveSystem::LoadGame(fresh);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->gold, scene.values->gold);
+}
+
 }  // namespace
+

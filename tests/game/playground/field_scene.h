@@ -95,9 +95,11 @@ struct FieldScene {
   }
 
   // A save that the central record restores on wake, the field on the first frame.
-  void StoreSave(const std::vector<int>& monstersOnField, int highestMonsterLevel) {
+  void StoreSave(const std::vector<int>& monstersOnField, int highestMonsterLevel,
+                 int monsterLevel = 1) {
     GameData record;
-    record.speedLevel = record.monsterLevel = record.incomeLevel = record.level = 1;
+    record.speedLevel = record.incomeLevel = record.level = 1;
+    record.monsterLevel = monsterLevel;
     record.currentBattle = 1;
     record.highestMonsterLevel = highestMonsterLevel;
     record.monstersOnField = monstersOnField;

@@ -93,6 +93,57 @@ TEST(SpawnLevelRaise, AMonsterStartingBelowTheSpawnLevelTakesItBeforeItsFirstFra
   EXPECT_EQ(scene.CountNamed("UpgradeVfx"), 0);
 }
 
+// A save written with a longer ladder: the spawn level is past the top record.
+TEST(SpawnLevelRaise, ASpawnLevelPastTheLadderLiftsToTheTopRecordOnce) {
+  constexpr int kTop = playground_test::kLadderLength;
+  FieldScene scene;
+  scene.StoreSave({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, kTop + 3);
+  scene.Open();
+  scene.Run(10);
+  for (int platform : {0, 1}) {
+    Monster& monster = *scene.MonsterOn(platform);
+    EXPECT_EQ(monster.level, kTop) << platform;
+    EXPECT_EQ(monster.body, &scene.collections->allies.back());
+    EXPECT_EQ(monster.gameObject().childCount(), 3) << "one model, not one a frame";
+  }
+  EXPECT_EQ(scene.CountLogged("levelUp!!"), 0) << "start-up lifts quietly, and only once";
+  EXPECT_EQ(scene.CountNamed("UpgradeVfx"), 0);
+  EXPECT_EQ(scene.collections->highestMonsterLevel, kTop);
+
+  // A raise past the top while playing lifts the weaker ones once, to the top record.
+  scene.values->monsterLevel = kTop + 10;
+  const std::size_t spawnedBefore = scene.Monsters().size();
+  scene.Run(10);
+  EXPECT_EQ(scene.CountLogged("levelUp!!"), 0) << "all were at the top already";
+  EXPECT_EQ(scene.Monsters().size(), spawnedBefore);
+}
+
+TEST(SpawnLevelRaise, TheUpgradeEffectTakesTheRotationOfTheMergeEffect) {
+  const engine::Quaternion mergeTurn = engine::Quaternion::Euler(0, 90, 0);
+  const engine::Quaternion ownTurn = engine::Quaternion::Euler(30, 0, 0);
+  FieldScene scene;
+  scene.Build();
+  const engine::ObjectTemplate plain = scene.spawner->monster;
+  scene.spawner->monster.build = [&, plain](engine::World& world) -> engine::GameObject& {
+    engine::GameObject& root = plain.build(world);
+    Monster& monster = *root.GetComponent<Monster>();
+    monster.vfx_Merge = engine::Turned(monster.vfx_Merge, mergeTurn);
+    monster.vfx_upgrade = engine::Turned(monster.vfx_upgrade, ownTurn);
+    return root;
+  };
+  scene.Run(2);
+  scene.values->monsterLevel = 2;
+  scene.world.Step(kStep);
+
+  int effects = 0;
+  for (const auto& object : scene.world.objects()) {
+    if (object->isDestroyed() || object->name() != "UpgradeVfx") continue;
+    ++effects;
+    EXPECT_EQ(object->transform().rotation(), mergeTurn);
+  }
+  EXPECT_EQ(effects, 3);
+}
+
 // A scene without the catalogue is broken content: the start-up failure is logged, and
 // the monster, which never got a record, must not take the game down on its frame ticks.
 TEST(MonsterStartUp, WithoutACatalogueTheFailureIsLoggedAndTheFramesGoOn) {

@@ -70,6 +70,20 @@ TEST(FieldStart, TheFirstTimedSpawnComesOnTheFirstFrameMoreThanSixSecondsAfterTh
   EXPECT_EQ(spawned->gameObject().GetChild(2)->name(), "Model 1");
 }
 
+TEST(FieldStart, ASpawnNeedsMoreThanTheIntervalNotExactlyIt) {
+  // Quarter seconds add up exactly, so one frame lands on exactly 6 s after the start.
+  constexpr float kQuarter = 0.25f;
+  FieldScene scene;
+  scene.Build();
+  scene.world.Step(kQuarter);
+  const double started = scene.world.clock().time();
+  while (scene.world.clock().time() - started < 6.0) scene.world.Step(kQuarter);
+  ASSERT_EQ(scene.world.clock().time() - started, 6.0);
+  EXPECT_EQ(scene.spawner->occupiedPositions.size(), 3u) << "6 s is not more than 6 s";
+  scene.world.Step(kQuarter);
+  EXPECT_EQ(scene.spawner->occupiedPositions.size(), 4u);
+}
+
 struct IntervalCase {
   int speedLevel;
   float seconds;
@@ -146,6 +160,16 @@ TEST(FieldRestore, OneSavedLevelThreeMonsterStandsOnItsPlatform) {
   EXPECT_EQ(scene.offline->offers[0].lastLogin, scene.values->lastLogin);
   EXPECT_EQ(scene.offline->offers[0].monstersOnField, saved);
   EXPECT_EQ(scene.CountLogged(scene.values->lastLogin), 1);
+}
+
+// -1 marks a platform that was listed but did not exist; like 0 it restores nothing.
+TEST(FieldRestore, EntriesNotAboveZeroLeaveTheirPlatformsEmpty) {
+  FieldScene scene;
+  scene.StoreSave({-1, 0, 3, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, 3);
+  scene.Open();
+  EXPECT_EQ(scene.Occupied(), std::vector<int>{2});
+  EXPECT_EQ(scene.PlatformsWithAChild(), std::vector<int>{2});
+  EXPECT_EQ(scene.Monsters().size(), 1u);
 }
 
 TEST(FieldRestore, ASpawnLevelAboveTheSavedOneLiftsTheRestoredMonster) {

@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes to the two readers a player's disk reaches: the settings file
+// reader and the save record reader (directly, and for every text the settings hold).
+// Besides crashes it checks that whatever reads also writes back to the same values.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/json_record.h"
+#include "engine/storage/settings_format.h"
+#include "game/core/game_data.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void ReadRecord(std::string_view text) {
+  GameData record;
+  std::string error;
+  if (!engine::FromJson(text, record, &error)) {
+    Require(!error.empty() && error.size() < 300);
+    return;
+  }
+  const std::string written = engine::ToJson(record);
+  GameData again;
+  Require(engine::FromJson(written, again));
+  Require(engine::ToJson(again) == written);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  ReadRecord(text);
+
+  std::string error;
+  const auto values = engine::DecodeSettings(text, error);
+  if (!values) {
+    Require(!error.empty() && error.size() < 300);
+    return 0;
+  }
+  for (const auto& [key, value] : *values) {
+    if (const auto* stored = std::get_if<std::string>(&value)) ReadRecord(*stored);
+  }
+  const std::string encoded = engine::EncodeSettings(*values);
+  const auto reread = engine::DecodeSettings(encoded, error);
+  Require(reread.has_value());
+  Require(engine::EncodeSettings(*reread) == encoded);
+  return 0;
+}
