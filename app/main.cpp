@@ -10,7 +10,9 @@
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
+#include "app/driver/screenshot_command.h"
 #include "app/game_session.h"
+#include "app/window/text_cache.h"
 #include "app/window/window_app.h"
 
 namespace {
@@ -27,6 +29,7 @@ int RunDriver(const app::AppOptions& options) {
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, std::cout);
   app::RegisterCoreCommands(driver);
   app::RegisterPlaygroundCommands(driver);
+  app::RegisterScreenshotCommand(driver, app::FindFontFile(options.fontFile));
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

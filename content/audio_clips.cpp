@@ -22,6 +22,7 @@ void RegisterAudioClips(engine::World& world) {
   clips.Register(kMergeFailClip, 0.3f, SoundFile("merge_fail.wav"));
   clips.Register(kSpawnClip, 0.18f, SoundFile("spawn.wav"));
   clips.Register(kRewardClip, 0.5f, SoundFile("reward.wav"));
+  clips.Register(kClickClip, 0.06f, SoundFile("click.wav"));
 }
 
 }  // namespace content

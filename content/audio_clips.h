@@ -11,6 +11,7 @@ inline constexpr const char* kMergeSuccessClip = "Audio/Merge Success";
 inline constexpr const char* kMergeFailClip = "Audio/Merge Fail";
 inline constexpr const char* kSpawnClip = "Audio/Spawn";
 inline constexpr const char* kRewardClip = "Audio/Reward";
+inline constexpr const char* kClickClip = "Audio/Click";
 
 void RegisterAudioClips(engine::World& world);
 

@@ -1,6 +1,7 @@
 #include "app/driver/playground_commands.h"
 
 #include "app/driver/driver.h"
+#include "app/driver/progression_json.h"
 #include "engine/render/camera.h"
 #include "engine/core/world.h"
 #include "game/core/game_state_json.h"
@@ -73,12 +74,15 @@ DragPath Drag(Driver& driver, int from, int to) {
 }  // namespace
 
 void RegisterPlaygroundCommands(Driver& driver) {
-  driver.AddCommand("state", "state", [](const Driver::Arguments& args) {
+  driver.AddCommand("state", "state", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 0);
     Json state = GameStateJson(RequireValues());
     if (const MonsterCollections* catalogue = MonsterCollections::instance.get()) {
       state["highestMonsterLevel"] = catalogue->highestMonsterLevel;
     }
+    state["boosts"] = BoostsJson(driver.world());
+    state["upgrades"] = UpgradeButtonsJson(driver.world());
+    state["levelUp"] = LevelUpJson(driver.world());
     return Json{{"state", state}};
   });
   driver.AddCommand("field", "field", [&driver](const Driver::Arguments& args) {
