@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test bench clean
+.PHONY: all deps build build-tests run test bench balance clean
 
 all: build
 
@@ -39,6 +39,10 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/frame_bench
 	build/bench/bench/format_bench
+
+# 30 game minutes of an active player on a new game: docs/balance.csv, .png and .md.
+balance: build
+	$(RELEASE_DIR)/app/murkle-balance --minutes 30 --out docs
 
 clean:
 	rm -rf build
