@@ -137,9 +137,18 @@ void ActivePlayer::MergeEqualPairs(BalanceRecord& record) {
   }
 }
 
+double ActivePlayer::BoostSecondsLeft() {
+  const Json boosts = Query("state", "state")["boosts"];
+  return boosts.value("mergeTimer", 0.0) + boosts.value("speedTimer", 0.0);
+}
+
 void ActivePlayer::TapBubbles(BalanceRecord& record) {
   for (const char* bubble : kBubbles) {
-    if (Command(std::string("click ") + bubble).value("fired", false)) ++record.bubblesTapped;
+    const double before = BoostSecondsLeft();
+    if (!Command(std::string("click ") + bubble).value("fired", false)) continue;
+    ++record.bubblesTapped;
+    // The boost comes with a watched video; with no video to show there is none.
+    if (BoostSecondsLeft() > before) ++record.boostsGranted;
   }
 }
 

@@ -34,6 +34,7 @@ class ActivePlayer {
   void BuyCheapestUpgrades(BalanceRecord& record);
   void MergeEqualPairs(BalanceRecord& record);
   void TapBubbles(BalanceRecord& record);
+  double BoostSecondsLeft();
 
   std::ostringstream replies_;
   Driver driver_;

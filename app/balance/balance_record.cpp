@@ -68,7 +68,8 @@ std::string BalanceSummary(const BalanceRecord& record) {
        << "| upgrade levels (speed / spawn / income) | - | " << last.speedLevel << " / " << last.monsterLevel
        << " / " << last.incomeLevel << " |\n"
        << "\nMerges " << record.merges << ", purchases " << record.purchases << ", level rewards "
-       << record.levelRewards << ", bubbles tapped " << record.bubblesTapped << ".\n";
+       << record.levelRewards << ", bubbles tapped " << record.bubblesTapped << " (boosts granted "
+       << record.boostsGranted << ").\n";
   return text.str();
 }
 

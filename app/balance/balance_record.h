@@ -29,6 +29,7 @@ struct BalanceRecord {
   int purchases = 0;
   int levelRewards = 0;
   int bubblesTapped = 0;
+  int boostsGranted = 0;  // bubbles whose video was watched
 
   // Notes the moments a sample's levels first show.
   void NoteMilestones(const BalanceSample& now, double seconds);
