@@ -7,7 +7,6 @@
 #include "game/core/ad_requests.h"
 #include "game/core/game_values.h"
 #include "game/core/instance_lookup.h"
-#include "game/core/rewarded_video.h"
 #include "game/remote/analytic_manager.h"
 
 namespace {
@@ -95,17 +94,7 @@ void GetCoinButton::OnClick() {
     return;
   }
   // Nothing changes until the video has an outcome; a video closed early has none.
-  engine::Ref<GetCoinButton> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (self) self->DelayReward(true);
-      },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        self->DelayReward(false);
-      });
+  RequestVideoReward();
 }
 
 void GetCoinButton::DelayReward(bool success) { Collect(success ? kBonusMultiplier : 1); }

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/new_reward.h"
-#include "game/core/observer.h"
+#include "game/progression/video_reward.h"
 
 // The HUD's experience bar. While it fills it shows the percentage and cannot be
 // pressed; once full it reads "Level Up!", pulses, and opens the level-up popup.
@@ -37,7 +37,7 @@ class LevelUpButton : public engine::Component {
 // reward for a rewarded video. One full bar gives exactly one level and one reward: the
 // level rises and the experience empties only when a collect is paid, so a video closed
 // before its reward changes nothing and the popup stays open for another try.
-class GetCoinButton : public Subject {
+class GetCoinButton : public VideoRewardButton {
  public:
   bool bonus = false;                             // set in the scene: the x3 video button
   engine::Ref<NewReward> newReward;               // pays the reward; set in the scene
@@ -45,7 +45,7 @@ class GetCoinButton : public Subject {
 
   void OnClick();
   // Pays the video's reward: triple on success, plain after a failed video.
-  void DelayReward(bool success);
+  void DelayReward(bool success) override;
 
   void Start() override;
 

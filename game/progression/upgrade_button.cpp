@@ -2,7 +2,6 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/core/rewarded_video.h"
 #include "game/playground/monster_collections.h"
 #include "game/remote/analytic_manager.h"
 
@@ -75,17 +74,7 @@ void UpgradeButton::OnClick() {
     Upgrade(*values, false);
     return;
   }
-  engine::Ref<UpgradeButton> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (self) self->DelayReward(true);
-      },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        self->DelayReward(false);
-      });
+  RequestVideoReward();
 }
 
 void UpgradeButton::DelayReward(bool success) {

@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/game_values.h"
-#include "game/core/observer.h"
 #include "game/progression/upgrade_effects.h"
+#include "game/progression/video_reward.h"
 
 // One of the three upgrade buttons of the playground HUD. A level is bought with gold
 // while the player has more gold than its price; otherwise the button stays locked for
@@ -19,7 +19,7 @@
 //
 // By child index: 0 the price label, 1 the level label, 2 the arrow shown while the
 // level is affordable, 3 the video icon. The button itself is on the same object.
-class UpgradeButton : public Subject {
+class UpgradeButton : public VideoRewardButton {
  public:
   engine::Ref<engine::Text> price;
   engine::Ref<engine::Text> info;
@@ -32,7 +32,7 @@ class UpgradeButton : public Subject {
 
   void OnClick();
   // The level a video paid for; nothing when the video failed.
-  void DelayReward(bool success);
+  void DelayReward(bool success) override;
 
   void Start() override;
   void Update() override;
