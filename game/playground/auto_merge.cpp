@@ -97,11 +97,11 @@ void AutoMerge::CheckSameLevel() {
     for (engine::GameObject* b : platforms) {
       const Monster* second = MonsterOn(*b);
       if (!second || second->beingDragged || second->level != first->level) continue;
-      const Platform* pa = a->GetComponent<Platform>();
-      const Platform* pb = b->GetComponent<Platform>();
+      Platform* pa = a->GetComponent<Platform>();
+      Platform* pb = b->GetComponent<Platform>();
       if (!pa || !pb || pa->index == pb->index) continue;
-      platform1 = a->GetComponent<Platform>();
-      platform2 = b->GetComponent<Platform>();
+      platform1 = pa;
+      platform2 = pb;
       reachDestination = false;
       return;
     }
