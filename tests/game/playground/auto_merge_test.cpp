@@ -117,6 +117,13 @@ TEST(AutoMerge, APairInMotionCannotBeDraggedNorDroppedOnto) {
   // Drop the third monster onto the staying one: it goes back.
   scene.Drag(9, 4);
   EXPECT_EQ(scene.spawner->GetMonsterLevel(9), 1);
+  // Try to carry the staying one off to an empty platform: it does not move.
+  Monster* staying = scene.MonsterOn(4);
+  scene.Drag(4, 0);
+  ASSERT_FALSE(scene.autoMerge->reachDestination) << "still sliding";
+  EXPECT_EQ(scene.MonsterOn(4), staying);
+  EXPECT_EQ(scene.MonsterOn(0), nullptr);
+  EXPECT_FALSE(staying->beingDragged);
   scene.RunSeconds(1);
   EXPECT_EQ(scene.Levels()[4], 2) << "the auto-merge went on";
   EXPECT_EQ(scene.Levels()[9], 1);
