@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test bench fuzz clean
+.PHONY: all deps build build-tests run test bench fuzz balance clean
 
 all: build
 
@@ -53,6 +53,10 @@ fuzz:
 	mkdir -p build/fuzz/corpus
 	build/fuzz/fuzz/saves_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
 	  -print_final_stats=1 build/fuzz/corpus fuzz/seeds
+
+# 30 game minutes of an active player on a new game: docs/balance.csv, .png and .md.
+balance: build
+	$(RELEASE_DIR)/app/murkle-balance --minutes 30 --out docs
 
 clean:
 	rm -rf build

@@ -11,7 +11,9 @@
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
+#include "app/driver/screenshot_command.h"
 #include "app/game_session.h"
+#include "app/window/text_cache.h"
 #include "app/window/window_app.h"
 
 namespace {
@@ -29,6 +31,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterCoreCommands(driver);
   app::RegisterPlaygroundCommands(driver);
   app::RegisterAdsCommands(driver);
+  app::RegisterScreenshotCommand(driver, app::FindFontFile(options.fontFile));
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The playground's interface: the gold counter, the spawn bar, the reward display
-// and the first-merge guide, on the canvas "PlaygroundUI".
+// The playground's interface on the canvas "PlaygroundUI": the gold counter, the level
+// and experience bar with the level-up popup, the boost badges and bubbles, the spawn
+// bar with the free speed button, the upgrade buttons and the reward display.
 
+class AutoMerge;
 class GameValues;
 class MonsterSpawner;
 
@@ -11,6 +13,7 @@ class World;
 
 namespace content {
 
-void BuildPlaygroundHud(engine::World& world, GameValues& values, MonsterSpawner& spawner);
+void BuildPlaygroundHud(engine::World& world, GameValues& values, MonsterSpawner& spawner,
+                        AutoMerge& autoMerge);
 
 }  // namespace content

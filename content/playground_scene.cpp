@@ -21,6 +21,7 @@
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
+#include "game/playground/auto_merge.h"
 #include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
@@ -184,7 +185,16 @@ void BuildPlaygroundScene(engine::World& world) {
   spawner.monster = MonsterTemplate();
   spawner.spawnEffect = SpawnEffect();
 
-  BuildPlaygroundHud(world, values, spawner);
+  engine::GameObject& autoMergeObject = world.CreateObject("AutoMerge");
+  auto& autoMergeSound = autoMergeObject.AddComponent<engine::AudioSource>();
+  autoMergeSound.SetClip(clips.Load(kMergeSuccessClip));
+  autoMergeSound.SetPlayOnAwake(false);
+  auto& autoMerge = autoMergeObject.AddComponent<AutoMerge>();
+  autoMerge.spawner = &spawner;
+  autoMerge.monsterTemplates = spawner.monster;
+  autoMerge.vfx_Merge = MergeEffect();
+
+  BuildPlaygroundHud(world, values, spawner, autoMerge);
   BuildOfflineEarnings(world);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/game_state_json.h"
+#include "app/driver/progression_json.h"
 #include "engine/render/camera.h"
 #include "engine/core/world.h"
 #include "game/core/collection_store.h"
@@ -80,12 +81,15 @@ DragPath Drag(Driver& driver, int from, int to) {
 }  // namespace
 
 void RegisterPlaygroundCommands(Driver& driver) {
-  driver.AddCommand("state", "state", [](const Driver::Arguments& args) {
+  driver.AddCommand("state", "state", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 0);
     const GameValues& values = RequireValues();
     const engine::GameObject& manager = values.gameObject();
-    return Json{{"state", GameStateJson(values, manager.GetComponent<CollectionStore>(),
-                                        manager.GetComponent<FieldStore>())}};
+    Json state = GameStateJson(values, manager.GetComponent<CollectionStore>(),
+                               manager.GetComponent<FieldStore>());
+    state["upgrades"] = UpgradeButtonsJson(driver.world());
+    state["levelUp"] = LevelUpJson(driver.world());
+    return Json{{"state", state}};
   });
   driver.AddCommand("field", "field", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 0);

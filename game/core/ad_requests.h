@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The ad bridge's interstitial request, as gameplay sees it. Callers first require
 // `GameValues::interDelay` to be at least 30 and then reset it.
 class InterstitialRequester {
@@ -18,4 +20,16 @@ class BannerLoader {
 
  protected:
   ~BannerLoader() = default;
+};
+
+// The ad bridge's rewarded video, as gameplay sees it. `rewardFailAction` runs when no
+// video is ready or one fails to show; when the player closes a video before its
+// reward, or another rewarded request is still open, neither action runs.
+class RewardedVideoRequester {
+ public:
+  virtual void LoadAdRewarded(std::function<void()> rewardCompleteAction,
+                              std::function<void()> rewardFailAction) = 0;
+
+ protected:
+  ~RewardedVideoRequester() = default;
 };

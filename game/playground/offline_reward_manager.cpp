@@ -4,10 +4,10 @@
 
 #include "engine/base/locale.h"
 #include "engine/core/world.h"
-#include "game/ads/zq_ad_bridge.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
 #include "game/core/plain_number.h"
+#include "game/core/rewarded_video.h"
 #include "game/playground/monster_collections.h"
 
 double OfflineRewardManager::AbsenceSeconds(const std::string& last) const {
@@ -56,15 +56,9 @@ void OfflineRewardManager::Pay(double amount) {
 void OfflineRewardManager::GetReward() { Pay(rewardGold); }
 
 void OfflineRewardManager::GetX3Reward() {
-  QUORIN::ZQ::ZQAdBridge* bridge = QUORIN::ZQ::ZQAdBridge::instance.get();
-  if (!bridge) {
-    world().log().Write("offline earnings: no ad bridge, paying the plain amount");
-    NotifyObserver(GameAction::AdFail);
-    Pay(rewardGold);
-    return;
-  }
   engine::Ref<OfflineRewardManager> self(this);
-  bridge->LoadAdRewarded(
+  RequestRewardedVideo(
+      world(),
       [self] {
         if (self) self->Pay(self->rewardGold * 3);
       },

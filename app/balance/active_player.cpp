@@ -1,0 +1,155 @@
+#include "app/balance/active_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "app/driver/core_commands.h"
+#include "app/driver/playground_commands.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kUpgradeButtons[] = {"SpeedUpgrade", "MonsterUpgrade", "IncomeUpgrade"};
+constexpr const char* kPriceFields[] = {"nextSpeedPrice", "nextMonsterPrice", "nextIncomePrice"};
+constexpr const char* kBubbles[] = {"AutoMergeBubble", "AutoSpeedBubble"};
+// A field has at most eight pairs; more drags than that in one look means something
+// refuses the merges (the drag goes back), and the player looks again later.
+constexpr int kMostDragsPerLook = 8;
+constexpr int kMostStartFrames = 60;
+
+}  // namespace
+
+ActivePlayer::ActivePlayer(Driver::SessionFactory makeSession) : driver_(std::move(makeSession), replies_) {
+  RegisterCoreCommands(driver_);
+  RegisterPlaygroundCommands(driver_);
+}
+
+Json ActivePlayer::Command(const std::string& line) {
+  replies_.str("");
+  replies_.clear();
+  driver_.RunLine(line);
+  const std::string reply = replies_.str();
+  return reply.empty() ? Json::object() : Json::parse(reply);
+}
+
+Json ActivePlayer::Query(const std::string& line, const char* key) {
+  Json reply = Command(line);
+  if (!reply.contains(key)) throw std::runtime_error("'" + line + "' answered " + reply.dump());
+  return reply[key];
+}
+
+double ActivePlayer::GameSeconds() { return Query("clock", "clock")["time"].get<double>(); }
+
+BalanceRecord ActivePlayer::Play(int minutes) {
+  BalanceRecord record;
+  // The start scene opens the playground, which lays out the new game.
+  for (int frame = 0; frame < kMostStartFrames && !Command("state").contains("state"); ++frame) {
+    Command("frames 1");
+  }
+  record.samples.push_back(Sample(0));
+  int nextMinute = 1;
+  while (nextMinute <= minutes) {
+    const Json state = Query("state", "state");
+    CollectLevelReward(state, record);
+    MergeEqualPairs(record);
+    BuyCheapestUpgrades(record);
+    TapBubbles(record);
+    Command("advance " + std::to_string(kThinkSeconds));
+
+    const double now = GameSeconds();
+    const BalanceSample current = Sample(static_cast<int>(now / 60));
+    record.NoteMilestones(current, now);
+    while (nextMinute <= minutes && now >= nextMinute * 60.0) {
+      BalanceSample atMinute = current;
+      atMinute.minute = nextMinute++;
+      record.samples.push_back(atMinute);
+    }
+  }
+  return record;
+}
+
+BalanceSample ActivePlayer::Sample(int minute) {
+  const Json state = Query("state", "state");
+  BalanceSample sample;
+  sample.minute = minute;
+  sample.gold = state["gold"].get<double>();
+  sample.experience = state["currentEXP"].get<double>();
+  sample.level = state["level"].get<int>();
+  sample.highestMonsterLevel = state.value("highestMonsterLevel", 1);
+  sample.speedLevel = state["speedLevel"].get<int>();
+  sample.monsterLevel = state["monsterLevel"].get<int>();
+  sample.incomeLevel = state["incomeLevel"].get<int>();
+  return sample;
+}
+
+void ActivePlayer::CollectLevelReward(const Json& state, BalanceRecord& record) {
+  const Json& levelUp = state["levelUp"];
+  if (!levelUp.value("interactable", false)) return;
+  if (!levelUp.value("popupOpen", false)) Command("click LevelUpButton");
+  // The plain collect: a video needs an ad bridge, and it would pay the plain reward
+  // after a failure anyway.
+  if (Command("click GetCoinButton").value("fired", false)) ++record.levelRewards;
+}
+
+void ActivePlayer::BuyCheapestUpgrades(BalanceRecord& record) {
+  while (true) {
+    const Json state = Query("state", "state");
+    const double gold = state["gold"].get<double>();
+    int cheapest = -1;
+    double cheapestPrice = 0;
+    for (int i = 0; i < 3; ++i) {
+      const double price = state[kPriceFields[i]].get<double>();
+      const Json& look = state["upgrades"][kUpgradeButtons[i]];
+      if (look.value("look", "") != "buy" || !(gold > price)) continue;
+      if (cheapest < 0 || price < cheapestPrice) {
+        cheapest = i;
+        cheapestPrice = price;
+      }
+    }
+    if (cheapest < 0) return;
+    if (!Command(std::string("click ") + kUpgradeButtons[cheapest]).value("fired", false)) return;
+    ++record.purchases;
+  }
+}
+
+void ActivePlayer::MergeEqualPairs(BalanceRecord& record) {
+  for (int drag = 0; drag < kMostDragsPerLook; ++drag) {
+    const std::vector<int> levels = Query("field", "field")["levels"].get<std::vector<int>>();
+    // The lowest level that stands twice: merging from the bottom up keeps pairs coming.
+    int from = -1, to = -1;
+    for (int level = 1; from < 0 && level <= *std::max_element(levels.begin(), levels.end()); ++level) {
+      std::vector<int> platforms;
+      for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+        if (levels[static_cast<size_t>(i)] == level) platforms.push_back(i);
+      }
+      if (platforms.size() >= 2) {
+        from = platforms[0];
+        to = platforms[1];
+      }
+    }
+    if (from < 0) return;
+    const Json reply = Command("drag " + std::to_string(from) + " " + std::to_string(to));
+    if (!reply.contains("field") || reply["field"]["levels"][static_cast<size_t>(from)].get<int>() != 0) return;
+    ++record.merges;
+  }
+}
+
+double ActivePlayer::BoostSecondsLeft() {
+  const Json state = Query("state", "state");
+  return state.value("mergeTimer", 0.0) + state.value("speedTimer", 0.0);
+}
+
+void ActivePlayer::TapBubbles(BalanceRecord& record) {
+  for (const char* bubble : kBubbles) {
+    const double before = BoostSecondsLeft();
+    if (!Command(std::string("click ") + bubble).value("fired", false)) continue;
+    ++record.bubblesTapped;
+    // The boost comes with a watched video; with no video to show there is none.
+    if (BoostSecondsLeft() > before) ++record.boostsGranted;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "content/button_looks.h"
+
+#include "content/audio_clips.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/core/game_values.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kPulseSeconds = 0.9f;
+constexpr float kLockedBrightness = 0.45f;
+
+engine::Color Greyed(engine::Color c) {
+  const float grey = (c.r + c.g + c.b) / 3 * kLockedBrightness;
+  return {grey, grey, grey + 0.03f, c.a};
+}
+
+}  // namespace
+
+void LockedLook::Start() {
+  button_ = gameObject().GetComponent<engine::Button>();
+  image_ = gameObject().GetComponent<engine::Image>();
+  if (image_) normal_ = image_->color;
+}
+
+void LockedLook::Update() {
+  if (!button_ || !image_) return;
+  image_->color = button_->interactable ? normal_ : Greyed(normal_);
+}
+
+void PulseScale::Awake() {
+  DefineOperation("PulseOut", [this] { transform().SetLocalScale(engine::Vector3::one() * kGrown); });
+  DefineOperation("PulseIn", [this] { transform().SetLocalScale(engine::Vector3::one()); });
+}
+
+std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->states.push_back(
+      {"Ready", {kPulseSeconds, true, {{0, "PulseOut"}, {kPulseSeconds / 2, "PulseIn"}}}});
+  return controller;
+}
+
+void AddClickSound(engine::World& world, engine::GameObject& buttonObject) {
+  auto& source = buttonObject.AddComponent<engine::AudioSource>();
+  source.SetClip(world.Service<engine::AudioClips>().Load(kClickClip));
+  source.SetPlayOnAwake(false);
+  auto* button = buttonObject.GetComponent<engine::Button>();
+  if (!button) return;
+  engine::Ref<engine::AudioSource> sound(&source);
+  button->onClick.AddListener([sound] {
+    if (GameValues* values = GameValues::values.get()) values->PlaySound(sound.get());
+  });
+}
+
+}  // namespace content

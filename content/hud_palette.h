@@ -1,0 +1,27 @@
+#pragma once
+// The one palette of the playground's interface: bright, friendly, high contrast.
+
+#include "engine/base/color.h"
+
+namespace content {
+
+inline constexpr engine::Color kPanel{0.08f, 0.09f, 0.14f, 0.72f};
+inline constexpr engine::Color kGoldText{1.0f, 0.86f, 0.3f, 1};
+inline constexpr engine::Color kBarBack{0.1f, 0.1f, 0.16f, 0.85f};
+inline constexpr engine::Color kBarFill{0.35f, 0.82f, 1.0f, 1};
+inline constexpr engine::Color kExpFill{0.55f, 0.9f, 0.35f, 1};
+inline constexpr engine::Color kUpgradeButton{0.2f, 0.55f, 0.85f, 1};
+inline constexpr engine::Color kSpeedButton{1.0f, 0.55f, 0.15f, 1};
+inline constexpr engine::Color kVideoBadge{0.62f, 0.3f, 0.95f, 1};
+inline constexpr engine::Color kArrowText{0.5f, 1.0f, 0.45f, 1};
+inline constexpr engine::Color kFlash{1, 1, 1, 0.55f};
+inline constexpr engine::Color kDim{0, 0, 0.04f, 0.62f};
+inline constexpr engine::Color kPopup{0.16f, 0.18f, 0.3f, 0.97f};
+inline constexpr engine::Color kCollectButton{0.25f, 0.72f, 0.3f, 1};
+inline constexpr engine::Color kMergeBoost{0.3f, 0.85f, 0.55f, 1};
+inline constexpr engine::Color kSpeedBoost{1.0f, 0.6f, 0.2f, 1};
+
+// Height of the row under the field that holds the spawn bar and the free speed button.
+inline constexpr float kSpawnRowY = 510;
+
+}  // namespace content

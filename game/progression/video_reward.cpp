@@ -1,0 +1,20 @@
+#include "game/progression/video_reward.h"
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "game/core/rewarded_video.h"
+
+void VideoRewardButton::RequestVideoReward() {
+  // The button may be gone by the time the video ends.
+  engine::Ref<VideoRewardButton> self(this);
+  RequestRewardedVideo(
+      world(),
+      [self] {
+        if (self) self->DelayReward(true);
+      },
+      [self] {
+        if (!self) return;
+        self->NotifyObserver(GameAction::AdFail);
+        self->DelayReward(false);
+      });
+}
