@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "game/remote/api_manager.h"
 
 namespace QUORIN::ZQ {
 
@@ -19,6 +20,18 @@ void ZQ_GlobalRef::OnMergeComplete(engine::World& world) {
     if (engine::GameObject* guide = world.Find("FirstMergeGuideMessage")) guide->SetActive(false);
   }
   world.settings().SetInt(kFirstMergeKey, 1);
+}
+
+void ZQ_GlobalRef::Init(engine::World& world) { world.log().Write("ZQ_GlobalRef.Init: the ad system may start"); }
+
+const Game* ZQ_GlobalRef::GDD_GAME() {
+  const auto& data = API_Manager::GameData;
+  return data && !data->game.empty() ? &data->game.front() : nullptr;
+}
+
+int ZQ_GlobalRef::AD_TIMER() {
+  const Game* game = GDD_GAME();
+  return game ? game->ad_timer : Game().ad_timer;
 }
 
 }  // namespace QUORIN::ZQ
