@@ -8,6 +8,7 @@
 #include "content/monster_models.h"
 #include "content/new_game.h"
 #include "content/playground_hud.h"
+#include "content/remote_interface.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -185,6 +186,7 @@ void BuildPlaygroundScene(engine::World& world) {
   spawner.spawnEffect = SpawnEffect();
 
   BuildPlaygroundHud(world, values, spawner);
+  BuildConnectivityGate(world);
 }
 
 }  // namespace content

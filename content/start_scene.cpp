@@ -1,5 +1,6 @@
 #include "content/start_scene.h"
 
+#include "content/remote_interface.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
 #include "game/frontend/open_scene_on_start.h"
@@ -7,6 +8,7 @@
 namespace content {
 
 void BuildStartScene(engine::World& world) {
+  BuildRemoteServices(world);
   world.CreateObject("Start").AddComponent<OpenSceneOnStart>(kPlaygroundScene);
 }
 
