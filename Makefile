@@ -29,8 +29,9 @@ build-tests: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURKLE_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The game against murkle-services on a free loopback port, stopped when the game ends.
 run: build
-	$(RELEASE_DIR)/app/murkle-arena $(ARGS)
+	services/run_with_services.sh $(RELEASE_DIR) $(ARGS)
 
 test: build-tests
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)

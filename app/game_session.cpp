@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/remote_settings.h"
 #include "content/scenes.h"
 #include "engine/storage/data_folder.h"
 #include "engine/base/locale.h"
@@ -40,6 +41,7 @@ GameSession::GameSession(const AppOptions& options)
   }
   ChooseLocale(w, options);
   w.random().Seed(options.seed);
+  ApplyRemoteSettings(w, options);
   content::RegisterScenes(w);
   w.scenes().LoadScene(0);
 }

@@ -10,6 +10,7 @@
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
+#include "app/driver/remote_commands.h"
 #include "app/game_session.h"
 #include "app/window/window_app.h"
 
@@ -27,6 +28,7 @@ int RunDriver(const app::AppOptions& options) {
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, std::cout);
   app::RegisterCoreCommands(driver);
   app::RegisterPlaygroundCommands(driver);
+  app::RegisterRemoteCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -54,10 +55,15 @@ bool ReadFile(const std::string& path, std::string& content) {
   return true;
 }
 
+// Written aside and renamed, so a reader never sees half a number.
 bool WritePortFile(const std::string& path, int port) {
-  std::ofstream out(path);
-  out << port << "\n";
-  return static_cast<bool>(out);
+  const std::string aside = path + ".tmp";
+  {
+    std::ofstream out(aside);
+    out << port << "\n";
+    if (!out) return false;
+  }
+  return std::rename(aside.c_str(), path.c_str()) == 0;
 }
 
 int Fail(const std::string& message) {
