@@ -41,6 +41,7 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/frame_bench
 	build/bench/bench/format_bench
+	build/bench/bench/remote_bench
 
 clean:
 	rm -rf build
