@@ -2,39 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "app/driver/core_commands.h"
-#include "app/driver/driver.h"
+#include "app/driver_fixture.h"
 #include "services/loopback.h"
 
 namespace app {
 namespace {
 
-class RemoteCommandsTest : public ::testing::Test {
+class RemoteCommandsTest : public DriverTest {
  protected:
-  RemoteCommandsTest() {
-    options_.dataDir = std::filesystem::path(::testing::TempDir()) /
-                       ("remote-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(*options_.dataDir);
-    options_.quietLog = true;
-  }
-
-  std::vector<Json> Run(const std::string& script) {
-    std::ostringstream out;
-    Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
-    RegisterCoreCommands(driver);
-    RegisterRemoteCommands(driver);
-    std::istringstream in(script);
-    driver.Run(in);
-    std::vector<Json> lines;
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);) lines.push_back(Json::parse(line));
-    return lines;
-  }
-
-  AppOptions options_;
+  void RegisterMoreCommands(Driver& driver) override { RegisterRemoteCommands(driver); }
 };
 
 TEST_F(RemoteCommandsTest, TheWholeStartUpChainAgainstTheServer) {

@@ -1,0 +1,46 @@
+#pragma once
+// A driver on a fresh data folder per test: runs a script and parses every printed line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver/core_commands.h"
+#include "app/driver/driver.h"
+
+namespace app {
+
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() {
+    options_.dataDir = std::filesystem::path(::testing::TempDir()) /
+                       ("driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(*options_.dataDir);
+    options_.quietLog = true;
+  }
+
+  std::vector<Json> Run(const std::string& script) {
+    std::ostringstream out;
+    Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
+    RegisterCoreCommands(driver);
+    RegisterMoreCommands(driver);
+    std::istringstream in(script);
+    driver.Run(in);
+    std::vector<Json> lines;
+    std::istringstream printed(out.str());
+    std::string line;
+    while (std::getline(printed, line)) lines.push_back(Json::parse(line));  // throws if malformed
+    return lines;
+  }
+
+  // A test of another command family adds it here.
+  virtual void RegisterMoreCommands(Driver&) {}
+
+  AppOptions options_;
+};
+
+}  // namespace app
