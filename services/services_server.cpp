@@ -47,7 +47,16 @@ bool ServicesServer::Start(int port, std::string& error) {
     error = "cannot listen on 127.0.0.1:" + std::to_string(port);
     return false;
   }
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  thread_ = std::thread([this] {
+    server_->listen_after_bind();
+    listenEnded_ = true;
+  });
+  // Until the loop runs, a stop request would be lost and the loop would never end.
+  while (!server_->is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (listenEnded_) {
+    error = "the server stopped as soon as it started";
+    return false;
+  }
   return true;
 }
 

@@ -75,6 +75,7 @@ class ServicesServer {
   std::unique_ptr<httplib::Server> server_;
   bool tls_ = false;
   int port_ = 0;
+  std::atomic<bool> listenEnded_ = false;
   std::thread thread_;
   ServiceFaults faults_;
   std::atomic<int> requests_ = 0;
