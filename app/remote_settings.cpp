@@ -18,10 +18,18 @@ std::string Address(engine::World& world, const std::optional<std::string>& give
   return "";
 }
 
+// Seconds from the command line, else the setting (a float or an int), else `fallback`.
 long Milliseconds(engine::World& world, std::optional<float> given, const char* key, long fallback) {
-  float seconds = given.value_or(world.settings().GetFloat(key, 0));
-  if (!given && world.settings().HasKey(key) && !(seconds > 0 && std::isfinite(seconds))) {
-    world.log().Write(std::string("Setting ") + key + " must be seconds above 0, ignored");
+  const engine::Settings& settings = world.settings();
+  float seconds = 0;
+  if (given) {
+    seconds = *given;
+  } else if (settings.HasKey(key)) {
+    seconds = settings.GetFloat(key, NAN);
+    if (std::isnan(seconds)) seconds = static_cast<float>(settings.GetInt(key, 0));
+    if (!(seconds > 0 && std::isfinite(seconds))) {
+      world.log().Write(std::string("Setting ") + key + " must be seconds above 0, ignored");
+    }
   }
   if (!(seconds > 0 && std::isfinite(seconds))) return fallback;
   return std::lround(static_cast<double>(seconds) * 1000);
