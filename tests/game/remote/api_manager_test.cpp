@@ -160,6 +160,7 @@ TEST(ApiManagerTest, ASecondApiManagerSendsNothing) {
   EXPECT_EQ(remote.world.Find("API_Manager"), &API_Manager::instance->gameObject());
   EXPECT_EQ(remote.world.Service<platform::WebRequests>().sentCount(), sent);
   EXPECT_EQ(server->requestCount(), 3);
+  EXPECT_EQ(sent, server->requestCount()) << "every request went to the configured server";
 }
 
 TEST(ApiManagerTest, WithoutTheBuildInformationNothingIsSent) {
