@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/http/http_request.h"
+
 namespace app {
 
 namespace {
@@ -11,10 +13,6 @@ bool ParseNumber(const std::string& text, Number& number) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, number);
   return ec == std::errc() && ptr == end;
-}
-
-bool IsWebAddress(const std::string& text) {
-  return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       std::optional<std::string>& target =
           arg == "--config-host" ? o.configHost : arg == "--device-host" ? o.deviceHost : o.probeUrl;
       if (auto* v = value(arg.c_str())) {
-        if (IsWebAddress(*v)) {
+        if (platform::IsWebAddress(*v)) {
           target = *v;
         } else {
           parsed.errors.push_back(arg + " takes an http:// or https:// address, not '" + *v + "'");

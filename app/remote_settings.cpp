@@ -1,10 +1,11 @@
 #include "app/remote_settings.h"
 
+#include "game/remote/remote_hosts.h"
+#include "platform/http/http_request.h"
+#include "platform/http/web_requests.h"
+
 #include <cmath>
 #include <string>
-
-#include "game/remote/remote_hosts.h"
-#include "platform/http/web_requests.h"
 
 namespace app {
 
@@ -13,7 +14,7 @@ namespace {
 std::string Address(engine::World& world, const std::optional<std::string>& given, const char* key) {
   if (given) return *given;
   const std::string stored = world.settings().GetString(key);
-  if (stored.empty() || stored.rfind("http://", 0) == 0 || stored.rfind("https://", 0) == 0) return stored;
+  if (stored.empty() || platform::IsWebAddress(stored)) return stored;
   world.log().Write(std::string("Setting ") + key + " is not an http:// or https:// address, ignored: " + stored);
   return "";
 }

@@ -2,6 +2,11 @@
 // requests and connectivity probe wait on a murkle-services that answers after 10 s,
 // against the same run with a server that answers at once.
 
+#include "app/game_session.h"
+#include "engine/core/world.h"
+#include "platform/http/web_requests.h"
+#include "services/services_server.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,11 +14,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "app/game_session.h"
-#include "engine/core/world.h"
-#include "platform/http/web_requests.h"
-#include "services/services_server.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "content/remote_interface.h"
 
-#include <functional>
-#include <string>
-
 #include "content/interface_builder.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -12,6 +9,9 @@
 #include "game/remote/app_tracking.h"
 #include "game/remote/devlogger.h"
 #include "game/remote/no_internet.h"
+
+#include <functional>
+#include <string>
 
 namespace content {
 

@@ -1,7 +1,7 @@
 // murkle-services: the game's configuration and device-reporting server on loopback,
 // for playing and testing without the maker's servers.
 
-#include <pthread.h>
+#include "services/services_server.h"
 
 #include <charconv>
 #include <csignal>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "services/services_server.h"
+#include <pthread.h>
 
 namespace {
 

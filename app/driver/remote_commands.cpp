@@ -1,8 +1,5 @@
 #include "app/driver/remote_commands.h"
 
-#include <chrono>
-#include <thread>
-
 #include "app/driver/driver.h"
 #include "engine/core/world.h"
 #include "game/ads/zq_global_ref.h"
@@ -10,6 +7,9 @@
 #include "game/remote/devlogger.h"
 #include "game/remote/remote_hosts.h"
 #include "platform/http/web_requests.h"
+
+#include <chrono>
+#include <thread>
 
 namespace app {
 

@@ -1,9 +1,9 @@
 #include "game/remote/analytics_init.h"
 
-#include <string>
-
 #include "engine/core/world.h"
 #include "platform/analytics/analytics_service.h"
+
+#include <string>
 
 void AnalyticsInit::Awake() {
   if (world().KeepFirstInstance(*this)) instance = this;

@@ -1,11 +1,5 @@
 #include "game/remote/api_manager.h"
 
-#include <chrono>
-#include <cstdint>
-#include <ctime>
-#include <limits>
-#include <stdexcept>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/ads/zq_global_ref.h"
@@ -13,6 +7,12 @@
 #include "platform/http/url_escape.h"
 #include "platform/http/web_requests.h"
 #include "platform/json/json_node.h"
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
 
 namespace QUORIN::ZQ {
 

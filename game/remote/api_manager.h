@@ -6,14 +6,14 @@
 // The run's results live in static fields; they are cleared when the live instance
 // goes with its world, so a new world starts a new run.
 
+#include "engine/core/component.h"
+#include "game/remote/global_game_data.h"
+#include "platform/android/android_bridge.h"
+
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
-
-#include "engine/core/component.h"
-#include "game/remote/global_game_data.h"
-#include "platform/android/android_bridge.h"
 
 namespace QUORIN::ZQ {
 

@@ -3,12 +3,12 @@
 // they are written, and its button opens and closes it. Kept across scene loads; a
 // later copy removes itself on wake.
 
-#include <cstdint>
-#include <string>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+
+#include <cstdint>
+#include <string>
 
 class Devlogger : public engine::Component {
  public:

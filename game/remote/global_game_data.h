@@ -3,11 +3,11 @@
 // A text field is absent when its key is missing or null; int fields read 0 then,
 // except `ad_timer`, which reads 30. The text forms are for the log only.
 
+#include "platform/json/json_node.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/json/json_node.h"
 
 namespace QUORIN::ZQ {
 

@@ -1,8 +1,5 @@
 #include "game/remote/no_internet.h"
 
-#include <memory>
-#include <optional>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
@@ -11,6 +8,9 @@
 #include "game/playground/monster_spawner.h"
 #include "game/remote/remote_hosts.h"
 #include "platform/http/web_requests.h"
+
+#include <memory>
+#include <optional>
 
 void NoInternet::Start() { StartCoroutine(CheckConnection()); }
 

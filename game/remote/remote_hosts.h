@@ -3,9 +3,9 @@
 // A host is a base address such as "https://config.example:8443"; an empty one means
 // there is no such server, and every request to it fails without leaving the device.
 
-#include <string>
-
 #include "engine/core/world.h"
+
+#include <string>
 
 class RemoteHosts : public engine::WorldService {
  public:

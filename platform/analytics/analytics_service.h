@@ -5,6 +5,8 @@
 // continuation on the worker writes through LogFromAnyThread, whose lines reach the log
 // at the start of the next frame.
 
+#include "engine/core/world.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -12,8 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "engine/core/world.h"
 
 namespace platform {
 

@@ -6,11 +6,11 @@
 // fails as it does on a phone without Play services. A test may change every value, or
 // switch the bridge off to play a platform that has none.
 
+#include "engine/core/world.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "engine/core/world.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 // game thread never waits on the network. TLS peers are always verified; redirects and
 // proxies are never followed, so a request reaches only the host in its URL.
 
-#include <memory>
-
 #include "platform/http/http_settings.h"
 #include "platform/http/http_transport.h"
+
+#include <memory>
 
 namespace platform {
 

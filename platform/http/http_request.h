@@ -2,6 +2,7 @@
 // One HTTP exchange as the game sees it: what is asked, and how it ended.
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -27,5 +28,8 @@ struct HttpResponse {
 };
 
 const char* MethodName(HttpMethod method);
+
+// Whether `url` is an http:// or https:// address: the only ones ever sent.
+bool IsWebAddress(std::string_view url);
 
 }  // namespace platform

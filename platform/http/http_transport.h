@@ -2,9 +2,9 @@
 // HttpTransport: what carries requests to a server. The game reaches it only through
 // WebRequests, so a test can put a recording stand-in in place of the network.
 
-#include <functional>
-
 #include "platform/http/http_request.h"
+
+#include <functional>
 
 namespace platform {
 

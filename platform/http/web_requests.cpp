@@ -1,20 +1,16 @@
 #include "platform/http/web_requests.h"
 
+#include "engine/core/game_object.h"
+#include "platform/http/curl_transport.h"
+
 #include <exception>
 #include <mutex>
 #include <utility>
 #include <vector>
 
-#include "engine/core/game_object.h"
-#include "platform/http/curl_transport.h"
-
 namespace platform {
 
 namespace {
-
-bool IsWebAddress(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
 
 std::string Describe(const HttpRequest& request) {
   return std::string("http: ") + MethodName(request.method) + " " + request.url;
@@ -23,6 +19,8 @@ std::string Describe(const HttpRequest& request) {
 }  // namespace
 
 const char* MethodName(HttpMethod method) { return method == HttpMethod::Post ? "POST" : "GET"; }
+
+bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 // Replies handed over by the transport's thread, waiting for the next frame.
 struct WebRequests::Inbox {

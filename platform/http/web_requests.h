@@ -6,17 +6,17 @@
 // or https address is never sent: it fails with a text that says so, which is how the
 // game runs offline when no host is set.
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <unordered_map>
-
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "platform/http/http_request.h"
 #include "platform/http/http_settings.h"
 #include "platform/http/http_transport.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 

@@ -4,6 +4,8 @@
 // present one. Reading never fails: a key or position that is not there gives a
 // missing node, and a missing node reads as absent.
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

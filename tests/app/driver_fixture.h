@@ -1,6 +1,9 @@
 #pragma once
 // A driver on a fresh data folder per test: runs a script and parses every printed line.
 
+#include "app/driver/core_commands.h"
+#include "app/driver/driver.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/driver/core_commands.h"
-#include "app/driver/driver.h"
 
 namespace app {
 

@@ -1,9 +1,8 @@
 #include "app/driver/remote_commands.h"
-
-#include <gtest/gtest.h>
-
 #include "app/driver_fixture.h"
 #include "services/loopback.h"
+
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {

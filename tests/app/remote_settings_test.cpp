@@ -1,9 +1,9 @@
 #include "app/remote_settings.h"
 
-#include <gtest/gtest.h>
-
 #include "game/remote/remote_hosts.h"
 #include "platform/http/web_requests.h"
+
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "content/scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/remote/no_internet.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

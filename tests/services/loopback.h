@@ -2,6 +2,9 @@
 // Helpers for tests that talk to murkle-services on 127.0.0.1: a server on a free
 // port, a world stepped until a reply has been handled, a throw-away certificate.
 
+#include "engine/core/world.h"
+#include "services/services_server.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-
-#include "engine/core/world.h"
-#include "services/services_server.h"
 
 namespace loopback {
 

@@ -1,10 +1,10 @@
 #include "game/remote/analytics_init.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "platform/analytics/analytics_service.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/remote/api_manager.h"
 
+#include "game/ads/zq_global_ref.h"
+#include "game/remote/remote_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "game/ads/zq_global_ref.h"
-#include "game/remote/remote_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/remote/devlogger.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/remote/no_internet.h"
 
-#include <gtest/gtest.h>
-
 #include "game/remote/remote_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

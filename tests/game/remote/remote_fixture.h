@@ -2,18 +2,18 @@
 // A world for the remote services' tests: hosts pointing at a murkle-services on a
 // free loopback port (or at nothing), the log kept quiet, and helpers to read it.
 
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/remote/api_manager.h"
 #include "game/remote/remote_hosts.h"
 #include "platform/http/web_requests.h"
 #include "services/loopback.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace remote_test {
 

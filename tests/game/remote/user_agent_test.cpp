@@ -1,11 +1,11 @@
+#include "game/remote/api_manager.h"
+#include "game/remote/remote_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
-
-#include "game/remote/api_manager.h"
-#include "game/remote/remote_fixture.h"
 
 namespace {
 

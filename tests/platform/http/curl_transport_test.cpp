@@ -1,15 +1,15 @@
 #include "platform/http/curl_transport.h"
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "engine/core/world.h"
 #include "engine/temp_folder.h"
 #include "platform/http/url_escape.h"
 #include "platform/http/web_requests.h"
 #include "services/loopback.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 

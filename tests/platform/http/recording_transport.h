@@ -2,12 +2,12 @@
 // A transport that sends nothing: it keeps every request and completes one only when
 // the test says how it ended.
 
+#include "platform/http/http_transport.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/http/http_transport.h"
 
 namespace http_test {
 

@@ -1,13 +1,13 @@
 #include "platform/http/web_requests.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "platform/http/recording_transport.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "platform/http/recording_transport.h"
 
 namespace {
 
