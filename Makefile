@@ -3,7 +3,8 @@
 
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev \
-	fonts-dejavu-core fontconfig libfontconfig-dev
+	fonts-dejavu-core fontconfig libfontconfig-dev \
+	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
@@ -31,8 +32,9 @@ build-tests: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURKLE_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The game against murkle-services on a free loopback port, stopped when the game ends.
 run: build
-	$(RELEASE_DIR)/app/murkle-arena $(ARGS)
+	services/run_with_services.sh $(RELEASE_DIR) $(ARGS)
 
 test: build-tests
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -42,6 +44,7 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/frame_bench
 	build/bench/bench/format_bench
+	build/bench/bench/remote_bench
 
 # Fuzzes the settings reader and the save record reader for FUZZ_SECONDS seconds;
 # the corpus it grows stays in build/fuzz/corpus for the next run.

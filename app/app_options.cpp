@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/http/http_request.h"
+
 namespace app {
 
 namespace {
@@ -57,6 +59,28 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       if (auto* v = value("--font")) o.fontFile = *v;
     } else if (arg == "--quiet") {
       o.quietLog = true;
+    } else if (arg == "--config-host" || arg == "--device-host" || arg == "--probe-url") {
+      std::optional<std::string>& target =
+          arg == "--config-host" ? o.configHost : arg == "--device-host" ? o.deviceHost : o.probeUrl;
+      if (auto* v = value(arg.c_str())) {
+        if (platform::IsWebAddress(*v)) {
+          target = *v;
+        } else {
+          parsed.errors.push_back(arg + " takes an http:// or https:// address, not '" + *v + "'");
+        }
+      }
+    } else if (arg == "--ca-file") {
+      if (auto* v = value("--ca-file")) o.caFile = *v;
+    } else if (arg == "--connect-timeout" || arg == "--http-timeout") {
+      std::optional<float>& target = arg == "--connect-timeout" ? o.connectTimeout : o.httpTimeout;
+      float seconds = 0;
+      if (auto* v = value(arg.c_str()); v && (!ParseNumber(*v, seconds) || seconds <= 0)) {
+        parsed.errors.push_back(arg + " takes seconds above 0, not '" + *v + "'");
+      } else if (v) {
+        target = seconds;
+      }
+    } else if (arg == "--no-request-log") {
+      o.noRequestLog = true;
     } else {
       parsed.errors.push_back("unknown option '" + arg + "'");
     }
@@ -83,6 +107,14 @@ Options:
   --after SECONDS    game time to run before the screenshot (default 1)
   --font FILE        TrueType font for texts (default: DejaVu Sans via fontconfig)
   --quiet            do not echo log lines to standard error
+Remote services (default: the settings file, else none, and the game plays offline):
+  --config-host URL  configuration server, e.g. https://127.0.0.1:8443
+  --device-host URL  device-reporting server
+  --probe-url URL    the page the connectivity check fetches
+  --ca-file FILE     trust the certificates in FILE instead of the system's
+  --connect-timeout SECONDS  (default 10)
+  --http-timeout SECONDS     for a whole request (default 30)
+  --no-request-log   do not write web requests to the log
   --help             show this text
 )";
 }

@@ -26,6 +26,14 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   float screenshotAfter = 1;
   std::optional<std::filesystem::path> fontFile;
+  // Remote services; each one given here wins over the settings file.
+  std::optional<std::string> configHost;
+  std::optional<std::string> deviceHost;
+  std::optional<std::string> probeUrl;
+  std::optional<std::filesystem::path> caFile;
+  std::optional<float> connectTimeout;  // seconds
+  std::optional<float> httpTimeout;     // seconds, the whole request
+  bool noRequestLog = false;
 };
 
 struct ParsedOptions {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 
+#include "app/remote_settings.h"
 #include "content/scenes.h"
 #include "engine/base/application.h"
 #include "engine/storage/data_folder.h"
@@ -48,6 +49,7 @@ GameSession::GameSession(const AppOptions& options) {
   }
   ChooseLocale(w, options);
   w.random().Seed(options.seed);
+  ApplyRemoteSettings(w, options);
   content::RegisterScenes(w);
   w.scenes().LoadScene(0);
 }

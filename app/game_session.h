@@ -1,7 +1,8 @@
 #pragma once
 // GameSession: one run of the game, shared by the window and the headless driver.
-// It prepares the data folder (settings file and log file), the locale and the seed,
-// registers the scenes and starts the first one. The front ends only differ in the
+// It prepares the data folder (settings file and log file), the locale, the seed and
+// the remote services (hosts and HTTP client), registers the scenes and starts the
+// first one. The front ends only differ in the
 // clock they step with, the input they feed and whether they draw and play sound.
 
 #include <filesystem>

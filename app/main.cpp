@@ -12,6 +12,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
 #include "app/driver/screenshot_command.h"
+#include "app/driver/remote_commands.h"
 #include "app/game_session.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
@@ -32,6 +33,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterPlaygroundCommands(driver);
   app::RegisterAdsCommands(driver);
   app::RegisterScreenshotCommand(driver, app::FindFontFile(options.fontFile));
+  app::RegisterRemoteCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

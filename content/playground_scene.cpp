@@ -9,6 +9,7 @@
 #include "content/new_game.h"
 #include "content/offline_popup.h"
 #include "content/playground_hud.h"
+#include "content/remote_interface.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -196,6 +197,7 @@ void BuildPlaygroundScene(engine::World& world) {
 
   BuildPlaygroundHud(world, values, spawner, autoMerge);
   BuildOfflineEarnings(world);
+  BuildConnectivityGate(world);
 }
 
 }  // namespace content

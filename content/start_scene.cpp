@@ -2,6 +2,7 @@
 
 #include "content/audio_clips.h"
 #include "content/popup_builder.h"
+#include "content/remote_interface.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
 #include "game/ads/admob_manager.h"
@@ -51,6 +52,7 @@ void BuildPlacementAds(engine::World& world) {
 
 void BuildStartScene(engine::World& world) {
   RegisterAudioClips(world);
+  BuildRemoteServices(world);
   BuildAdSystem(world);
   BuildPlacementAds(world);
   world.CreateObject("Start").AddComponent<OpenSceneOnStart>(kPlaygroundScene);

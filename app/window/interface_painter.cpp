@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "app/window/text_cache.h"
@@ -112,11 +113,30 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
 void InterfacePainter::PaintText(const engine::Text& text, const engine::Rect& rect, float unit) {
   if (text.text.empty() || text.color.a <= 0) return;
   const float pixelHeight = static_cast<float>(text.fontSize) * unit;
-  const SDL_FPoint size = texts_.Measure(text.text, pixelHeight);
+  // Lines stack as one block, aligned as a whole; a line that would leave the rect is
+  // not drawn, so a long text (the developer log) shows the lines nearest its anchor.
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.text.find('\n', start);
+    lines.push_back(text.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  std::vector<SDL_FPoint> sizes;
+  float blockHeight = 0;
+  for (const std::string& line : lines) {
+    sizes.push_back(texts_.Measure(line.empty() ? " " : line, pixelHeight));
+    blockHeight += sizes.back().y;
+  }
   const SDL_FRect box = ToSdl(rect);
-  const SDL_FPoint topLeft{box.x + (box.w - size.x) * Columns(text.alignment),
-                           box.y + (box.h - size.y) * Rows(text.alignment)};
-  texts_.Draw(text.text, pixelHeight, text.color, topLeft);
+  const bool oneLine = lines.size() == 1;
+  float y = box.y + (box.h - blockHeight) * Rows(text.alignment);
+  for (std::size_t i = 0; i < lines.size(); y += sizes[i].y, ++i) {
+    if (!oneLine && (y < box.y - 0.5f || y + sizes[i].y > box.y + box.h + 0.5f)) continue;
+    if (lines[i].empty()) continue;
+    texts_.Draw(lines[i], pixelHeight, text.color, {box.x + (box.w - sizes[i].x) * Columns(text.alignment), y});
+  }
 }
 
 void InterfacePainter::Paint(engine::World& world) {

@@ -15,6 +15,7 @@ void Log::Write(std::string_view line) {
     file_.flush();
   }
   lines_.emplace_back(line);
+  ++written_;
   while (lines_.size() > capacity_) lines_.pop_front();
 }
 

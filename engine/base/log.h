@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -27,12 +28,15 @@ class Log {
   // Oldest first, at most the capacity given at construction.
   const std::deque<std::string>& Lines() const { return lines_; }
   void Clear() { lines_.clear(); }
+  // Every line ever written, including those gone from the ring and cleared ones.
+  std::uint64_t LinesWritten() const { return written_; }
 
  private:
   std::size_t capacity_;
   bool echo_ = true;
   std::ofstream file_;
   std::deque<std::string> lines_;
+  std::uint64_t written_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "game/ads/zq_ad_play.h"
 #include "game/playground/playground_names.h"
+#include "game/remote/api_manager.h"
 
 namespace QUORIN::ZQ {
 
@@ -31,6 +32,16 @@ void ZQ_GlobalRef::OnMergeComplete(engine::World& world) {
     if (guide) guide->SetActive(false);
   }
   world.settings().SetInt(kFirstMergeKey, 1);
+}
+
+const Game* ZQ_GlobalRef::GDD_GAME() {
+  const auto& data = API_Manager::GameData;
+  return data && !data->game.empty() ? &data->game.front() : nullptr;
+}
+
+int ZQ_GlobalRef::AD_TIMER() {
+  const Game* game = GDD_GAME();
+  return game ? game->ad_timer : Game().ad_timer;
 }
 
 }  // namespace QUORIN::ZQ

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/world.h"
+#include "game/remote/global_game_data.h"
 
 namespace QUORIN::ZQ {
 
@@ -25,6 +26,11 @@ class ZQ_GlobalRef {
   // Called by a merge that raised the highest unlocked level: the first such merge
   // hides the guide message "FirstMergeGuideMessage"; every call records the flag.
   static void OnMergeComplete(engine::World& world);
+
+  // The first game record of the remote configuration; null while there is none.
+  static const Game* GDD_GAME();
+  // Its ad timer; while there is no game record, the record's own default (30).
+  static int AD_TIMER();
 };
 
 }  // namespace QUORIN::ZQ

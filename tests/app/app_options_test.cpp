@@ -21,6 +21,22 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(o.fontFile, std::filesystem::path("f.ttf"));
 }
 
+TEST(AppOptions, ReadsTheRemoteServicesOptions) {
+  const ParsedOptions parsed =
+      ParseOptions({"--config-host", "https://127.0.0.1:8443", "--device-host", "http://127.0.0.1:9",
+                    "--probe-url", "http://127.0.0.1:9/probe", "--ca-file", "ca.pem", "--connect-timeout", "2.5",
+                    "--http-timeout", "7", "--no-request-log"});
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+  const AppOptions& o = parsed.options;
+  EXPECT_EQ(o.configHost, "https://127.0.0.1:8443");
+  EXPECT_EQ(o.deviceHost, "http://127.0.0.1:9");
+  EXPECT_EQ(o.probeUrl, "http://127.0.0.1:9/probe");
+  EXPECT_EQ(o.caFile, std::filesystem::path("ca.pem"));
+  EXPECT_EQ(o.connectTimeout, 2.5f);
+  EXPECT_EQ(o.httpTimeout, 7.0f);
+  EXPECT_TRUE(o.noRequestLog);
+}
+
 TEST(AppOptions, DriveWithoutAScriptReadsStandardInput) {
   const ParsedOptions parsed = ParseOptions({"--drive", "--quiet"});
   ASSERT_TRUE(parsed.errors.empty());
@@ -45,6 +61,10 @@ TEST(AppOptions, BadOptionsAreReportedNotGuessed) {
       {{"--size", "50x50"}, "--size takes WIDTHxHEIGHT of at least 100x100, not '50x50'"},
       {{"--after", "-1"}, "--after takes seconds, not '-1'"},
       {{"--drive", "--screenshot", "a.png"}, "--screenshot and --drive do not go together"},
+      {{"--config-host", "127.0.0.1:80"}, "--config-host takes an http:// or https:// address, not '127.0.0.1:80'"},
+      {{"--probe-url", "file:///etc/hosts"}, "--probe-url takes an http:// or https:// address, not 'file:///etc/hosts'"},
+      {{"--http-timeout", "0"}, "--http-timeout takes seconds above 0, not '0'"},
+      {{"--connect-timeout", "soon"}, "--connect-timeout takes seconds above 0, not 'soon'"},
   };
   for (const auto& [arguments, error] : cases) {
     const ParsedOptions parsed = ParseOptions(arguments);

@@ -5,6 +5,7 @@
 
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
+#include "app/driver_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -15,31 +16,6 @@
 
 namespace app {
 namespace {
-
-class DriverTest : public ::testing::Test {
- protected:
-  DriverTest() {
-    // A fresh folder each run, so runs side by side never share one.
-    options_.dataDir = dataFolder_.path();
-    options_.quietLog = true;
-  }
-
-  std::vector<Json> Run(const std::string& script) {
-    std::ostringstream out;
-    Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
-    RegisterCoreCommands(driver);
-    std::istringstream in(script);
-    driver.Run(in);
-    std::vector<Json> lines;
-    std::istringstream printed(out.str());
-    std::string line;
-    while (std::getline(printed, line)) lines.push_back(Json::parse(line));  // throws if malformed
-    return lines;
-  }
-
-  TempFolder dataFolder_;
-  AppOptions options_;
-};
 
 TEST_F(DriverTest, EveryCommandPrintsOneWellFormedJsonLine) {
   const auto lines = Run("advance 1\nframes 5\nclock\npress 1 2\nrelease 1 2\nkey Escape\nsettings\n");

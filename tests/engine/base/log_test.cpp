@@ -36,6 +36,16 @@ TEST(Log, ClearEmptiesThePanelLines) {
   EXPECT_EQ(log.Lines(), std::deque<std::string>{"new"});
 }
 
+TEST(Log, CountsEveryLineWrittenBeyondTheRingAndAClear) {
+  Log log(2);
+  log.SetEcho(false);
+  for (int i = 0; i < 5; ++i) log.Write("line");
+  log.Clear();
+  log.Write("after");
+  EXPECT_EQ(log.LinesWritten(), 6u);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST(Log, EchoesToStderrUntilSwitchedOff) {
   Log log;
   testing::internal::CaptureStderr();

@@ -1,0 +1,82 @@
+#include "content/remote_interface.h"
+
+#include "content/interface_builder.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/remote/analytics_init.h"
+#include "game/remote/api_manager.h"
+#include "game/remote/app_tracking.h"
+#include "game/remote/devlogger.h"
+#include "game/remote/no_internet.h"
+
+#include <functional>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr engine::Color kLogBackground{0.05f, 0.05f, 0.08f, 0.85f};
+constexpr engine::Color kLogButton{0.25f, 0.27f, 0.33f, 0.9f};
+constexpr engine::Color kOfflineBackground{0.62f, 0.12f, 0.14f, 0.95f};
+constexpr engine::Color kRetryButton{1.0f, 0.82f, 0.22f, 1};
+constexpr engine::Color kDarkText{0.1f, 0.08f, 0.05f, 1};
+
+// A button with a label; the label is returned so a caller can change its text.
+engine::Text& AddLabelledButton(engine::World& world, engine::GameObject& parent, const std::string& name,
+                                const Placement& placement, engine::Color color, const std::string& label,
+                                int fontSize, engine::Color labelColor, std::function<void()> onClick) {
+  engine::Image& image = AddImage(world, parent, name, placement, color);
+  image.gameObject().AddComponent<engine::Button>().onClick.AddListener(std::move(onClick));
+  return AddText(world, image.gameObject(), name + "Text", {{0.5f, 0.5f}, {0, 0}, placement.size}, label,
+                 fontSize, labelColor);
+}
+
+void BuildDeveloperLog(engine::World& world) {
+  engine::GameObject& canvas = AddCanvas(world, "DevLog", 100);
+  auto& logger = canvas.AddComponent<Devlogger>();
+
+  engine::GameObject& msg = AddRect(world, canvas, "DevLogMessages", {{0.5f, 0.5f}, {0, 60}, {1040, 1560}});
+  msg.AddComponent<engine::Image>().color = kLogBackground;
+  auto& text = msg.AddComponent<engine::Text>();
+  text.fontSize = 22;
+  text.alignment = engine::TextAlignment::LowerLeft;
+  logger.msg = &text;
+  msg.SetActive(false);
+
+  engine::Ref<Devlogger> loggerRef(&logger);
+  // At the right edge in the gap above the field: the bottom edge belongs to the banner.
+  logger.buttonText = &AddLabelledButton(world, canvas, "DevLogButton", {{1, 1}, {-120, -470}, {220, 72}}, kLogButton,
+                                         "Open Log", 26, {1, 1, 1, 1}, [loggerRef] {
+                                           if (Devlogger* devlogger = loggerRef.get()) devlogger->ToggleLogger();
+                                         });
+}
+
+}  // namespace
+
+void BuildRemoteServices(engine::World& world) {
+  world.CreateObject("API_Manager").AddComponent<QUORIN::ZQ::API_Manager>();
+  world.CreateObject("AnalyticsInit").AddComponent<AnalyticsInit>();
+  world.CreateObject("AppTracking").AddComponent<AppTracking>();
+  BuildDeveloperLog(world);
+}
+
+void BuildConnectivityGate(engine::World& world) {
+  engine::GameObject& canvas = AddCanvas(world, "ConnectivityUI", 50);
+  engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, {0, -300}, {960, 170}});
+  auto& gate = gateObject.AddComponent<NoInternet>();
+
+  engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {960, 170}},
+                                  kOfflineBackground);
+  AddText(world, panel.gameObject(), "OfflineMessage", {{0.5f, 0.5f}, {-130, 0}, {640, 150}},
+          "No internet connection.\nCheck your network and retry.", 34);
+  engine::Ref<NoInternet> gateRef(&gate);
+  AddLabelledButton(world, panel.gameObject(), "RetryButton", {{1, 0.5f}, {-150, 0}, {240, 110}}, kRetryButton,
+                    "Retry", 40, kDarkText, [gateRef] {
+                      if (NoInternet* noInternet = gateRef.get()) noInternet->Retry();
+                    });
+  panel.gameObject().SetActive(false);
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// The remote services' screen parts: the developer log panel with its open/close
+// button (kept across scenes), and the connectivity gate with its offline panel.
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The persistent services of the first scene: remote configuration and device
+// reporting, analytics start-up, app tracking and the developer log.
+void BuildRemoteServices(engine::World& world);
+
+// The gate "NoInternet"; its first child is the offline panel with the retry button.
+void BuildConnectivityGate(engine::World& world);
+
+}  // namespace content

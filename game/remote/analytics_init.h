@@ -1,0 +1,14 @@
+#pragma once
+// AnalyticsInit: starts the analytics service with data collection on. Kept across
+// scene loads; a later copy removes itself on wake.
+
+#include "engine/core/component.h"
+
+class AnalyticsInit : public engine::Component {
+ public:
+  static inline AnalyticsInit* instance = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};

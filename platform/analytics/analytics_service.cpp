@@ -1,0 +1,46 @@
+#include "platform/analytics/analytics_service.h"
+
+#include <utility>
+
+namespace platform {
+
+const char* DependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+  }
+  return "Unknown";
+}
+
+AnalyticsService::AnalyticsService(engine::World& world) : world_(world) {
+  world_.AddSystem(engine::FramePhase::BeforeStart, [this] { FlushLines(); });
+}
+
+AnalyticsService::~AnalyticsService() { WaitForChecks(); }
+
+void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  checks_.emplace_back([status = checkResult, done = std::move(done)] { done(status); });
+}
+
+void AnalyticsService::WaitForChecks() {
+  for (std::thread& check : checks_) check.join();
+  checks_.clear();
+}
+
+void AnalyticsService::LogFromAnyThread(std::string line) {
+  const std::lock_guard lock(mutex_);
+  lines_.push_back(std::move(line));
+}
+
+void AnalyticsService::FlushLines() {
+  std::vector<std::string> lines;
+  {
+    const std::lock_guard lock(mutex_);
+    lines.swap(lines_);
+  }
+  for (const std::string& line : lines) world_.log().Write(line);
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+// ServicesServer: the configuration and device-reporting server of murkle-services,
+// on 127.0.0.1 only. It answers
+//   GET  /video_games/production/<id>  the configuration document (any id)
+//   GET  /ipAddress                    {"ip":"<caller's address>"}
+//   POST /store-device-id              keeps radio_id and device_id; ip:"<caller's address>"
+//   GET  /probe                        a small page for the connectivity gate
+//   GET  /posted-device-ids            what /store-device-id has kept, as JSON
+// Faults can be switched at any time: an error status for the next N requests, a
+// delay before each reply, a document cut short, a document with an empty game list.
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace services {
+
+struct ServiceFaults {
+  std::atomic<int> failNext = 0;      // requests still to answer with errorStatus
+  std::atomic<int> errorStatus = 500;
+  std::atomic<int> delayMs = 0;       // before every reply
+  std::atomic<bool> brokenBody = false;
+  std::atomic<bool> emptyGameList = false;
+};
+
+struct TlsFiles {
+  std::string certificateFile;
+  std::string privateKeyFile;
+};
+
+struct PostedDevice {
+  std::string radioId;
+  std::string deviceId;
+  std::string contentType;
+};
+
+class ServicesServer {
+ public:
+  // `document` is the configuration document served as it is.
+  ServicesServer(std::string document, std::optional<TlsFiles> tls = std::nullopt);
+  ~ServicesServer();
+  ServicesServer(const ServicesServer&) = delete;
+  ServicesServer& operator=(const ServicesServer&) = delete;
+
+  // Binds 127.0.0.1:`port` (0: a free port) and serves on a thread of its own.
+  bool Start(int port, std::string& error);
+  // Ends delays in progress and stops serving.
+  void Stop();
+
+  int port() const { return port_; }
+  std::string baseUrl() const;
+
+  ServiceFaults& faults() { return faults_; }
+  void SetDocument(std::string document);
+  std::vector<PostedDevice> postedDevices() const;
+  int requestCount() const { return requests_; }
+  // Requests whose path starts with `prefix`, failed ones included.
+  int requestsTo(const std::string& prefix) const;
+
+ private:
+  void Routes();
+  // Applies the delay and the error-status fault; true when the request is to fail.
+  bool DelayAndMaybeFail(const std::string& path);
+  std::string ServedDocument() const;
+
+  std::unique_ptr<httplib::Server> server_;
+  bool tls_ = false;
+  int port_ = 0;
+  std::atomic<bool> listenEnded_ = false;
+  std::thread thread_;
+  ServiceFaults faults_;
+  std::atomic<int> requests_ = 0;
+  mutable std::mutex mutex_;
+  std::condition_variable stopping_;
+  bool stopped_ = false;
+  std::string document_;
+  std::vector<PostedDevice> posted_;
+  std::vector<std::string> paths_;
+};
+
+// A loopback port that nothing listens on, for a refused connection.
+int ClosedLoopbackPort();
+
+}  // namespace services
