@@ -84,7 +84,7 @@ int RunWindow(const AppOptions& options) {
   GameSession session(options);
   engine::World& world = session.world();
   world.Service<engine::Audio>().UseBackend<SdlMixerBackend>(world.log());
-  FramePainter painter(renderer.get(), FontOrWarn(options, world.log()));
+  FramePainter painter(renderer.get(), SDL_GetWindowPixelFormat(window.get()), FontOrWarn(options, world.log()));
   SdlInput input;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
