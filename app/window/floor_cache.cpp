@@ -4,8 +4,23 @@
 
 namespace app {
 
+namespace {
+
+// Only SDL's software renderer gains from the cache: it fills every pixel of every
+// polygon itself. A GPU draws a few dozen polygons as fast as it copies a screenful
+// of texels, and a software OpenGL (Mesa's llvmpipe, as under Xvfb) copies far slower.
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
+
+}  // namespace
+
 FloorCache::FloorCache(SDL_Renderer* renderer, Uint32 pixelFormat)
-    : renderer_(renderer), pixelFormat_(pixelFormat), batch_(renderer) {}
+    : renderer_(renderer),
+      pixelFormat_(pixelFormat),
+      batch_(renderer),
+      worthCaching_(IsSoftwareRenderer(renderer) && SDL_RenderTargetSupported(renderer)) {}
 
 FloorCache::~FloorCache() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -39,13 +54,13 @@ void FloorCache::PaintDirectly(SDL_Color background, const std::vector<SDL_Verte
 
 void FloorCache::Draw(SDL_Color background, const std::vector<SDL_Vertex>& floor) {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+  if (!worthCaching_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
     PaintDirectly(background, floor);
     return;
   }
   if (!Matches(width, height, background, floor)) {
     current_ = false;
-    if (!SDL_RenderTargetSupported(renderer_) || !PrepareTexture(width, height) ||
+    if (!PrepareTexture(width, height) ||
         SDL_SetRenderTarget(renderer_, texture_) != 0) {
       PaintDirectly(background, floor);  // slower, never wrong
       return;

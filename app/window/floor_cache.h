@@ -1,8 +1,9 @@
 #pragma once
 // The background and the floor of the world (the figures that stay put while the game
 // plays, such as the platforms), drawn once into a texture and copied under every
-// frame. It is drawn again only when it would look different: another output size,
-// another background, or other floor triangles (the camera moved, the floor changed).
+// frame by SDL's software renderer. It is drawn again only when it would look
+// different: another output size, another background, or other floor triangles (the
+// camera moved, the floor changed). Other renderers draw the floor every frame.
 
 #include <SDL.h>
 
@@ -21,8 +22,7 @@ class FloorCache {
   FloorCache& operator=(const FloorCache&) = delete;
 
   // Fills the output with the background and draws `floor` (a triangle list in drawing
-  // order) over it, from the cached image while that is current. Without render
-  // targets it draws them directly.
+  // order) over it, from the cached image while that is current.
   void Draw(SDL_Color background, const std::vector<SDL_Vertex>& floor);
   // The renderer lost its textures' contents: the next Draw paints the image again.
   void Forget() { current_ = false; }
@@ -35,6 +35,7 @@ class FloorCache {
   SDL_Renderer* renderer_;
   Uint32 pixelFormat_;
   GeometryBatch batch_;
+  bool worthCaching_;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   bool current_ = false;
