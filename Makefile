@@ -3,7 +3,7 @@
 
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev \
-	fonts-dejavu-core fontconfig libfontconfig-dev
+	fonts-dejavu-core fontconfig libfontconfig-dev xvfb xauth
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/debug

@@ -2,13 +2,10 @@
 
 #include <SDL.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "app/window/standard_error_silenced.h"
 #include "engine/base/log.h"
 
 namespace app {
@@ -16,37 +13,13 @@ namespace app {
 namespace {
 constexpr int kChannels = 32;
 
-// Standard error goes to /dev/null while this lives (nothing of ours is written then).
-class StandardErrorSilenced {
- public:
-  StandardErrorSilenced() {
-    std::fflush(stderr);
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~StandardErrorSilenced() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  StandardErrorSilenced(const StandardErrorSilenced&) = delete;
-  StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend(engine::Log& log) : log_(log) {
   bool opened = false;
   {
-    // The sound libraries print screens of their own while they look for a device;
-    // the one line below says what matters.
+    // The one line below says what matters when no device is found.
     const StandardErrorSilenced quiet;
     opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }

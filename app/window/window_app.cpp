@@ -19,6 +19,7 @@
 #include "app/window/png_writer.h"
 #include "app/window/sdl_input.h"
 #include "app/window/sdl_mixer_backend.h"
+#include "app/window/standard_error_silenced.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -40,7 +41,13 @@ struct SdlLibraries {
   bool ok = false;
   std::string error;
   explicit SdlLibraries(Uint32 flags) {
-    if (SDL_Init(flags) != 0) {
+    bool started = false;
+    {
+      // A failure is told in the game's own words below.
+      const StandardErrorSilenced quiet;
+      started = SDL_Init(flags) == 0;
+    }
+    if (!started) {
       error = SDL_GetError();
       return;
     }
