@@ -17,6 +17,7 @@
 #include "app/window/frame_pacer.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/png_writer.h"
+#include "app/window/renderer_choice.h"
 #include "app/window/sdl_input.h"
 #include "app/window/sdl_mixer_backend.h"
 #include "app/window/standard_error_silenced.h"
@@ -119,9 +120,8 @@ int RunWindow(const AppOptions& options) {
               << "(no display? try --drive, or --screenshot FILE)\n";
     return 1;
   }
-  SDL_Renderer* raw = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!raw) raw = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
-  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(raw, SDL_DestroyRenderer);
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(CreateWindowRenderer(window.get()),
+                                                                  SDL_DestroyRenderer);
   if (!renderer) {
     std::cerr << "murkle-arena: cannot draw in the window: " << SDL_GetError() << "\n";
     return 1;
