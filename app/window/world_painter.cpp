@@ -37,7 +37,7 @@ float Lambert(engine::Vector3 normal) {
 }  // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, Uint32 pixelFormat, TextCache& texts)
-    : renderer_(renderer), texts_(texts), floorCache_(renderer, pixelFormat), batch_(renderer) {}
+    : texts_(texts), floorCache_(renderer, pixelFormat), batch_(renderer) {}
 
 void WorldPainter::PolygonList::Clear() {
   vertices.clear();

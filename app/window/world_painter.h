@@ -69,7 +69,6 @@ class WorldPainter {
   void AddLabel(const engine::TextMesh& text);
   void DrawFiguresAndLabels();
 
-  SDL_Renderer* renderer_;
   TextCache& texts_;
   FloorCache floorCache_;
   GeometryBatch batch_;
@@ -78,7 +77,7 @@ class WorldPainter {
   PolygonList floor_;
   PolygonList figures_;
   PolygonList* adding_ = &figures_;  // where AddFace puts its polygon
-  std::vector<SDL_Vertex> floorInOrder_;
+  std::vector<SDL_Vertex> floorInOrder_;  // the floor's triangles far first, for the cache
   std::vector<Label> labels_;
   // The corners of the figure being added, in the world and on the viewport.
   std::vector<engine::Vector3> corners_;
