@@ -7,13 +7,14 @@ namespace {
 constexpr int kWatchedFrames = 30;
 }  // namespace
 
-FramePacer::FramePacer(Clock::duration period, bool rendererWaits) : period_(period), pacing_(!rendererWaits) {}
+FramePacer::FramePacer(Clock::duration period, bool rendererWaits, Clock::duration refresh)
+    : period_(period), refresh_(refresh), pacing_(!rendererWaits) {}
 
 void FramePacer::WatchTheRenderer(Clock::time_point now) {
   if (watchedFrames_ == 0) watchStart_ = now;
   if (++watchedFrames_ <= kWatchedFrames) return;
   // kWatchedFrames intervals have passed since watchStart_.
-  if (now - watchStart_ < kWatchedFrames * period_ / 2) pacing_ = true;
+  if (now - watchStart_ < kWatchedFrames * refresh_ / 2) pacing_ = true;
   watchedFrames_ = 0;
 }
 

@@ -88,6 +88,14 @@ bool GrantsVsync(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+// How long the window's display shows one picture; a paced frame when it does not say.
+FramePacer::Clock::duration RefreshOf(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kPacedFrame;
+  return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
+}
+
 }  // namespace
 
 void PlayForScreenshot(engine::World& world, float seconds) {
@@ -133,7 +141,7 @@ int RunWindow(const AppOptions& options) {
   FramePainter painter(renderer.get(), SDL_GetWindowPixelFormat(window.get()), FontOrWarn(options, world.log()));
   SdlInput input;
   // Without vsync nothing would hold the loop back: it sleeps to a 1/60 s grid.
-  FramePacer pacer(kPacedFrame, GrantsVsync(renderer.get()));
+  FramePacer pacer(kPacedFrame, GrantsVsync(renderer.get()), RefreshOf(window.get()));
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
