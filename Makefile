@@ -43,6 +43,7 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF -DMURKLE_BENCHMARKS=ON
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/frame_bench
+	build/bench/bench/paint_bench
 	build/bench/bench/format_bench
 	build/bench/bench/remote_bench
 

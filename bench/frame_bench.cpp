@@ -1,10 +1,7 @@
-// What one frame of the playground costs: the game's own step, and the drawing of a
-// 540 x 960 frame with SDL's software renderer (all on the CPU, the worst case).
+// What one frame of the playground costs the game's own step (the drawing is in
+// paint_bench.cpp).
 
 #include <benchmark/benchmark.h>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,8 +12,6 @@
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
 #include "app/game_session.h"
-#include "app/window/frame_painter.h"
-#include "app/window/text_cache.h"
 #include "engine/core/world.h"
 #include "game/playground/monster_spawner.h"
 
@@ -90,29 +85,6 @@ void BM_DriveFullField(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DriveFullField)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Paints 540 x 960 frames into a target of the given size: a full-size target counts
-// the software rasteriser too; a 1 x 1 target leaves what a GPU renderer costs the CPU
-// (projection, sorting, text layout and submitting the geometry).
-void PaintInto(benchmark::State& state, int width, int height) {
-  auto session = PlaygroundAfter(static_cast<float>(state.range(0)));
-  TTF_Init();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    app::FramePainter painter(renderer, app::FindFontFile(std::nullopt));
-    for (auto _ : state) painter.Paint(session->world());
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-}
-
-void BM_PaintPlaygroundSoftware(benchmark::State& state) { PaintInto(state, 540, 960); }
-BENCHMARK(BM_PaintPlaygroundSoftware)->Arg(2)->Arg(90)->Unit(benchmark::kMicrosecond);
-
-void BM_PaintPlaygroundSubmission(benchmark::State& state) { PaintInto(state, 1, 1); }
-BENCHMARK(BM_PaintPlaygroundSubmission)->Arg(2)->Arg(90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

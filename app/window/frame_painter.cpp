@@ -8,16 +8,13 @@ namespace {
 constexpr SDL_Color kBackground{34, 40, 58, 255};
 }
 
-FramePainter::FramePainter(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : renderer_(renderer),
-      texts_(renderer, fontFile),
-      worldPainter_(renderer, texts_),
+FramePainter::FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile)
+    : texts_(renderer, fontFile),
+      worldPainter_(renderer, pixelFormat, texts_),
       interfacePainter_(renderer, texts_) {}
 
 void FramePainter::Paint(engine::World& world) {
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(renderer_);
-  worldPainter_.Paint(world);
+  worldPainter_.Paint(world, kBackground);
   interfacePainter_.Paint(world);
   texts_.EndFrame();
 }

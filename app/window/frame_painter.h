@@ -18,13 +18,15 @@ namespace app {
 
 class FramePainter {
  public:
-  FramePainter(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
+  // `pixelFormat`: the format of the renderer's output (a window's or a surface's).
+  FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile);
 
   void Paint(engine::World& world);
+  // The renderer lost its textures' contents (a device reset): draw everything anew.
+  void ForgetCachedImages() { worldPainter_.ForgetCachedImages(); }
   bool hasFont() const { return texts_.hasFont(); }
 
  private:
-  SDL_Renderer* renderer_;
   TextCache texts_;
   WorldPainter worldPainter_;
   InterfacePainter interfacePainter_;

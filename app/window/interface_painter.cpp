@@ -73,6 +73,8 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
   if (color.a == 0) return;
   const float fill = image.fillAmount();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  // Opaque colours cover what is below them either way; blending them only costs time.
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   switch (image.fillMethod) {
     case engine::FillMethod::Horizontal: {
       engine::Rect part = rect;
@@ -141,7 +143,6 @@ void InterfacePainter::PaintText(const engine::Text& text, const engine::Rect& r
 
 void InterfacePainter::Paint(engine::World& world) {
   screenHeight_ = static_cast<float>(world.screen().height);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
     const engine::RectTransform* rectTransform = graphic->rectTransform();
     if (!rectTransform) continue;

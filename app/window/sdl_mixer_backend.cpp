@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/standard_error_silenced.h"
 #include "engine/base/log.h"
 
 namespace app {
@@ -16,7 +17,13 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend(engine::Log& log) : log_(log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  bool opened = false;
+  {
+    // The one line below says what matters when no device is found.
+    const StandardErrorSilenced quiet;
+    opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
+  if (!opened) {
     log_.Write(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
     return;
   }

@@ -4,18 +4,26 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "app/game_session.h"
+#include "app/window/display_check.h"
 #include "app/window/frame_painter.h"
+#include "app/window/frame_pacer.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/png_writer.h"
+#include "app/window/renderer_choice.h"
 #include "app/window/sdl_input.h"
 #include "app/window/sdl_mixer_backend.h"
+#include "app/window/standard_error_silenced.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 
 namespace app {
 
@@ -25,15 +33,28 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 constexpr float kScreenshotStep = 1.0f / 60.0f;
 
+constexpr auto kPacedFrame = std::chrono::microseconds(16'667);  // 1/60 s
+// Game time a screenshot may wait for the first scene with a camera to show.
+constexpr float kLongestSceneWait = 10;
+
 struct SdlLibraries {
+  bool videoStarted = false;
   bool ok = false;
+  std::string error;
   explicit SdlLibraries(Uint32 flags) {
-    if (SDL_Init(flags) != 0) {
-      std::cerr << "murkle-arena: cannot start SDL: " << SDL_GetError() << "\n";
+    bool started = false;
+    {
+      // A failure is told in the game's own words below.
+      const StandardErrorSilenced quiet;
+      started = SDL_Init(flags) == 0;
+    }
+    if (!started) {
+      error = SDL_GetError();
       return;
     }
+    videoStarted = true;
     if (TTF_Init() != 0) {
-      std::cerr << "murkle-arena: cannot start SDL_ttf: " << TTF_GetError() << "\n";
+      error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
       return;
     }
     ok = true;
@@ -57,11 +78,45 @@ void MatchScreenToRenderer(SDL_Renderer* renderer, engine::World& world) {
   }
 }
 
+int NoDisplay(const std::string& reason) {
+  std::cerr << NoDisplayMessage(reason);
+  return 1;
+}
+
+bool GrantsVsync(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+// How long the window's display shows one picture; a paced frame when it does not say.
+FramePacer::Clock::duration RefreshOf(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kPacedFrame;
+  return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
+}
+
 }  // namespace
 
+void PlayForScreenshot(engine::World& world, float seconds) {
+  const int frames = static_cast<int>(std::lround(seconds / kScreenshotStep));
+  const int longestWait = static_cast<int>(std::lround(kLongestSceneWait / kScreenshotStep));
+  for (int i = 0; !world.quitDelivered() && (i < frames || (!engine::Camera::Main(world) && i < longestWait)); ++i) {
+    world.Step(kScreenshotStep);
+  }
+}
+
 int RunWindow(const AppOptions& options) {
+  // Ask before SDL starts: without a display it would open a window nobody sees.
+  const DisplayEnvironment environment = DisplayEnvironment::OfThisProcess();
+  if (auto reason = WhyNoDisplay(environment)) return NoDisplay(*reason);
   SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  if (!sdl.ok) return 1;
+  if (!sdl.videoStarted) return NoDisplay("SDL could not start its video: " + sdl.error);
+  if (auto reason = WhyNoDisplay(environment, SDL_GetCurrentVideoDriver())) return NoDisplay(*reason);
+  if (!sdl.ok) {
+    std::cerr << "murkle-arena: " << sdl.error << "\n";
+    return 1;
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
       SDL_CreateWindow("Murkle Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -73,9 +128,8 @@ int RunWindow(const AppOptions& options) {
               << "(no display? try --drive, or --screenshot FILE)\n";
     return 1;
   }
-  SDL_Renderer* raw = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!raw) raw = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
-  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(raw, SDL_DestroyRenderer);
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(CreateWindowRenderer(window.get()),
+                                                                  SDL_DestroyRenderer);
   if (!renderer) {
     std::cerr << "murkle-arena: cannot draw in the window: " << SDL_GetError() << "\n";
     return 1;
@@ -84,8 +138,10 @@ int RunWindow(const AppOptions& options) {
   GameSession session(options);
   engine::World& world = session.world();
   world.Service<engine::Audio>().UseBackend<SdlMixerBackend>(world.log());
-  FramePainter painter(renderer.get(), FontOrWarn(options, world.log()));
+  FramePainter painter(renderer.get(), SDL_GetWindowPixelFormat(window.get()), FontOrWarn(options, world.log()));
   SdlInput input;
+  // Without vsync nothing would hold the loop back: it sleeps to a 1/60 s grid.
+  FramePacer pacer(kPacedFrame, GrantsVsync(renderer.get()), RefreshOf(window.get()));
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
@@ -95,6 +151,9 @@ int RunWindow(const AppOptions& options) {
     SDL_GetWindowSize(window.get(), &size.width, &size.height);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        painter.ForgetCachedImages();
+      }
       if (input.Apply(event, world, size).closeRequested) running = false;
     }
     if (!running) break;
@@ -105,6 +164,7 @@ int RunWindow(const AppOptions& options) {
     if (world.quitDelivered()) break;
     painter.Paint(world);
     SDL_RenderPresent(renderer.get());
+    std::this_thread::sleep_until(pacer.NextFrameAt(FramePacer::Clock::now()));
   }
   // Closing the window is the application's quit, with its save.
   session.Quit();
@@ -115,8 +175,7 @@ int RunScreenshot(const AppOptions& options) {
   GameSession session(options);
   engine::World& world = session.world();
   world.screen() = {options.windowWidth, options.windowHeight};
-  const int frames = static_cast<int>(std::lround(options.screenshotAfter / kScreenshotStep));
-  for (int i = 0; i < frames && !world.quitDelivered(); ++i) world.Step(kScreenshotStep);
+  PlayForScreenshot(world, options.screenshotAfter);
 
   std::string error;
   const std::optional<RgbaImage> image = RenderOffscreen(world, FontOrWarn(options, world.log()), &error);

@@ -1,13 +1,16 @@
 #include "app/window/world_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "app/window/text_cache.h"
-#include "engine/render/figure.h"
-#include "engine/render/text_mesh.h"
 #include "engine/core/world.h"
+#include "engine/render/figure.h"
+#include "engine/render/layers.h"
+#include "engine/render/text_mesh.h"
 
 namespace app {
 
@@ -15,6 +18,8 @@ namespace {
 
 constexpr engine::Vector3 kLightDirection{-0.35f, 0.85f, -0.4f};  // towards the light
 constexpr int kRoundSegments = 24;
+// The platforms: nothing stands below them, so they can be drawn before everything else.
+constexpr std::string_view kFloorLayer = "Platform";
 
 SDL_Color Shade(const engine::Color& color, float brightness) {
   auto channel = [brightness](float c) {
@@ -31,31 +36,52 @@ float Lambert(engine::Vector3 normal) {
 
 }  // namespace
 
+WorldPainter::WorldPainter(SDL_Renderer* renderer, Uint32 pixelFormat, TextCache& texts)
+    : texts_(texts), floorCache_(renderer, pixelFormat), batch_(renderer) {}
+
+void WorldPainter::PolygonList::Clear() {
+  vertices.clear();
+  polygons.clear();
+}
+
+void WorldPainter::PolygonList::SortFarFirst() {
+  // A whole figure at a time: the shapes are convex, so the visible faces of one
+  // figure never cover each other, and the stable sort keeps them in their order.
+  std::stable_sort(polygons.begin(), polygons.end(),
+                   [](const Polygon& a, const Polygon& b) { return a.depth > b.depth; });
+}
+
+std::span<const SDL_Vertex> WorldPainter::PolygonList::VerticesOf(const Polygon& polygon) const {
+  return std::span<const SDL_Vertex>(vertices).subspan(static_cast<size_t>(polygon.first),
+                                                        static_cast<size_t>(polygon.count));
+}
+
 SDL_FPoint WorldPainter::ToPixels(engine::Vector3 viewport) const {
   return {viewport.x * width_, (1.0f - viewport.y) * height_};
 }
 
-void WorldPainter::AddFace(const std::vector<engine::Vector3>& corners, engine::Vector3 normal,
-                           const engine::Color& color, float depth) {
+void WorldPainter::ProjectCorners() {
+  onScreen_.clear();
+  for (const engine::Vector3& corner : corners_) onScreen_.push_back(view_.WorldToViewportPoint(corner));
+}
+
+void WorldPainter::AddFace(std::span<const int> corners, engine::Vector3 normal, const engine::Color& color,
+                           float depth) {
   engine::Vector3 centre;
-  for (const auto& c : corners) centre += c;
+  for (int c : corners) centre += corners_[c];
   centre = centre / static_cast<float>(corners.size());
   if (engine::Vector3::Dot(normal, centre - view_.position) >= 0) return;  // facing away
+  for (int c : corners) {
+    if (onScreen_[c].z <= 0.05f) return;  // behind the camera: skip rather than draw mirrored
+  }
 
-  std::vector<engine::Vector3> onScreen;
-  for (const auto& c : corners) {
-    const engine::Vector3 v = view_.WorldToViewportPoint(c);
-    if (v.z <= 0.05f) return;  // behind the camera: skip rather than draw mirrored
-    onScreen.push_back(v);
-  }
-  Polygon polygon{depth, {}};
   const SDL_Color shade = Shade(color, Lambert(normal));
-  for (size_t i = 1; i + 1 < onScreen.size(); ++i) {
-    for (size_t k : {size_t{0}, i, i + 1}) {
-      polygon.vertices.push_back({ToPixels(onScreen[k]), shade, {0, 0}});
-    }
+  std::vector<SDL_Vertex>& vertices = adding_->vertices;
+  const int first = static_cast<int>(vertices.size());
+  for (size_t i = 1; i + 1 < corners.size(); ++i) {
+    for (size_t k : {size_t{0}, i, i + 1}) vertices.push_back({ToPixels(onScreen_[corners[k]]), shade, {0, 0}});
   }
-  polygons_.push_back(std::move(polygon));
+  adding_->polygons.push_back({depth, first, static_cast<int>(vertices.size()) - first});
 }
 
 float WorldPainter::PixelsPerUnitAt(float depth) const {
@@ -71,46 +97,51 @@ void WorldPainter::AddBox(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const float depth = DepthOf(figure);
   const engine::Vector3 h = figure.size * 0.5f;
-  auto corner = [&](float sx, float sy, float sz) {
-    return t.TransformPoint(figure.offset + engine::Vector3{sx * h.x, sy * h.y, sz * h.z});
-  };
+  // The eight corners, numbered by the signs of their x, y and z (bits 2, 1, 0).
+  corners_.clear();
+  for (int corner = 0; corner < 8; ++corner) {
+    const float sx = corner & 4 ? 1.0f : -1.0f, sy = corner & 2 ? 1.0f : -1.0f, sz = corner & 1 ? 1.0f : -1.0f;
+    corners_.push_back(t.TransformPoint(figure.offset + engine::Vector3{sx * h.x, sy * h.y, sz * h.z}));
+  }
+  ProjectCorners();
   struct Face {
     engine::Vector3 localNormal;
-    float corners[4][3];
+    std::array<int, 4> corners;
   };
   static constexpr Face kFaces[] = {
-      {{0, 1, 0}, {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}},
-      {{0, -1, 0}, {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}}},
-      {{0, 0, -1}, {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}}},
-      {{0, 0, 1}, {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}},
-      {{-1, 0, 0}, {{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}}},
-      {{1, 0, 0}, {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}}},
+      {{0, 1, 0}, {2, 3, 7, 6}},   {{0, -1, 0}, {0, 4, 5, 1}}, {{0, 0, -1}, {0, 2, 6, 4}},
+      {{0, 0, 1}, {1, 5, 7, 3}},   {{-1, 0, 0}, {0, 1, 3, 2}}, {{1, 0, 0}, {4, 6, 7, 5}},
   };
-  for (const Face& face : kFaces) {
-    std::vector<engine::Vector3> corners;
-    for (const auto& c : face.corners) corners.push_back(corner(c[0], c[1], c[2]));
-    AddFace(corners, t.rotation() * face.localNormal, figure.color, depth);
-  }
+  const engine::Quaternion rotation = t.rotation();
+  for (const Face& face : kFaces) AddFace(face.corners, rotation * face.localNormal, figure.color, depth);
 }
 
 void WorldPainter::AddCylinder(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const float depth = DepthOf(figure);
   const engine::Vector3 h = figure.size * 0.5f;
-  auto rim = [&](int i, float y) {
-    const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRoundSegments;
-    return t.TransformPoint(figure.offset + engine::Vector3{std::cos(a) * h.x, y * h.y, std::sin(a) * h.z});
-  };
-  std::vector<engine::Vector3> top, bottom;
-  for (int i = 0; i < kRoundSegments; ++i) {
-    top.push_back(rim(kRoundSegments - 1 - i, 1));
-    bottom.push_back(rim(i, -1));
-    const float a = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kRoundSegments;
-    AddFace({rim(i, -1), rim(i, 1), rim(i + 1, 1), rim(i + 1, -1)},
-            t.rotation() * engine::Vector3{std::cos(a), 0, std::sin(a)}, figure.color, depth);
+  // Rim points 0 to kRoundSegments (the last closes the ring) on the bottom, then on the top.
+  constexpr int kRim = kRoundSegments + 1;
+  corners_.clear();
+  for (float y : {-1.0f, 1.0f}) {
+    for (int i = 0; i < kRim; ++i) {
+      const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRoundSegments;
+      corners_.push_back(
+          t.TransformPoint(figure.offset + engine::Vector3{std::cos(a) * h.x, y * h.y, std::sin(a) * h.z}));
+    }
   }
-  AddFace(top, t.rotation() * engine::Vector3::up(), figure.color, depth);
-  AddFace(bottom, t.rotation() * -engine::Vector3::up(), figure.color, depth);
+  ProjectCorners();
+  const engine::Quaternion rotation = t.rotation();
+  std::array<int, kRoundSegments> top, bottom;
+  for (int i = 0; i < kRoundSegments; ++i) {
+    top[i] = kRim + kRoundSegments - 1 - i;
+    bottom[i] = i;
+    const float a = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+    const std::array<int, 4> side{i, kRim + i, kRim + i + 1, i + 1};
+    AddFace(side, rotation * engine::Vector3{std::cos(a), 0, std::sin(a)}, figure.color, depth);
+  }
+  AddFace(top, rotation * engine::Vector3::up(), figure.color, depth);
+  AddFace(bottom, rotation * -engine::Vector3::up(), figure.color, depth);
 }
 
 void WorldPainter::AddSphere(const engine::Figure& figure) {
@@ -124,20 +155,29 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   const SDL_FPoint c = ToPixels(v);
 
   // A lit disc: brighter towards the light, darker rim.
-  Polygon polygon{v.z, {}};
+  std::vector<SDL_Vertex>& vertices = adding_->vertices;
+  const int first = static_cast<int>(vertices.size());
   const SDL_Color middle = Shade(figure.color, 1.05f);
   for (int i = 0; i < kRoundSegments; ++i) {
     const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRoundSegments;
     const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kRoundSegments;
     const float light0 = 0.75f + 0.2f * (std::cos(a0 + 2.3f));
     const float light1 = 0.75f + 0.2f * (std::cos(a1 + 2.3f));
-    polygon.vertices.push_back({{c.x - pixelRadius * 0.2f, c.y - pixelRadius * 0.2f}, middle, {0, 0}});
-    polygon.vertices.push_back({{c.x + std::cos(a0) * pixelRadius, c.y + std::sin(a0) * pixelRadius},
-                                Shade(figure.color, light0), {0, 0}});
-    polygon.vertices.push_back({{c.x + std::cos(a1) * pixelRadius, c.y + std::sin(a1) * pixelRadius},
-                                Shade(figure.color, light1), {0, 0}});
+    vertices.push_back({{c.x - pixelRadius * 0.2f, c.y - pixelRadius * 0.2f}, middle, {0, 0}});
+    vertices.push_back({{c.x + std::cos(a0) * pixelRadius, c.y + std::sin(a0) * pixelRadius},
+                        Shade(figure.color, light0), {0, 0}});
+    vertices.push_back({{c.x + std::cos(a1) * pixelRadius, c.y + std::sin(a1) * pixelRadius},
+                        Shade(figure.color, light1), {0, 0}});
   }
-  polygons_.push_back(std::move(polygon));
+  adding_->polygons.push_back({v.z, first, static_cast<int>(vertices.size()) - first});
+}
+
+void WorldPainter::AddFigure(const engine::Figure& figure) {
+  switch (figure.shape) {
+    case engine::FigureShape::Box: AddBox(figure); break;
+    case engine::FigureShape::Sphere: AddSphere(figure); break;
+    case engine::FigureShape::Cylinder: AddCylinder(figure); break;
+  }
 }
 
 void WorldPainter::AddLabel(const engine::TextMesh& text) {
@@ -149,52 +189,61 @@ void WorldPainter::AddLabel(const engine::TextMesh& text) {
   labels_.push_back({v.z, &text, ToPixels(v), pixelHeight});
 }
 
-void WorldPainter::Paint(engine::World& world) {
-  const engine::Camera* camera = engine::Camera::Main(world);
-  if (!camera) return;
-  view_ = camera->projection();
-  const engine::Vector2 size = camera->pixelSize();
-  width_ = size.x;
-  height_ = size.y;
-  polygons_.clear();
-  labels_.clear();
-
-  for (const auto& object : world.objects()) {
-    if (!object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      if (!component->enabled()) continue;
-      if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {
-        switch (figure->shape) {
-          case engine::FigureShape::Box: AddBox(*figure); break;
-          case engine::FigureShape::Sphere: AddSphere(*figure); break;
-          case engine::FigureShape::Cylinder: AddCylinder(*figure); break;
-        }
-      } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component.get())) {
-        AddLabel(*text);
-      }
-    }
-  }
-
-  // Far first, a whole figure at a time: the shapes are convex, so the visible faces of
-  // one figure never cover each other. Labels go over the figures at their depth.
-  std::stable_sort(polygons_.begin(), polygons_.end(),
-                   [](const Polygon& a, const Polygon& b) { return a.depth > b.depth; });
-  std::stable_sort(labels_.begin(), labels_.end(),
-                   [](const Label& a, const Label& b) { return a.depth > b.depth; });
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+void WorldPainter::DrawFiguresAndLabels() {
+  // Labels go over the figures at their depth.
   size_t nextLabel = 0;
   auto drawLabelsFartherThan = [&](float depth) {
+    if (nextLabel < labels_.size() && labels_[nextLabel].depth > depth) batch_.Flush();
     for (; nextLabel < labels_.size() && labels_[nextLabel].depth > depth; ++nextLabel) {
       const Label& label = labels_[nextLabel];
       texts_.DrawCentred(label.text->text, label.pixelHeight, label.text->color, label.at);
     }
   };
-  for (const Polygon& polygon : polygons_) {
+  for (const Polygon& polygon : figures_.polygons) {
     drawLabelsFartherThan(polygon.depth);
-    SDL_RenderGeometry(renderer_, nullptr, polygon.vertices.data(),
-                       static_cast<int>(polygon.vertices.size()), nullptr, 0);
+    batch_.Add(figures_.VerticesOf(polygon));
   }
+  batch_.Flush();
   drawLabelsFartherThan(-1);
+}
+
+void WorldPainter::Paint(engine::World& world, SDL_Color background) {
+  floor_.Clear();
+  figures_.Clear();
+  labels_.clear();
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (camera) {
+    view_ = camera->projection();
+    const engine::Vector2 size = camera->pixelSize();
+    width_ = size.x;
+    height_ = size.y;
+    const engine::LayerMask floorLayers = engine::LayerMask::GetMask({kFloorLayer});
+    for (const auto& object : world.objects()) {
+      if (!object->activeInHierarchy()) continue;
+      adding_ = floorLayers.Contains(object->layer()) ? &floor_ : &figures_;
+      for (const auto& component : object->components()) {
+        if (!component->enabled()) continue;
+        if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {
+          AddFigure(*figure);
+        } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component.get())) {
+          AddLabel(*text);
+        }
+      }
+    }
+  }
+
+  floor_.SortFarFirst();
+  floorInOrder_.clear();
+  for (const Polygon& polygon : floor_.polygons) {
+    const auto vertices = floor_.VerticesOf(polygon);
+    floorInOrder_.insert(floorInOrder_.end(), vertices.begin(), vertices.end());
+  }
+  floorCache_.Draw(background, floorInOrder_);
+
+  figures_.SortFarFirst();
+  std::stable_sort(labels_.begin(), labels_.end(),
+                   [](const Label& a, const Label& b) { return a.depth > b.depth; });
+  DrawFiguresAndLabels();
 }
 
 }  // namespace app

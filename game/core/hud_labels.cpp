@@ -6,7 +6,13 @@
 void Gold::Start() { tm = gameObject().GetComponent<engine::Text>(); }
 
 void Gold::Update() {
-  if (tm && GameValues::values) tm->text = GameValues::FormatNumber(GameValues::values->gold);
+  if (!tm || !GameValues::values) return;
+  const double gold = GameValues::values->gold;
+  const engine::Locale* locale = &engine::Locale::Current();
+  if (shownGold_ == gold && shownLocale_ == locale) return;
+  tm->text = GameValues::FormatNumber(gold);
+  shownGold_ = gold;
+  shownLocale_ = locale;
 }
 
 void ShowRewardsText::OnEnable() {

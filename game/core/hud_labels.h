@@ -1,16 +1,24 @@
 #pragma once
 
+#include "engine/base/locale.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 
-// The HUD's gold total, refreshed every frame from the central record.
+#include <optional>
+
+// The HUD's gold total, kept in step with the central record: the text is written
+// again only when the gold or the number format has changed.
 class Gold : public engine::Component {
  public:
   engine::Ref<engine::Text> tm;  // the label on the same object
 
   void Start() override;
   void Update() override;
+
+ private:
+  std::optional<double> shownGold_;
+  const engine::Locale* shownLocale_ = nullptr;
 };
 
 // The level reward on the level-up popup, plain or tripled (the video offer), written

@@ -1,47 +1,113 @@
 #include "game/core/number_format.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 namespace {
 
-}  // namespace
+constexpr int kLastFiniteIndex = 102;  // the largest double is below 1000^103
 
-// Index 0 is empty, 1 to 4 are K, M, B, T; then 26 two-letter suffixes per
-// first letter, which runs a, t, u, v, w, x, y, z.
-std::string LargeNumberSuffix(int index) {
-  static constexpr const char* kNamed[] = {"", "K", "M", "B", "T"};
-  if (index < 5) {
-    return kNamed[index];
+// 1000^i, each the double nearest to it (decimal literals are rounded once).
+constexpr std::array<double, kLastFiniteIndex + 1> kPowersOfThousand = {
+    1e0,   1e3,   1e6,   1e9,   1e12,  1e15,  1e18,  1e21,  1e24,  1e27,  1e30,  1e33,  1e36,  1e39,  1e42,
+    1e45,  1e48,  1e51,  1e54,  1e57,  1e60,  1e63,  1e66,  1e69,  1e72,  1e75,  1e78,  1e81,  1e84,  1e87,
+    1e90,  1e93,  1e96,  1e99,  1e102, 1e105, 1e108, 1e111, 1e114, 1e117, 1e120, 1e123, 1e126, 1e129, 1e132,
+    1e135, 1e138, 1e141, 1e144, 1e147, 1e150, 1e153, 1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177,
+    1e180, 1e183, 1e186, 1e189, 1e192, 1e195, 1e198, 1e201, 1e204, 1e207, 1e210, 1e213, 1e216, 1e219, 1e222,
+    1e225, 1e228, 1e231, 1e234, 1e237, 1e240, 1e243, 1e246, 1e249, 1e252, 1e255, 1e258, 1e261, 1e264, 1e267,
+    1e270, 1e273, 1e276, 1e279, 1e282, 1e285, 1e288, 1e291, 1e294, 1e297, 1e300, 1e303, 1e306,
+};
+
+// The suffix texts by index. Index 0 is empty, 1 to 4 are K, M, B, T; then 26
+// two-letter suffixes per first letter, which runs a, t, u, v, w, x, y, z.
+struct SuffixTable {
+  std::array<std::array<char, 2>, kLastSuffixIndex + 1> letters{};
+  std::array<unsigned char, kLastSuffixIndex + 1> lengths{};
+
+  constexpr SuffixTable() {
+    constexpr char kNamed[] = "KMBT";
+    for (int i = 1; i < 5; ++i) {
+      letters[i] = {kNamed[i - 1], 0};
+      lengths[i] = 1;
+    }
+    constexpr char kFirstLetters[] = "atuvwxyz";
+    for (int i = 5; i <= kLastSuffixIndex; ++i) {
+      letters[i] = {kFirstLetters[(i - 5) / 26], static_cast<char>('a' + (i - 5) % 26)};
+      lengths[i] = 2;
+    }
   }
-  static constexpr char kFirstLetters[] = "atuvwxyz";
-  const int pairIndex = index - 5;
-  return {kFirstLetters[pairIndex / 26], static_cast<char>('a' + pairIndex % 26)};
+
+  std::string_view operator[](int index) const { return {letters[index].data(), lengths[index]}; }
+};
+constexpr SuffixTable kSuffixes;
+
+// The amount divided by 1000 once per step, as often as it takes to fall below 1000
+// (at most 212 times); each step rounds, so the rounding accumulates.
+double DivideStepByStep(double amount, int& index) {
+  index = 0;
+  while (amount >= 1000 && index < kLastSuffixIndex) {
+    amount /= 1000;
+    ++index;
+  }
+  return amount;
 }
 
-namespace {
+// One division by the table entry gives the step-by-step quotient to within about
+// 1e-11 (at most 104 roundings of half an ulp, on a value below 1000). Only where
+// that could change the printed text does the quotient come from the steps: next to
+// the ends of [1, 1000), where the count of steps is decided, and next to a half
+// tenth, where the rounding of the 15-digit form is.
+constexpr double kStepDrift = 1e-10;
 
-// Fixed-point text with one decimal of a finite value in [1, 1000). The value
-// is first taken to 15 significant digits and that decimal form is rounded
+bool DriftCouldShow(double quotient) {
+  if (quotient < 1 + kStepDrift || quotient > 1000 - kStepDrift) return true;
+  const double tenths = quotient * 10;
+  return std::fabs(tenths - std::floor(tenths) - 0.5) < kStepDrift * 10;
+}
+
+// The quotient and its suffix index for a finite amount of at least 1000.
+double Quotient(double amount, int& index) {
+  const auto above = std::upper_bound(kPowersOfThousand.begin() + 1, kPowersOfThousand.end(), amount);
+  index = static_cast<int>(above - kPowersOfThousand.begin()) - 1;
+  const double quotient = amount / kPowersOfThousand[index];
+  // One or no division: the table gives exactly the steps' result.
+  if (index <= 1 || !DriftCouldShow(quotient)) return quotient;
+  return DivideStepByStep(amount, index);
+}
+
+// Appends the fixed-point text with one decimal of a finite value in [1, 1000]. The
+// value is first taken to 15 significant digits and that decimal form is rounded
 // half away from zero, so 1.25 gives 1.3 and the double nearest 1.15 gives 1.2.
-std::string OneDecimal(double value, char decimalSeparator) {
-  char scientific[32];
-  std::snprintf(scientific, sizeof scientific, "%.14e", value);
+char* OneDecimal(char* out, double value, char decimalSeparator) {
   // "d.dddddddddddddde+XX": the 15 significant digits, then the exponent.
-  const std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 14);
-  const int exponent = std::atoi(scientific + 17);
+  char scientific[32];
+  const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                  std::chars_format::scientific, 14).ptr;
+  const char* exponentDigits = scientific + 18;  // past "d.", 14 digits and "e+"
+  int exponent = 0;
+  std::from_chars(exponentDigits, end, exponent);
 
   // Keep the integer digits and one decimal; the first dropped digit decides.
+  char digits[15];
+  digits[0] = scientific[0];
+  std::copy(scientific + 2, scientific + 16, digits + 1);
   const int kept = exponent + 2;
-  long long tenths = std::stoll(digits.substr(0, kept));
-  if (digits[kept] >= '5') {
-    ++tenths;
-  }
-  return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
+  int tenths = 0;
+  for (int i = 0; i < kept; ++i) tenths = tenths * 10 + (digits[i] - '0');
+  if (digits[kept] >= '5') ++tenths;
+
+  out = std::to_chars(out, out + 8, tenths / 10).ptr;
+  *out++ = decimalSeparator;
+  *out++ = static_cast<char>('0' + tenths % 10);
+  return out;
 }
 
 }  // namespace
+
+std::string LargeNumberSuffix(int index) { return std::string(kSuffixes[index]); }
 
 std::string FormatLargeNumber(double number, const engine::Locale& locale) {
   if (number < 1000) {
@@ -49,20 +115,15 @@ std::string FormatLargeNumber(double number, const engine::Locale& locale) {
     // locale prints as its negative-infinity text.
     return locale.FormatGeneral(std::floor(static_cast<float>(number)));
   }
+  // Not-a-number fails the test above and keeps index 0; infinity takes every division.
+  if (std::isnan(number)) return locale.nanText();
+  if (std::isinf(number)) return locale.infinityText() + std::string(kSuffixes[kLastSuffixIndex]);
 
-  // Not-a-number fails this test too and keeps index 0.
-  double amount = number;
   int index = 0;
-  while (amount >= 1000 && index < kLastSuffixIndex) {
-    amount /= 1000;
-    ++index;
-  }
-
-  if (std::isnan(amount)) {
-    return locale.nanText() + LargeNumberSuffix(index);
-  }
-  if (std::isinf(amount)) {
-    return locale.infinityText() + LargeNumberSuffix(index);
-  }
-  return OneDecimal(amount, locale.decimalSeparator()) + LargeNumberSuffix(index);
+  const double quotient = Quotient(number, index);
+  char text[16];  // "1000.0" and a two-letter suffix at most
+  char* end = OneDecimal(text, quotient, locale.decimalSeparator());
+  const std::string_view suffix = kSuffixes[index];
+  end = std::copy(suffix.begin(), suffix.end(), end);
+  return std::string(text, end);
 }

@@ -7,10 +7,12 @@
 #include "app/game_session.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/text_cache.h"
+#include "app/window/window_app.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/core/world.h"
 #include "engine/temp_folder.h"
+#include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
 
 namespace app {
@@ -40,11 +42,16 @@ class PlaygroundScreenshot : public ::testing::Test {
     options.quietLog = true;
     session_ = std::make_unique<GameSession>(options);
     world().screen() = {540, 960};
-    for (int i = 0; i < 60; ++i) world().Step(1.0f / 60);
+    Play();
     std::string error;
     auto image = RenderOffscreen(world(), FindFontFile(std::nullopt), &error);
     ASSERT_TRUE(image) << error;
     image_ = std::move(*image);
+  }
+
+  // The game before the picture: one second on the fixed clock.
+  virtual void Play() {
+    for (int i = 0; i < 60; ++i) world().Step(1.0f / 60);
   }
 
   engine::World& world() { return session_->world(); }
@@ -53,6 +60,17 @@ class PlaygroundScreenshot : public ::testing::Test {
     engine::GameObject* platform = FindPlatform(world(), index);
     if (!platform) throw std::runtime_error("no platform " + std::to_string(index));
     return *platform;
+  }
+
+  // The body figure of the monster standing on a platform; null if there is none.
+  const engine::Figure* MonsterBodyOn(int index) {
+    engine::GameObject& platform = PlatformNumber(index);
+    const engine::Figure* body = nullptr;
+    if (platform.childCount() == 0) return body;
+    platform.GetChild(0)->ForEachInSubtree([&](engine::GameObject& node) {
+      if (!body && node.name() == "Body") body = node.GetComponent<engine::Figure>();
+    });
+    return body;
   }
 
   // The pixel where a world point is drawn (image rows run top to bottom).
@@ -93,15 +111,31 @@ TEST_F(PlaygroundScreenshot, AnEmptyPlatformShowsItsStone) {
 TEST_F(PlaygroundScreenshot, TheMonsterOnPlatformFourIsDrawnWhereItStands) {
   engine::GameObject& platform = PlatformNumber(4);
   ASSERT_EQ(platform.childCount(), 1) << "a new game has a monster on platform 4";
-  const engine::Figure* body = nullptr;
-  platform.GetChild(0)->ForEachInSubtree([&](engine::GameObject& node) {
-    if (!body && node.name() == "Body") body = node.GetComponent<engine::Figure>();
-  });
+  const engine::Figure* body = MonsterBodyOn(4);
   ASSERT_NE(body, nullptr);
   const engine::Vector3 centre = body->transform().TransformPoint(body->offset);
   const std::uint8_t* pixel = PixelAt(centre);
   EXPECT_TRUE(LooksLike(pixel, body->color))
       << "drawn " << int(pixel[0]) << "," << int(pixel[1]) << "," << int(pixel[2]);
+}
+
+// --screenshot FILE --after 0: the picture waits for the first scene the player sees.
+class FirstFrameScreenshot : public PlaygroundScreenshot {
+ protected:
+  void Play() override { PlayForScreenshot(world(), 0); }
+};
+
+TEST_F(FirstFrameScreenshot, ShowsTheFieldNotAnEmptyStart) {
+  ASSERT_NE(engine::Camera::Main(world()), nullptr) << "the playground has not loaded";
+  // Every platform's stone shows (the monsters' models are built when they start,
+  // on the frame after this one, so none covers a platform's centre yet).
+  for (int index = 0; index < MonsterSpawner::kPlatformCount; ++index) {
+    SCOPED_TRACE(index);
+    engine::GameObject& platform = PlatformNumber(index);
+    const std::uint8_t* stone = PixelAt(platform.transform().position());
+    EXPECT_TRUE(LooksLike(stone, platform.GetComponent<engine::Figure>()->color))
+        << "drawn " << int(stone[0]) << "," << int(stone[1]) << "," << int(stone[2]);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/locale.h"
 #include "engine/ui/text.h"
+#include "game/core/game_values.h"
+#include "game/core/number_format.h"
 #include "playground_fixture.h"
 
 namespace {
@@ -22,6 +25,33 @@ TEST(GoldLabel, ShowsTheFormattedGoldEveryFrame) {
   scene.values->gold = 2.5e15;
   scene.world.Step(kStep);
   EXPECT_EQ(text.text, "2.5aa");
+}
+
+// The label is written only when what it shows changes: a text left in it (here a
+// marker) survives frames with the same gold and the same number format.
+TEST(GoldLabel, WritesItsTextOnlyWhenTheGoldOrTheFormatChanges) {
+  Playground scene;
+  scene.Build([](GameValues& values) { values.gold = 1500; });
+  engine::GameObject& label = scene.world.CreateObject("GoldText");
+  auto& text = label.AddComponent<engine::Text>();
+  label.AddComponent<Gold>();
+  scene.world.Step(kStep);
+  ASSERT_EQ(text.text, GameValues::FormatNumber(1500));
+
+  text.text = "untouched";
+  scene.world.Step(kStep);
+  scene.world.Step(kStep);
+  EXPECT_EQ(text.text, "untouched");
+
+  scene.values->gold = 2500;
+  scene.world.Step(kStep);
+  EXPECT_EQ(text.text, GameValues::FormatNumber(2500));
+
+  text.text = "untouched";
+  engine::Locale::SetCurrent(engine::Locale::DeDe());
+  scene.world.Step(kStep);
+  EXPECT_EQ(text.text, FormatLargeNumber(2500, engine::Locale::DeDe()));
+  engine::Locale::SetCurrent(engine::Locale::EnUs());
 }
 
 struct RewardLabelRow {

@@ -4,7 +4,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,6 +145,65 @@ TEST(FormatLargeNumberTest, UsesTheLocaleDecimalSeparator) {
           {12.7, "12"},
       },
       engine::Locale::DeDe());
+}
+
+// The formatter's rules for a finite amount of at least 1000 written out plainly: one division by 1000 per step, the
+// quotient taken to 15 significant digits, then rounded to tenths half away from zero.
+std::string StepByStepReference(double number) {
+  double amount = number;
+  int index = 0;
+  while (amount >= 1000 && index < 212) {
+    amount /= 1000;
+    ++index;
+  }
+  char scientific[32];
+  std::snprintf(scientific, sizeof scientific, "%.14e", amount);
+  const std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 14);
+  const int kept = std::atoi(scientific + 17) + 2;
+  long long tenths = std::stoll(digits.substr(0, kept)) + (digits[kept] >= '5' ? 1 : 0);
+  std::string suffix;
+  if (index >= 5) {
+    suffix = {"atuvwxyz"[(index - 5) / 26], static_cast<char>('a' + (index - 5) % 26)};
+  } else {
+    suffix = std::string("KMBT").substr(index - 1, 1);
+  }
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + suffix;
+}
+
+void ExpectSameAsStepByStep(double amount) {
+  SCOPED_TRACE(::testing::Message() << std::setprecision(17) << amount);
+  EXPECT_EQ(FormatLargeNumber(amount, engine::Locale::EnUs()), StepByStepReference(amount));
+}
+
+TEST(FormatLargeNumberTest, DivisionsAccumulateAsIfTakenOneStepAtATime) {
+  // A half tenth in the quotient times 1000^n: one division by 1000^n and n divisions
+  // by 1000 round differently next to these, and the text must follow the n steps.
+  for (int power = 2; power <= 102; ++power) {
+    for (int halfTenths = 21; halfTenths < 20000; halfTenths += 194) {
+      const double quotient = halfTenths / 20.0;
+      for (int ulps = -2000; ulps <= 2000; ulps += 200) {
+        const double amount = quotient * (1 + ulps * DBL_EPSILON) * std::pow(10.0, 3 * power);
+        if (std::isfinite(amount)) ExpectSameAsStepByStep(amount);
+      }
+    }
+  }
+  // Next to each power of 1000, where the count of divisions is decided.
+  for (int power = 1; power <= 102; ++power) {
+    double below = std::pow(10.0, 3 * power), above = below;
+    for (int step = 0; step < 50; ++step) {
+      if (below >= 1000) ExpectSameAsStepByStep(below);
+      ExpectSameAsStepByStep(above);
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, kInfinity);
+    }
+  }
+}
+
+TEST(FormatLargeNumberTest, AgreesWithTheStepsOnAmountsOfEverySize) {
+  std::mt19937_64 random(20261223);
+  std::uniform_real_distribution<double> exponent(3, std::log10(DBL_MAX));
+  for (int i = 0; i < 200000; ++i) ExpectSameAsStepByStep(std::pow(10.0, exponent(random)));
+  ExpectSameAsStepByStep(DBL_MAX);
 }
 
 }  // namespace
