@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/driver/ads_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/playground_commands.h"
 
@@ -19,12 +20,15 @@ constexpr const char* kBubbles[] = {"AutoMergeBubble", "AutoSpeedBubble"};
 // refuses the merges (the drag goes back), and the player looks again later.
 constexpr int kMostDragsPerLook = 8;
 constexpr int kMostStartFrames = 60;
+// A rewarded video runs 15 s of real time; the driver steps 1/60 s a frame.
+constexpr int kMostVideoFrames = 60 * 30;
 
 }  // namespace
 
 ActivePlayer::ActivePlayer(Driver::SessionFactory makeSession) : driver_(std::move(makeSession), replies_) {
   RegisterCoreCommands(driver_);
   RegisterPlaygroundCommands(driver_);
+  RegisterAdsCommands(driver_);
 }
 
 Json ActivePlayer::Command(const std::string& line) {
@@ -49,6 +53,10 @@ BalanceRecord ActivePlayer::Play(int minutes) {
   for (int frame = 0; frame < kMostStartFrames && !Command("state").contains("state"); ++frame) {
     Command("frames 1");
   }
+  // An online player: the ad system starts as the configuration fetch would start it,
+  // and every video is watched to its end.
+  Query("ads start", "adSystemStarted");
+  Command("ads viewer watch");
   record.samples.push_back(Sample(0));
   int nextMinute = 1;
   while (nextMinute <= minutes) {
@@ -147,7 +155,11 @@ void ActivePlayer::TapBubbles(BalanceRecord& record) {
     const double before = BoostSecondsLeft();
     if (!Command(std::string("click ") + bubble).value("fired", false)) continue;
     ++record.bubblesTapped;
-    // The boost comes with a watched video; with no video to show there is none.
+    // The boost comes with the video, watched to its end while the game stands still.
+    for (int frame = 0; frame < kMostVideoFrames && Query("ads bridge", "loadingrewardad").get<bool>();
+         ++frame) {
+      Command("frames 1");
+    }
     if (BoostSecondsLeft() > before) ++record.boostsGranted;
   }
 }
