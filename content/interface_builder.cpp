@@ -2,7 +2,6 @@
 
 #include "engine/render/layers.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/core/world.h"
@@ -10,14 +9,7 @@
 namespace content {
 
 engine::GameObject& AddCanvas(engine::World& world, const std::string& name, int sortingOrder) {
-  engine::GameObject& canvas = world.CreateObject(name);
-  canvas.SetLayer(engine::Layers::NameToLayer("UI"));
-  canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
-  scaler.matchWidthOrHeight = 0.5f;
-  canvas.AddComponent<engine::RectTransform>();
-  return canvas;
+  return engine::CreateScaledCanvas(world, name, sortingOrder, {1080, 1920});
 }
 
 engine::GameObject& AddRect(engine::World& world, engine::GameObject& parent, const std::string& name,

@@ -5,6 +5,9 @@
 // ascending `sortingOrder`, creation order breaking ties. A canvas nested under another
 // starts a layer of its own. A disabled canvas hides its layer.
 
+#include <string>
+
+#include "engine/base/math.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -17,5 +20,14 @@ class Canvas : public Component {
   // object, else 1.
   float scaleFactor() const;
 };
+
+class GameObject;
+class World;
+
+// A new screen-covering interface root on the "UI" layer: a canvas drawn at
+// `sortingOrder`, scaled from `referenceResolution` to the screen, matching width and
+// height halfway.
+GameObject& CreateScaledCanvas(World& world, std::string name, int sortingOrder,
+                               Vector2 referenceResolution);
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/render/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/ads/mobile_ads.h"
@@ -24,13 +23,7 @@ constexpr engine::Color kCloseButton{0.2f, 0.2f, 0.26f, 1};
 constexpr engine::Color kBannerBack{0.93f, 0.93f, 0.9f, 1};
 
 engine::GameObject& Canvas(engine::World& world, const char* name, int sortingOrder) {
-  engine::GameObject& canvas = world.CreateObject(name);
-  canvas.SetLayer(engine::Layers::NameToLayer("UI"));
-  canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
-  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
-  scaler.matchWidthOrHeight = 0.5f;
-  canvas.AddComponent<engine::RectTransform>();
+  engine::GameObject& canvas = engine::CreateScaledCanvas(world, name, sortingOrder, {1080, 1920});
   world.DontDestroyOnLoad(canvas);
   return canvas;
 }
