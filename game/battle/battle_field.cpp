@@ -96,6 +96,7 @@ void BattleField::OnNotify(GameAction action) {
 
 void BattleField::SetUpBattle() {
   finish = false;
+  outcome_ = Outcome::Undecided;
   GetMonsters();
   enemyHp = maxEnemy = static_cast<float>(enemy.hp);
   allyHp = maxAlly = static_cast<float>(ally.hp);
@@ -140,6 +141,7 @@ void BattleField::MakeModel(const Ally& allyRecord, const Enemy& enemyRecord) {
     } else {
       model.AddComponent<EnemyMovement>();
     }
+    if (onModelPlaced) onModelPlaced(model, p.isAlly);
   }
   SetGameLayerRecursive(gameObject(), engine::Layers::NameToLayer(names::kBattleLayer));
 }
@@ -180,6 +182,7 @@ void BattleField::Update() {
     SpawnCharge(EnemyModel());
     if (enemyHp > 0 || maxAlly < maxEnemy) {
       finish = true;
+      outcome_ = Outcome::Lost;
       UpdateAnimation(kLost);
       if (taptap) taptap->SetActive(false);
       winStreak = 0;
@@ -190,6 +193,7 @@ void BattleField::Update() {
   if (enemyHp <= 0) {
     if (Power) Power->SetFillAmount(1);
     finish = true;
+    outcome_ = Outcome::Won;
     SpawnCharge(AllyModel());
     winStreak += 1;
     if (taptap) taptap->SetActive(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/animation/animator_controller.h"
@@ -54,6 +55,8 @@ class BattleField : public Subject, public IObserver {
   engine::Ref<engine::Text> playerSpeed;
   engine::Ref<engine::Text> enemyAtk;
   engine::Ref<engine::Text> enemySpeed;
+  // Scene dressing of a freshly placed model (its pose driver); may be empty.
+  std::function<void(engine::GameObject& model, bool isAlly)> onModelPlaced;
 
   void OnNotify(GameAction action) override;
   // Places both fighters' models on their sides, on the battle camera's layer.
@@ -70,7 +73,9 @@ class BattleField : public Subject, public IObserver {
   // The models of the current battle (child 1 of each side), or null before the first.
   engine::GameObject* AllyModel() const;
   engine::GameObject* EnemyModel() const;
-  bool decided() const { return finish; }
+  enum class Outcome { Undecided, Won, Lost };
+  // How the current fight was decided; Undecided from its setup until then.
+  Outcome outcome() const { return outcome_; }
   float bonusMultiplier() const { return bonus; }
 
   void Start() override;
@@ -104,5 +109,6 @@ class BattleField : public Subject, public IObserver {
   float enemyStrength = 0;
   float playerStrength = 0;
   float bonus = 1;
+  Outcome outcome_ = Outcome::Undecided;
   bool subscribed_ = false;
 };

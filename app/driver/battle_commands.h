@@ -1,0 +1,11 @@
+#pragma once
+// Driver commands of the battle: set a game up for a battle, open it, attack, tap, run
+// until the fight is decided and its panel shows, and print the battle's state.
+
+namespace app {
+
+class Driver;
+
+void RegisterBattleCommands(Driver& driver);
+
+}  // namespace app
