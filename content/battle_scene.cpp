@@ -166,7 +166,7 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
   rig.transform().SetPosition(kSetCentre);
   rig.transform().SetEulerAngles({0, 180, 0});
   engine::GameObject& holder = world.CreateObject("Battle Camera", &rig);
-  holder.transform().SetLocalPosition({0, 2.4f, 6.2f});
+  holder.transform().SetLocalPosition({0, 3.2f, 9.5f});
   holder.transform().LookAt(kSetCentre + engine::Vector3{0, 0.7f, 0});
   auto& camera = holder.AddComponent<engine::Camera>();
   camera.fieldOfView = kBattleFieldOfView;
@@ -317,7 +317,7 @@ void BuildBattle(engine::World& world, GameValues& values) {
 
   const StatPanel stats = AddStatPanel(world, screen);
 
-  engine::Image& gaugeBack = AddImage(world, screen, "PowerGauge", {{0.5f, 0}, {0, 560}, {800, 60}}, kBarBack);
+  engine::Image& gaugeBack = AddImage(world, screen, "PowerGauge", {{0.5f, 0}, {0, 620}, {800, 60}}, kBarBack);
   engine::Image& power = AddImage(world, gaugeBack.gameObject(), "Power", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, kGauge);
   power.fillMethod = engine::FillMethod::Horizontal;
   power.SetFillAmount(0);
@@ -325,11 +325,11 @@ void BuildBattle(engine::World& world, GameValues& values) {
 
   auto& field = fieldObject.AddComponent<BattleField>();
   // The tap button; child 0 is the "get ready" hint of the countdown.
-  engine::Button& tap = AddButton(world, screen, "TapTap", {{0.5f, 0.5f}, {0, -380}, {420, 420}}, "", kTap,
+  engine::Button& tap = AddButton(world, screen, "TapTap", {{0.5f, 0}, {0, 330}, {380, 300}}, "", kTap,
                                   [&field] { field.TapTap(); });
   tap.gameObject().GetChild(0)->SetName("TapHint");
   tap.gameObject().GetChild(0)->GetComponent<engine::Text>()->text = "Get ready...";
-  AddText(world, tap.gameObject(), "TapLabel", {{0.5f, 0.5f}, {0, -130}, {420, 100}}, "TAP!", 72, kWhite);
+  AddText(world, tap.gameObject(), "TapLabel", {{0.5f, 0.5f}, {0, -80}, {380, 100}}, "TAP!", 72, kWhite);
 
   engine::Image& ring = AddImage(world, screen, "Circle", {{0.5f, 0.5f}, {0, 120}, {360, 360}}, kRing);
   ring.fillMethod = engine::FillMethod::Radial360;

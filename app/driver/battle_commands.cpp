@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/driver/driver.h"
+#include "app/window/offscreen_render.h"
+#include "app/window/png_writer.h"
+#include "app/window/text_cache.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_events.h"
@@ -77,6 +80,15 @@ void ClickOrFail(Driver& driver, const char* name) {
 }  // namespace
 
 void RegisterBattleCommands(Driver& driver) {
+  // What the window would show now: the battle's look checked as the playground's is.
+  driver.AddCommand("screenshot", "screenshot FILE.png", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 1);
+    std::string error;
+    const auto image = RenderOffscreen(driver.world(), FindFontFile({}), &error);
+    if (!image || !WritePng(args[0], *image, &error)) throw CommandError(error);
+    return Json{{"screenshot", args[0]}, {"width", image->width}, {"height", image->height}};
+  });
+
   static constexpr const char* kUsage =
       "battle state | ready PLAYER-LEVEL MONSTER-LEVEL [BATTLE] | open | attack | tap [COUNT] | run [MAX-SECONDS]";
   driver.AddCommand("battle", kUsage, [&driver](const Driver::Arguments& args) {
