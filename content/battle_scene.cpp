@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/audio_clips.h"
-#include "content/effects.h"
 #include "content/fight_animations.h"
 #include "content/fight_pose.h"
 #include "content/interface_builder.h"
@@ -177,10 +176,6 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
 }
 
 // --- the screen ---------------------------------------------------------------------
-
-struct BarGroup {
-  engine::Image& bar;
-};
 
 // Child 0 the bar, child 1 the name, child 2 the hit points, as the bars read them.
 void AddBarGroup(engine::World& world, engine::GameObject& hp, const char* name, float x, engine::Color color) {

@@ -47,6 +47,17 @@ std::string NoDecimals(float value) {
   return text;
 }
 
+// The hit effects are the central record's templates.
+const engine::ObjectTemplate& AllyHitEffect() {
+  static const engine::ObjectTemplate none;
+  return GameValues::values ? GameValues::values->allyHit : none;
+}
+
+const engine::ObjectTemplate& EnemyHitEffect() {
+  static const engine::ObjectTemplate none;
+  return GameValues::values ? GameValues::values->enemyHit : none;
+}
+
 engine::Animator* AnimatorOf(engine::GameObject* model) {
   return model ? model->GetComponent<engine::Animator>() : nullptr;
 }
@@ -278,17 +289,6 @@ void BattleField::SpawnHit(const engine::ObjectTemplate& effect, engine::GameObj
   const engine::Quaternion rotation = dealer ? dealer->transform().rotation() : engine::Quaternion{};
   world().Instantiate(effect, at, rotation);
 }
-
-namespace {
-const engine::ObjectTemplate& AllyHitEffect() {
-  static const engine::ObjectTemplate none;
-  return GameValues::values ? GameValues::values->allyHit : none;
-}
-const engine::ObjectTemplate& EnemyHitEffect() {
-  static const engine::ObjectTemplate none;
-  return GameValues::values ? GameValues::values->enemyHit : none;
-}
-}  // namespace
 
 void BattleField::AllyKick() {
   enemyHp -= static_cast<float>(ally.atk / 4);
