@@ -97,6 +97,30 @@ TEST_F(Results, ALateCancelAsksForTheInterstitialAndTheLeavingAsksNoMore) {
   EXPECT_TRUE(Shown("GoldPanel"));
 }
 
+struct CancelCase {
+  float secondsShown;
+  int winStreak;
+  bool interstitial;
+};
+
+class Cancel : public Results, public ::testing::WithParamInterface<CancelCase> {};
+
+// The cancel asks after 30 s shown; the lose screen it leaves through asks after two
+// wins in a row; one request at most, as each restarts the count.
+TEST_P(Cancel, AsksForAnInterstitialOnlyWhenDue) {
+  Ready(3, 3);
+  ASSERT_TRUE(Click("BattleButton"));
+  Seconds(GetParam().secondsShown);
+  values().interDelay = 40;
+  field().winStreak = GetParam().winStreak;
+  ASSERT_TRUE(Click("CancelButton"));
+  EXPECT_EQ(values().interDelay < 1, GetParam().interstitial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Cancel,
+                         ::testing::Values(CancelCase{10, 0, false}, CancelCase{10, 1, false},
+                                           CancelCase{10, 2, true}, CancelCase{31, 0, true}));
+
 TEST_F(Results, TheCancelControlReturnsForTheNextOpponent) {
   OpenAndAttack();
   Win();
