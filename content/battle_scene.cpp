@@ -89,7 +89,8 @@ engine::Button& AddButton(engine::World& world, engine::GameObject& parent, cons
                           std::function<void()> onClick, int fontSize = 60) {
   engine::Image& face = AddImage(world, parent, name, placement, color);
   auto& button = face.gameObject().AddComponent<engine::Button>();
-  button.onClick.AddListener(std::move(onClick));
+  // Empty for a button whose handler is a component added to it afterwards.
+  if (onClick) button.onClick.AddListener(std::move(onClick));
   AddText(world, face.gameObject(), name + "Label", {{0.5f, 0.5f}, {0, 0}, placement.size}, label, fontSize, kWhite);
   return button;
 }
@@ -334,24 +335,22 @@ void BuildBattle(engine::World& world, GameValues& values) {
 
   // The attack button, its caption child 0.
   engine::Button& attackPress = AddButton(world, screen, "AttackButton", {{0.5f, 0}, {0, 360}, {600, 190}},
-                                          "Attack!", kAttack, [] {}, 80);
+                                          "Attack!", kAttack, nullptr, 80);
   engine::GameObject& attackObject = attackPress.gameObject();
   attackObject.SetTag(names::kAttackButtonTag);
   auto& fightCall = attackObject.AddComponent<engine::AudioSource>();
   fightCall.SetPlayOnAwake(false);
   fightCall.SetClip(clips.Load(kFightCallClip));
   auto& attack = attackObject.AddComponent<AttackButton>();
-  attackPress.onClick.RemoveAllListeners();
   attackPress.onClick.AddListener([&attack] { attack.OnClick(); });
 
   engine::Button& cancelPress = AddButton(world, screen, "CancelButton", {{0, 1}, {110, -60}, {150, 110}}, "",
-                                          kCancel, [] {});
+                                          kCancel, nullptr);
   engine::GameObject& cancelObject = cancelPress.gameObject();
   cancelObject.GetChild(0)->SetName("CancelFace");
   cancelObject.GetChild(0)->GetComponent<engine::Text>()->text = "\u2716 Leave";
   cancelObject.GetChild(0)->GetComponent<engine::Text>()->fontSize = 36;
   auto& cancel = cancelObject.AddComponent<CancelButton>();
-  cancelPress.onClick.RemoveAllListeners();
   cancelPress.onClick.AddListener([&cancel] { cancel.OnClick(); });
 
   engine::GameObject& rewardObject = AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 420}, {700, 120}});
