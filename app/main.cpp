@@ -8,6 +8,7 @@
 
 #include "app/app_options.h"
 #include "app/driver/ads_commands.h"
+#include "app/driver/battle_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -34,6 +35,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterAdsCommands(driver);
   app::RegisterScreenshotCommand(driver, app::FindFontFile(options.fontFile));
   app::RegisterRemoteCommands(driver);
+  app::RegisterBattleCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -21,7 +21,10 @@ inline constexpr engine::Color kCollectButton{0.25f, 0.72f, 0.3f, 1};
 inline constexpr engine::Color kMergeBoost{0.3f, 0.85f, 0.55f, 1};
 inline constexpr engine::Color kSpeedBoost{1.0f, 0.6f, 0.2f, 1};
 
-// Height of the row under the field that holds the spawn bar and the free speed button.
-inline constexpr float kSpawnRowY = 510;
+// From the bottom of the 1920-unit canvas up: the banner strip (0-140), the upgrade
+// buttons (145-335), the battle button (340-470), then the row under the field that
+// holds the spawn bar and the free speed button (480-610, centred on kSpawnRowY).
+inline constexpr float kSpawnRowY = 545;
+inline constexpr float kBattleButtonY = 405;
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio_clips.h"
+#include "content/battle_scene.h"
 #include "content/catalogue_table.h"
 #include "content/effects.h"
 #include "content/monster_models.h"
@@ -196,6 +197,7 @@ void BuildPlaygroundScene(engine::World& world) {
   autoMerge.vfx_Merge = MergeEffect();
 
   BuildPlaygroundHud(world, values, spawner, autoMerge);
+  BuildBattle(world, values);
   BuildOfflineEarnings(world);
   BuildConnectivityGate(world);
 }

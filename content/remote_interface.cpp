@@ -46,8 +46,9 @@ void BuildDeveloperLog(engine::World& world) {
   msg.SetActive(false);
 
   engine::Ref<Devlogger> loggerRef(&logger);
-  // At the right edge in the gap above the field: the bottom edge belongs to the banner.
-  logger.buttonText = &AddLabelledButton(world, canvas, "DevLogButton", {{1, 1}, {-120, -470}, {220, 72}}, kLogButton,
+  // Top left, under the top bar: the bottom edge belongs to the banner, and the gap above
+  // the field to the connectivity panel.
+  logger.buttonText = &AddLabelledButton(world, canvas, "DevLogButton", {{0, 1}, {110, -212}, {200, 56}}, kLogButton,
                                          "Open Log", 26, {1, 1, 1, 1}, [loggerRef] {
                                            if (Devlogger* devlogger = loggerRef.get()) devlogger->ToggleLogger();
                                          });
@@ -64,7 +65,8 @@ void BuildRemoteServices(engine::World& world) {
 
 void BuildConnectivityGate(engine::World& world) {
   engine::GameObject& canvas = AddCanvas(world, "ConnectivityUI", 50);
-  engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, {0, -300}, {960, 170}});
+  // In the gap above the field, which the battle view leaves free as well.
+  engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, {0, -475}, {960, 170}});
   auto& gate = gateObject.AddComponent<NoInternet>();
 
   engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {960, 170}},

@@ -21,8 +21,8 @@ namespace content {
 namespace {
 
 constexpr float kFlashSeconds = 0.35f;
-const engine::Vector2 kUpgradeSize{330, 240};
-constexpr float kUpgradeRowY = 230;  // above the banner strip
+const engine::Vector2 kUpgradeSize{330, 190};
+constexpr float kUpgradeRowY = 240;  // just above the banner strip (140 units high)
 constexpr float kUpgradeSpacing = 350;
 
 // The white flash laid over a button that just gained a level.
@@ -57,7 +57,7 @@ Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, cons
   engine::GameObject& object =
       AddButton(world, canvas, name, {{0.5f, 0}, {x, kUpgradeRowY}, kUpgradeSize}, kUpgradeButton);
   AddText(world, object, "Price", {{0.5f, 0.5f}, {0, 28}, {310, 90}}, "", 60, kGoldText);
-  AddText(world, object, "Info", {{0.5f, 0.5f}, {0, -70}, {320, 60}}, "", 38);
+  AddText(world, object, "Info", {{0.5f, 0.5f}, {0, -55}, {320, 60}}, "", 38);
   AddText(world, object, "Arrow", {{1, 1}, {-34, -34}, {60, 60}}, "\u25B2", 44, kArrowText);
   auto& ads = AddImage(world, object, "Ads", {{0.5f, 0.5f}, {0, 28}, {250, 88}}, kVideoBadge);
   ads.raycastTarget = false;
@@ -79,7 +79,7 @@ void BuildUpgradeBar(engine::World& world, engine::GameObject& canvas) {
 
 void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner,
                       ProgressBar& bar) {
-  const engine::Vector2 size{210, 140};
+  const engine::Vector2 size{210, 130};
   engine::GameObject& object =
       AddButton(world, canvas, "SpeedUp", {{0.5f, 0}, {390, kSpawnRowY}, size}, kSpeedButton);
   AddText(world, object, "Label", {{0.5f, 0.5f}, {0, 0}, {200, 120}}, "\u00BB Fast", 50);

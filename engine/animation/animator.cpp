@@ -174,7 +174,13 @@ void Animator::LateUpdate() {
   // Held so that the asset outlives this frame even if an event swaps or drops it.
   const std::shared_ptr<const AnimatorController> playing = bound_;
   const AnimatorState& state = playing->states[static_cast<std::size_t>(state_)];
-  if (!PlayEvents(*playing, state.clip, seconds * std::max(state.speed, 0.0f))) return;
+  double stateSpeed = std::max(state.speed, 0.0f);
+  if (!state.speedParameter.empty()) {
+    if (const AnimatorParameter* parameter = Declared(state.speedParameter, ParameterType::Float)) {
+      stateSpeed *= std::max(ValueOf(*parameter), 0.0);
+    }
+  }
+  if (!PlayEvents(*playing, state.clip, seconds * stateSpeed)) return;
   TakeTransition(*playing, state);
 }
 

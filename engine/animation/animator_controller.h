@@ -53,6 +53,9 @@ struct AnimatorState {
   std::string name{};
   AnimationClip clip{};
   float speed = 1;  // multiplies the animator's speed while in this state
+  // A float parameter that multiplies it too (empty: none), so gameplay can speed up
+  // some states of one animator without touching the others.
+  std::string speedParameter{};
 };
 
 // Leaves `from` (a state name or kAnyState) for `to` once every condition holds and, if

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -485,6 +486,44 @@ TEST_F(AnimatorTest, AnotherControllerStartsAtItsOwnEntryState) {
   EXPECT_EQ(animator.normalizedTime(), 0);
   world.Step(kQuarter);
   EXPECT_EQ(animator.normalizedTime(), 0.125);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A state's speed parameter multiplies its playback; states without one and animators
+// that never set it play at their own speed.
+struct SpeedParameterCase {
+  std::optional<float> speed;  // the parameter's value, or left at its default of 1
+  double secondsToEvent;
+};
+
+class SpeedParameter : public AnimatorTest, public ::testing::WithParamInterface<SpeedParameterCase> {};
+
+TEST_P(SpeedParameter, ScalesTheStateThatNamesIt) {
+  AnimatorState fast{"Punch", {1, true, {{0.5f, "Hit"}}}};
+  fast.speedParameter = "Speed";
+  Animator& animator = Spawn({.parameters = {{"Speed", ParameterType::Float, 1}}, .states = {fast}});
+  if (GetParam().speed) animator.SetFloat("Speed", *GetParam().speed);
+  Run(GetParam().secondsToEvent - 2 * kFrame);
+  EXPECT_EQ(recorder->Count("Hit"), 0);
+  Run(4 * kFrame);
+  EXPECT_EQ(recorder->Count("Hit"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SpeedParameter,
+                         ::testing::Values(SpeedParameterCase{std::nullopt, 0.5}, SpeedParameterCase{2, 0.25},
+                                           SpeedParameterCase{0.5f, 1.0}));
+
+TEST_F(AnimatorTest, AStateWithoutASpeedParameterIgnoresIt) {
+  Animator& animator = Spawn({.parameters = {{"Speed", ParameterType::Float, 1}},
+                              .states = {{"Idle", {1, true, {{0.5f, "Hit"}}}}}});
+  animator.SetFloat("Speed", 4);
+  Run(0.4);
+  EXPECT_EQ(recorder->Count("Hit"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "app/driver/battle_commands.h"
+
+#include <string>
+
+#include "app/driver/driver.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/interface_events.h"
+#include "game/battle/battle_field.h"
+#include "game/core/game_values.h"
+#include "game/playground/monster_collections.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kDefaultRunLimit = 300;  // game seconds
+
+GameValues& RequireValues() {
+  GameValues* values = GameValues::values.get();
+  if (!values) throw CommandError("the playground is not running");
+  return *values;
+}
+
+BattleField& RequireField() {
+  BattleField* field = BattleField::instance.get();
+  if (!field) throw CommandError("the battle set is not running");
+  return *field;
+}
+
+bool Shown(engine::World& world, const char* name) { return world.Find(name) != nullptr; }
+
+const char* OutcomeName(BattleField::Outcome outcome) {
+  switch (outcome) {
+    case BattleField::Outcome::Won:
+      return "won";
+    case BattleField::Outcome::Lost:
+      return "lost";
+    case BattleField::Outcome::Undecided:
+      break;
+  }
+  return "undecided";
+}
+
+Json BattleJson(engine::World& world) {
+  const GameValues& values = RequireValues();
+  const BattleField& field = RequireField();
+  const bool open = field.canvas && field.canvas->activeInHierarchy();
+  return {{"open", open},
+          {"battle", values.currentBattle},
+          {"opponent", field.enemy.name},
+          {"fighter", field.ally.name},
+          {"allyHp", field.allyHp},
+          {"maxAlly", field.maxAlly},
+          {"enemyHp", field.enemyHp},
+          {"maxEnemy", field.maxEnemy},
+          {"gauge", field.Power ? field.Power->fillAmount() : 0.0f},
+          {"outcome", OutcomeName(field.outcome())},
+          {"winStreak", field.winStreak},
+          {"adsPressed", field.adsPressed},
+          {"winPanel", Shown(world, "WinPanel")},
+          {"losePanel", Shown(world, "LosePanel")},
+          {"newReward", values.newReward},
+          {"timeScale", world.clock().timeScale()},
+          {"fieldOfView", field.battleCam ? field.battleCam->fieldOfView : 0.0f}};
+}
+
+void ClickOrFail(Driver& driver, const char* name) {
+  engine::GameObject* object = driver.world().Find(name);
+  if (!object) throw CommandError(std::string("no shown object named '") + name + "'");
+  if (!driver.world().Service<engine::InterfaceEvents>().Click(*object)) {
+    throw CommandError(std::string(name) + " did not take the click");
+  }
+  driver.StepFrames(1);
+}
+
+}  // namespace
+
+void RegisterBattleCommands(Driver& driver) {
+  static constexpr const char* kUsage =
+      "battle state | ready PLAYER-LEVEL MONSTER-LEVEL [BATTLE] | open | attack | tap [COUNT] | run [MAX-SECONDS]";
+  driver.AddCommand("battle", kUsage, [&driver](const Driver::Arguments& args) {
+    if (args.empty()) throw CommandError(std::string("usage: ") + kUsage);
+    const std::string& verb = args[0];
+    const Driver::Arguments rest(args.begin() + 1, args.end());
+    engine::World& world = driver.world();
+    if (verb == "state") {
+      ExpectArgumentCount(rest, 0);
+    } else if (verb == "ready") {
+      if (rest.size() < 2 || rest.size() > 3) throw CommandError(std::string("usage: ") + kUsage);
+      GameValues& values = RequireValues();
+      MonsterCollections* catalogue = MonsterCollections::instance.get();
+      if (!catalogue) throw CommandError("the playground has no catalogue");
+      const int level = IntArgument(rest, 0, "player level");
+      const int monsterLevel = IntArgument(rest, 1, "monster level");
+      if (level < 1 || !catalogue->HasLevel(monsterLevel)) throw CommandError("no such level");
+      values.level = level;
+      values.SetExpAndReward();
+      catalogue->RaiseHighestMonsterLevel(monsterLevel);
+      if (rest.size() == 3) {
+        const int battle = IntArgument(rest, 2, "battle");
+        if (battle < 1) throw CommandError("battles are numbered from 1");
+        values.currentBattle = battle;
+      }
+      driver.StepFrames(1);
+    } else if (verb == "open") {
+      ExpectArgumentCount(rest, 0);
+      ClickOrFail(driver, "BattleButton");
+    } else if (verb == "attack") {
+      ExpectArgumentCount(rest, 0);
+      ClickOrFail(driver, "AttackButton");
+    } else if (verb == "tap") {
+      const int count = rest.empty() ? 1 : IntArgument(rest, 0, "count");
+      for (int i = 0; i < count; ++i) ClickOrFail(driver, "TapTap");
+    } else if (verb == "run") {
+      const float limit = rest.empty() ? kDefaultRunLimit : FloatArgument(rest, 0, "seconds");
+      RequireField();
+      const double until = world.clock().unscaledTime() + limit;
+      while (!Shown(world, "WinPanel") && !Shown(world, "LosePanel") && world.clock().unscaledTime() < until) {
+        driver.StepFrames(1);
+      }
+    } else {
+      throw CommandError(std::string("usage: ") + kUsage);
+    }
+    return Json{{"battle", BattleJson(world)}};
+  });
+}
+
+}  // namespace app
