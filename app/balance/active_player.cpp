@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/driver/ads_commands.h"
+#include "app/driver/battle_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/playground_commands.h"
 
@@ -29,6 +32,7 @@ ActivePlayer::ActivePlayer(Driver::SessionFactory makeSession) : driver_(std::mo
   RegisterCoreCommands(driver_);
   RegisterPlaygroundCommands(driver_);
   RegisterAdsCommands(driver_);
+  RegisterBattleCommands(driver_);
 }
 
 Json ActivePlayer::Command(const std::string& line) {
@@ -47,8 +51,8 @@ Json ActivePlayer::Query(const std::string& line, const char* key) {
 
 double ActivePlayer::GameSeconds() { return Query("clock", "clock")["time"].get<double>(); }
 
-BalanceRecord ActivePlayer::Play(int minutes) {
-  BalanceRecord record;
+void ActivePlayer::StartOnce() {
+  if (std::exchange(started_, true)) return;
   // The start scene opens the playground, which lays out the new game.
   for (int frame = 0; frame < kMostStartFrames && !Command("state").contains("state"); ++frame) {
     Command("frames 1");
@@ -57,16 +61,24 @@ BalanceRecord ActivePlayer::Play(int minutes) {
   // and every video is watched to its end.
   Query("ads start", "adSystemStarted");
   Command("ads viewer watch");
+}
+
+void ActivePlayer::TakeTurn(BalanceRecord& record) {
+  const Json state = Query("state", "state");
+  CollectLevelReward(state, record);
+  MergeEqualPairs(record);
+  BuyCheapestUpgrades(record);
+  TapBubbles(record);
+  Command("advance " + std::to_string(kThinkSeconds));
+}
+
+BalanceRecord ActivePlayer::Play(int minutes) {
+  BalanceRecord record;
+  StartOnce();
   record.samples.push_back(Sample(0));
   int nextMinute = 1;
   while (nextMinute <= minutes) {
-    const Json state = Query("state", "state");
-    CollectLevelReward(state, record);
-    MergeEqualPairs(record);
-    BuyCheapestUpgrades(record);
-    TapBubbles(record);
-    Command("advance " + std::to_string(kThinkSeconds));
-
+    TakeTurn(record);
     const double now = GameSeconds();
     const BalanceSample current = Sample(static_cast<int>(now / 60));
     record.NoteMilestones(current, now);
@@ -77,6 +89,19 @@ BalanceRecord ActivePlayer::Play(int minutes) {
     }
   }
   return record;
+}
+
+double ActivePlayer::PlayUntilLevel(int level, double maxSeconds) {
+  BalanceRecord record;
+  StartOnce();
+  while (Query("state", "state")["level"].get<int>() < level) {
+    if (GameSeconds() > maxSeconds) {
+      throw std::runtime_error("level " + std::to_string(level) + " not reached in " +
+                               std::to_string(maxSeconds) + " s of play");
+    }
+    TakeTurn(record);
+  }
+  return GameSeconds();
 }
 
 BalanceSample ActivePlayer::Sample(int minute) {

@@ -21,10 +21,18 @@ class ActivePlayer {
 
   // Plays `minutes` of game time and samples the progress at every whole minute.
   BalanceRecord Play(int minutes);
+  // Plays until the player level reaches `level` (at most `maxSeconds` of game time) and
+  // returns the game time it took; the game is left running for further commands.
+  double PlayUntilLevel(int level, double maxSeconds);
+
+  // Runs one driver command on the game being played and returns its reply.
+  Json Command(const std::string& line);
 
  private:
-  // Runs one driver command and returns its reply.
-  Json Command(const std::string& line);
+  // Lets the playground come up and starts the ad system; once per game.
+  void StartOnce();
+  // One look at the screen: everything the player does, then kThinkSeconds of play.
+  void TakeTurn(BalanceRecord& record);
   // The part `key` of the reply; a reply without it (an error line) stops the run.
   Json Query(const std::string& line, const char* key);
   double GameSeconds();
@@ -38,6 +46,7 @@ class ActivePlayer {
 
   std::ostringstream replies_;
   Driver driver_;
+  bool started_ = false;
 };
 
 }  // namespace app

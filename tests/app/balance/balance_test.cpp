@@ -2,29 +2,37 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/balance/active_player.h"
 #include "app/balance/balance_chart.h"
 #include "app/balance/balance_record.h"
 #include "app/game_session.h"
 #include "app/window/text_cache.h"
+#include "engine/temp_folder.h"
+#include "game/playground/monster_collections.h"
 
 namespace app {
 namespace {
 
+// A fresh folder each run, so runs side by side never share one.
 std::filesystem::path TestFolder() {
-  const auto folder = std::filesystem::path(::testing::TempDir()) /
-                      ("balance-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
+  static std::vector<std::unique_ptr<TempFolder>> folders;
+  folders.push_back(std::make_unique<TempFolder>());
+  return folders.back()->path();
 }
 
-BalanceRecord PlayMinutes(int minutes, const std::filesystem::path& folder) {
+AppOptions OptionsIn(const std::filesystem::path& folder) {
   AppOptions options;
   options.dataDir = folder / "data";
   options.quietLog = true;
+  return options;
+}
+
+BalanceRecord PlayMinutes(int minutes, const std::filesystem::path& folder) {
+  const AppOptions options = OptionsIn(folder);
   ActivePlayer player([&options] { return std::make_unique<GameSession>(options); });
   return player.Play(minutes);
 }
@@ -89,6 +97,50 @@ TEST(BalanceOutput, AFolderThatCannotBeWrittenIsAnError) {
   std::string error;
   EXPECT_FALSE(WriteBalanceCsv("/nonexistent-folder/balance.csv", BalanceRecord{}, &error));
   EXPECT_NE(error.find("balance.csv"), std::string::npos);
+}
+
+// A new game played as a player would, from the first merge to level 3, opens the
+// first battle and wins it by tapping: the prize is credited once and the next
+// opponent comes on.
+TEST(ActivePlayer, PlaysANewGameToLevelThreeAndWinsTheFirstBattleByTapping) {
+  const AppOptions options = OptionsIn(TestFolder());
+  ActivePlayer player([&options] { return std::make_unique<GameSession>(options); });
+  const double reachedAt = player.PlayUntilLevel(3, 20 * 60);
+  EXPECT_GT(reachedAt, 60) << "level 3 takes more than a minute of play";
+
+  // The level-3 collect may have brought an interstitial: the player watches it out.
+  for (int frame = 0; frame < 60 * 30 && !player.Command("ads bridge")["shownAd"].is_null(); ++frame) {
+    player.Command("frames 1");
+  }
+  player.Command("advance 1");  // and sees the battle button come up
+  const double rewardBefore = player.Command("battle state")["battle"]["newReward"].get<double>();
+  const Json opened = player.Command("battle open");
+  ASSERT_TRUE(opened.contains("battle")) << opened.dump();
+  ASSERT_TRUE(opened["battle"]["open"].get<bool>());
+  player.Command("battle attack");
+  player.Command("advance 3.5");
+  // Tapping keeps the power gauge up until the finishing blow takes the tap button away.
+  for (int round = 0; round < 200; ++round) {
+    const Json reply = player.Command("battle tap 8");
+    if (!reply.contains("battle") || reply["battle"]["outcome"] != "undecided") break;
+  }
+  const Json battle = player.Command("battle run")["battle"];
+  ASSERT_EQ(battle["outcome"], "won");
+  ASSERT_EQ(battle["battle"], 1);
+  const MonsterCollections* ladder = MonsterCollections::instance.get();
+  ASSERT_NE(ladder, nullptr);
+  ASSERT_FALSE(ladder->enemies.empty());
+  const double prize = ladder->enemies.front().reward;
+
+  player.Command("advance 2");
+  player.Command("click WinCollectButton");
+  player.Command("advance 2");
+  const Json after = player.Command("battle state")["battle"];
+  EXPECT_EQ(after["battle"], 2);
+  EXPECT_EQ(after["winStreak"], 1);
+  EXPECT_EQ(after["outcome"], "undecided");
+  // Collected once: the pending reward grew by the first opponent's prize, once.
+  EXPECT_DOUBLE_EQ(after["newReward"].get<double>() - rewardBefore, prize);
 }
 
 }  // namespace
