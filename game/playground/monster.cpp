@@ -37,11 +37,6 @@ void SetChildActive(engine::GameObject& object, int index, bool active) {
   if (engine::GameObject* child = object.GetChild(index)) child->SetActive(active);
 }
 
-// Each income level adds 5 % from level 2 on; level 1 pays the plain income.
-float IncomeFactor(int incomeLevel) {
-  return incomeLevel == 1 ? 1.0f : static_cast<float>(incomeLevel) * 0.05f + 1.0f;
-}
-
 void PlaceOn(engine::GameObject& monster, engine::GameObject& platform) {
   monster.transform().SetPosition(platform.transform().position());
   monster.SetParent(&platform);
@@ -52,6 +47,10 @@ engine::Vector3 EffectPoint(const engine::Transform& transform) {
 }
 
 }  // namespace
+
+float IncomeFactor(int incomeLevel) {
+  return incomeLevel == 1 ? 1.0f : static_cast<float>(incomeLevel) * 0.05f + 1.0f;
+}
 
 // --- start-up and frame tick ---------------------------------------------------------
 
