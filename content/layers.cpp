@@ -1,6 +1,7 @@
 #include "content/layers.h"
 
 #include "engine/render/layers.h"
+#include "game/collection/collection_names.h"
 #include "game/playground/playground_names.h"
 
 namespace content {
@@ -9,6 +10,7 @@ void DeclareLayers() {
   engine::Layers::Declare(8, playground_names::kPlatformLayer);
   engine::Layers::Declare(9, playground_names::kMonsterLayer);
   engine::Layers::Declare(10, playground_names::kShowroomLayer);
+  engine::Layers::Declare(11, collection_names::kCanvasCamLayer);
 }
 
 }  // namespace content

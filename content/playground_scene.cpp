@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio_clips.h"
+#include "content/bonus_hud.h"
 #include "content/catalogue_table.h"
 #include "content/effects.h"
 #include "content/monster_models.h"
@@ -190,6 +191,7 @@ void BuildPlaygroundScene(engine::World& world) {
   spawner.spawnEffect = SpawnEffect();
 
   BuildPlaygroundHud(world, values, spawner);
+  BuildBonusFeatures(world, values);
   BuildOfflineEarnings(world);
 }
 

@@ -12,7 +12,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, const std::filesystem::path& 
     : renderer_(renderer),
       texts_(renderer, fontFile),
       worldPainter_(renderer, texts_),
-      interfacePainter_(renderer, texts_) {}
+      interfacePainter_(renderer, texts_, worldPainter_) {}
 
 void FramePainter::Paint(engine::World& world) {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);

@@ -32,7 +32,7 @@ float Lambert(engine::Vector3 normal) {
 }  // namespace
 
 SDL_FPoint WorldPainter::ToPixels(engine::Vector3 viewport) const {
-  return {viewport.x * width_, (1.0f - viewport.y) * height_};
+  return {left_ + viewport.x * width_, top_ + (1.0f - viewport.y) * height_};
 }
 
 void WorldPainter::AddFace(const std::vector<engine::Vector3>& corners, engine::Vector3 normal,
@@ -152,15 +152,21 @@ void WorldPainter::AddLabel(const engine::TextMesh& text) {
 void WorldPainter::Paint(engine::World& world) {
   const engine::Camera* camera = engine::Camera::Main(world);
   if (!camera) return;
-  view_ = camera->projection();
   const engine::Vector2 size = camera->pixelSize();
-  width_ = size.x;
-  height_ = size.y;
+  PaintThrough(world, *camera, {0, 0, size.x, size.y});
+}
+
+void WorldPainter::PaintThrough(engine::World& world, const engine::Camera& camera, const SDL_FRect& area) {
+  view_ = camera.projection();
+  left_ = area.x;
+  top_ = area.y;
+  width_ = area.w;
+  height_ = area.h;
   polygons_.clear();
   labels_.clear();
 
   for (const auto& object : world.objects()) {
-    if (!object->activeInHierarchy()) continue;
+    if (!object->activeInHierarchy() || !camera.cullingMask.Contains(object->layer())) continue;
     for (const auto& component : object->components()) {
       if (!component->enabled()) continue;
       if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {

@@ -1,6 +1,8 @@
 #pragma once
-// Draws the 3D world through the main camera's projection: figures as shaded
-// polygons and world texts, far things first.
+// Draws the 3D world through a camera's projection: figures as shaded polygons and
+// world texts, far things first, of the layers the camera draws. The main camera draws
+// onto the whole window; a camera with a target texture draws where an interface image
+// shows that texture.
 
 #include <SDL.h>
 
@@ -22,7 +24,10 @@ class WorldPainter {
  public:
   WorldPainter(SDL_Renderer* renderer, TextCache& texts) : renderer_(renderer), texts_(texts) {}
 
+  // Through the main camera, onto the whole window.
   void Paint(engine::World& world);
+  // Through `camera`, onto `area` of the window (pixels, y down).
+  void PaintThrough(engine::World& world, const engine::Camera& camera, const SDL_FRect& area);
 
  private:
   struct Polygon {
@@ -50,6 +55,7 @@ class WorldPainter {
   SDL_Renderer* renderer_;
   TextCache& texts_;
   engine::CameraProjection view_;
+  float left_ = 0, top_ = 0;
   float width_ = 1, height_ = 1;
   std::vector<Polygon> polygons_;
   std::vector<Label> labels_;

@@ -8,7 +8,7 @@
 void InactiveTimer::Show(bool shown) {
   for (engine::Graphic* part : {static_cast<engine::Graphic*>(bg.get()), static_cast<engine::Graphic*>(image.get()),
                                 static_cast<engine::Graphic*>(text.get()), static_cast<engine::Graphic*>(adIcon.get())}) {
-    if (part) part->SetEnabled(shown);
+    if (part) part->gameObject().SetActive(shown);
   }
 }
 
