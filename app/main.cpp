@@ -8,6 +8,7 @@
 
 #include "app/app_options.h"
 #include "app/driver/ads_commands.h"
+#include "app/driver/bonus_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -29,6 +30,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterCoreCommands(driver);
   app::RegisterPlaygroundCommands(driver);
   app::RegisterAdsCommands(driver);
+  app::RegisterBonusCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -28,6 +28,7 @@
 #include "game/collection/monster_showcase.h"
 #include "game/collection/showroom.h"
 #include "game/core/game_values.h"
+#include "game/core/instance_lookup.h"
 #include "game/playground/monster_collections.h"
 #include "game/ui/stack_layout.h"
 
@@ -260,14 +261,17 @@ engine::GameObject& BuildCollection(engine::World& world) {
   auto& showcase = stage.AddComponent<MonsterShowcase>();
   showcase.controller = DanceController();
   stage.AddComponent<DancePose>();
-  AddStageCamera(world, nullptr, "ShowcaseCamera", kShowcaseAt + engine::Vector3{0, 1.4f, -3.6f},
-                 kShowcaseAt + engine::Vector3{0, 0.6f, 0}, 34)
-      .GetComponent<engine::Camera>()
-      ->targetTexture = engine::RenderTexture{kShowcaseTexture, kSlotTexturePixels, kSlotTexturePixels};
+  engine::GameObject& showcaseCamera =
+      AddStageCamera(world, nullptr, "ShowcaseCamera", kShowcaseAt + engine::Vector3{0, 1.4f, -3.6f},
+                     kShowcaseAt + engine::Vector3{0, 0.6f, 0}, 34);
+  showcaseCamera.GetComponent<engine::Camera>()->targetTexture =
+      engine::RenderTexture{kShowcaseTexture, kSlotTexturePixels, kSlotTexturePixels};
 
+  // The stage stays shown, so a model placed on it starts at once (its props hide);
+  // its camera draws only while the showcase screen shows.
   engine::GameObject& showcaseScreen = BuildShowcaseScreen(world, root, showcase);
   showcase.showcaseCanvas = &showcaseScreen;
-  showcaseScreen.AddComponent<ActiveMonsterCamera>().monsterContainer = &stage;
+  showcaseScreen.AddComponent<ActiveMonsterCamera>().monsterContainer = &showcaseCamera;
 
   // The showroom and the camera over its slots.
   engine::GameObject& showroomObject = world.CreateObject("Showroom");
@@ -282,7 +286,7 @@ engine::GameObject& BuildCollection(engine::World& world) {
   showroom.monsterContainer = &showcase;
   showroom.UNIT_HEIGHT = kSlotSpacing;
   showroom.UNIT_WIDTH = kSlotSpacing;
-  if (const MonsterCollections* catalogue = world.FindObjectOfType<MonsterCollections>()) {
+  if (const MonsterCollections* catalogue = FindInstance<MonsterCollections>(world)) {
     for (std::size_t i = 0; i < catalogue->allies.size(); ++i) {
       showroom.renderTextures.push_back(
           {kFirstSlotTexture + static_cast<int>(i), kSlotTexturePixels, kSlotTexturePixels});
@@ -295,7 +299,7 @@ engine::GameObject& BuildCollection(engine::World& world) {
   screen.AddComponent<ActiveMonsterCamera>().monsterContainer = &slotCamera;
 
   slotCamera.SetActive(false);
-  stage.SetActive(false);
+  showcaseCamera.SetActive(false);
   showcaseScreen.SetActive(false);
   screen.SetActive(false);
   return screen;

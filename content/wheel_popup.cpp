@@ -14,6 +14,7 @@
 #include "game/bonus/fortune_wheel_manager.h"
 #include "game/bonus/spin_buttons.h"
 #include "game/bonus/spin_reward.h"
+#include "game/core/instance_lookup.h"
 #include "game/core/new_reward.h"
 #include "game/ui/orbit.h"
 
@@ -32,7 +33,7 @@ constexpr engine::Color kVideoButton{0.95f, 0.55f, 0.12f, 1};
 constexpr engine::Color kBackButton{0.27f, 0.42f, 0.85f, 1};
 constexpr engine::Color kCover{0.35f, 0.35f, 0.4f, 0.85f};
 constexpr float kWheelSize = 820;
-constexpr float kWheelCentreY = 170;
+constexpr float kWheelCentreY = 120;
 constexpr float kLabelRadius = 270;
 
 // The prize action of a row, as the sector's callback.
@@ -92,7 +93,7 @@ void BuildWheel(engine::World& world, engine::GameObject& panel, FortuneWheelMan
 engine::GameObject& AddSpinButton(engine::World& world, const Popup& popup, const char* name, float x,
                                   engine::Color color, const std::string& label, FortuneWheelManager& wheel,
                                   bool free) {
-  engine::Image& face = AddImage(world, popup.panel, name, {{0.5f, 0.5f}, {x, -400}, {400, kPopupButtonHeight}}, color);
+  engine::Image& face = AddImage(world, popup.panel, name, {{0.5f, 0.5f}, {x, -440}, {400, kPopupButtonHeight}}, color);
   engine::Image& cover = AddImage(world, face.gameObject(), std::string(name) + "Cover",
                                   {{0.5f, 0.5f}, {0, 0}, {400, kPopupButtonHeight}}, kCover);
   cover.raycastTarget = false;
@@ -111,11 +112,11 @@ engine::GameObject& AddSpinButton(engine::World& world, const Popup& popup, cons
 }  // namespace
 
 engine::GameObject& BuildWheelPopup(engine::World& world) {
-  const Popup popup = AddPopup(world, names::kWheelPopup, 40, {980, 1380});
+  const Popup popup = AddPopup(world, names::kWheelPopup, 40, {980, 1500});
   auto& wheel = popup.canvas.AddComponent<FortuneWheelManager>();
   auto& prizes = popup.canvas.AddComponent<SpinReward>();
-  prizes.newReward = world.FindObjectOfType<NewReward>();
-  AddText(world, popup.panel, "WheelTitle", {{0.5f, 0.5f}, {0, 620}, {900, 100}}, "Fortune Wheel", 80, kTitle);
+  prizes.newReward = FindInstance<NewReward>(world);
+  AddText(world, popup.panel, "WheelTitle", {{0.5f, 0.5f}, {0, 650}, {900, 100}}, "Fortune Wheel", 80, kTitle);
   BuildWheel(world, popup.panel, wheel, prizes);
 
   wheel.btn_spin1 = &AddSpinButton(world, popup, names::kFreeSpinButton, -220, kFreeButton, "SPIN", wheel, true);
@@ -123,7 +124,7 @@ engine::GameObject& BuildWheelPopup(engine::World& world) {
   wheel.btn_spin2 =
       &AddSpinButton(world, popup, names::kVideoSpinButton, 220, kVideoButton, "\u25b6 SPIN", wheel, false);
   wheel.btn_back = &AddPopupButton(world, popup, popup.panel, names::kWheelBackButton,
-                                   {{0.5f, 0.5f}, {0, -590}, {600, kPopupButtonHeight}}, "Back", kBackButton,
+                                   {{0.5f, 0.5f}, {0, -630}, {600, kPopupButtonHeight}}, "Back", kBackButton,
                                    [canvas = engine::Ref<engine::GameObject>(&popup.canvas)] {
                                      if (engine::GameObject* shown = canvas.get()) shown->SetActive(false);
                                    })

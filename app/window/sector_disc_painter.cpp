@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-constexpr int kSegmentsPerSector = 12;
+constexpr int kSegmentsPerSector = 16;
 constexpr float kRimShare = 0.04f;  // of the radius
 
 SDL_Color ToSdl(const engine::Color& c) {
