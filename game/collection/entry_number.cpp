@@ -13,6 +13,7 @@ std::optional<int> EntryNumber(std::string_view name) {
 }
 
 void SetLayerRecursively(engine::GameObject& object, int layer) {
+  if (layer < 0) return;  // a layer the content never declared: leave the objects where they are
   object.SetLayer(layer);
   for (engine::GameObject* child : object.children()) SetLayerRecursively(*child, layer);
 }
