@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSegmentsPerSector = 16;
 constexpr float kRimShare = 0.04f;  // of the radius
+constexpr float kSectorGapDegrees = 0.8f;
 
 SDL_Color ToSdl(const engine::Color& c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -50,8 +51,10 @@ void PaintSectorDisc(SDL_Renderer* renderer, const engine::SectorDisc& disc, con
   fan(0, 360, radius, rim);
   for (int i = 0; i < count; ++i) {
     const float middle = disc.firstSectorCentre + turn - share * static_cast<float>(i);
-    // A hair narrower than its share, so the rim shows between sectors.
-    fan(middle - share / 2 + 0.8f, middle + share / 2 - 0.8f, radius * (1 - kRimShare),
+    // A hair narrower than its share, so the rim shows between sectors (a lone sector
+    // is the whole disc).
+    const float gap = count > 1 ? kSectorGapDegrees : 0;
+    fan(middle - share / 2 + gap, middle + share / 2 - gap, radius * (1 - kRimShare),
         ToSdl(disc.sectors[static_cast<std::size_t>(i)]));
   }
   SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
