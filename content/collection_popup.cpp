@@ -230,11 +230,11 @@ engine::GameObject& BuildCollection(engine::World& world) {
   engine::GameObject& root = world.CreateObject(names::kCollectionUI);
 
   // The collection screen, first child of "CollectionUI".
-  const Popup popup = AddPopup(world, "CollectionScreen", kCollectionSortingOrder, {1000, 1640});
+  const Popup popup = AddPopup(world, names::kCollectionScreen, kCollectionSortingOrder, {1000, 1640});
   popup.canvas.SetParent(&root, false);
   engine::GameObject& screen = popup.canvas;
   AddText(world, popup.panel, "CollectionTitle", {{0.5f, 0.5f}, {0, 740}, {900, 100}}, "Collection", 80, kTitle);
-  auto& counter = AddText(world, popup.panel, "CollectionCount", {{0.5f, 0.5f}, {0, 655}, {900, 70}}, "", 48,
+  auto& counter = AddText(world, popup.panel, names::kCollectionCount, {{0.5f, 0.5f}, {0, 655}, {900, 70}}, "", 48,
                           kSubtitle);
   counter.gameObject().AddComponent<MonsterCount>().text = &counter;
 

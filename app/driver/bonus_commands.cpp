@@ -128,7 +128,7 @@ Json CollectionJson(engine::World& world) {
   }
   const engine::ScrollRect* scroll = showroom->scrollRect.get();
   const int total = static_cast<int>(catalogue->allies.size());
-  const engine::GameObject* counter = AnyObjectNamed(world, "CollectionCount");
+  const engine::GameObject* counter = AnyObjectNamed(world, collection_names::kCollectionCount);
   return {{"open", CollectionScreen(world).activeInHierarchy()},
           {"counter", TextOf(counter)},
           {"rows", rows},

@@ -6,6 +6,8 @@
 namespace collection_names {
 
 inline constexpr const char* kCollectionUI = "CollectionUI";  // its first child is the collection screen
+inline constexpr const char* kCollectionScreen = "CollectionScreen";
+inline constexpr const char* kCollectionCount = "CollectionCount";  // "Unlocked: h/N"
 inline constexpr const char* kCollectionList = "CollectionList";
 inline constexpr const char* kShowcaseScreen = "ShowcaseScreen";
 inline constexpr const char* kCollectionHudButton = "CollectionButton";
