@@ -93,9 +93,14 @@ Json Spin(Driver& driver, const Driver::Arguments& args) {
   if (!free && args[1] != "paid") throw CommandError("spin free or spin paid, not '" + args[1] + "'");
   engine::World& world = driver.world();
   FortuneWheelManager& wheel = RequireWheel(world);
-  if (args.size() == 3) world.random().Seed(static_cast<std::uint32_t>(IntArgument(args, 2, "seed")));
-  // As the player does: open the popup, then press its button (which may be off).
-  wheel.gameObject().SetActive(true);
+  const std::optional<int> seed = args.size() == 3 ? std::optional(IntArgument(args, 2, "seed")) : std::nullopt;
+  // As the player does: open the popup and let its buttons show their state for a
+  // frame, then press one (which may be off).
+  if (!wheel.gameObject().activeInHierarchy()) {
+    wheel.gameObject().SetActive(true);
+    driver.StepFrames(1);
+  }
+  if (seed) world.random().Seed(static_cast<std::uint32_t>(*seed));
   engine::GameObject& button = RequireObject(world, free ? bonus_names::kFreeSpinButton : bonus_names::kVideoSpinButton);
   const bool fired = world.Service<engine::InterfaceEvents>().Click(button);
   driver.StepFrames(1);
