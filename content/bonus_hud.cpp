@@ -1,6 +1,7 @@
 #include "content/bonus_hud.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/audio_clips.h"
@@ -8,6 +9,7 @@
 #include "content/interface_builder.h"
 #include "content/wheel_popup.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -26,6 +28,7 @@
 #include "game/collection/collection_widgets.h"
 #include "game/core/game_values.h"
 #include "game/ui/buttun_scaler.h"
+#include "game/ui/pulse.h"
 
 namespace content {
 
@@ -85,6 +88,20 @@ void CallOn(engine::GameObject& object) {
   if (T* target = object.GetComponent<T>()) (target->*Operation)();
 }
 
+// One looping beat, which the HUD button's pulse follows.
+std::shared_ptr<const engine::AnimatorController> PulseController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorState beat;
+    beat.name = "Pulse";
+    beat.clip.length = 0.9f;
+    beat.clip.looping = true;
+    c->states.push_back(beat);
+    return c;
+  }();
+  return controller;
+}
+
 void BuildWheelButton(engine::World& world, engine::GameObject& canvas, engine::AudioSource& click,
                       engine::GameObject& wheelPopup) {
   RoundButton wheel = AddRoundButton(world, canvas, names::kWheelHudButton, 0, kWheelFace, "SPIN", click,
@@ -92,7 +109,8 @@ void BuildWheelButton(engine::World& world, engine::GameObject& canvas, engine::
                                        if (engine::GameObject* shown = popup.get()) shown->SetActive(true);
                                      });
   // Its animator is what the badge switches on while a free spin is ready.
-  wheel.object.AddComponent<engine::Animator>();
+  wheel.object.AddComponent<engine::Animator>().controller = PulseController();
+  wheel.object.AddComponent<Pulse>();
   auto& badge = AddImage(world, wheel.object, names::kWheelBadge, {{1, 1}, {-18, -18}, {40, 40}}, kBadge);
   badge.raycastTarget = false;
   badge.gameObject().AddComponent<SpinNotify>();
