@@ -9,6 +9,16 @@
 #include "game/core/instance_lookup.h"
 #include "game/core/new_reward.h"
 
+namespace {
+
+// The prize base now: prizes are taken at the moment they are granted.
+float Base() {
+  const GameValues* values = GameValues::values.get();
+  return values ? GetMostValuedUpgrade(*values) : 0.0f;
+}
+
+}  // namespace
+
 float GetMostValuedUpgrade(const GameValues& values) {
   return std::max({static_cast<float>(values.nextIncomePrice), static_cast<float>(values.nextMonsterPrice),
                    static_cast<float>(values.nextSpeedPrice)});
@@ -29,13 +39,6 @@ void SpinReward::Pay(float prize) {
   world().log().Write("Fortune wheel: no reward display; the prize goes straight to gold");
   if (GameValues* values = GameValues::values.get()) values->gold += static_cast<double>(prize);
 }
-
-namespace {
-float Base() {
-  const GameValues* values = GameValues::values.get();
-  return values ? GetMostValuedUpgrade(*values) : 0.0f;
-}
-}  // namespace
 
 void SpinReward::Reward1() {
   if (BoostTimers* boosts = Boosts("speed boost")) boosts->speedTimer += kBoostSeconds;
