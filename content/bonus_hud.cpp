@@ -7,9 +7,9 @@
 #include "content/audio_clips.h"
 #include "content/collection_popup.h"
 #include "content/interface_builder.h"
+#include "content/looping_controller.h"
 #include "content/wheel_popup.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -90,15 +90,7 @@ void CallOn(engine::GameObject& object) {
 
 // One looping beat, which the HUD button's pulse follows.
 std::shared_ptr<const engine::AnimatorController> PulseController() {
-  static const auto controller = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    engine::AnimatorState beat;
-    beat.name = "Pulse";
-    beat.clip.length = 0.9f;
-    beat.clip.looping = true;
-    c->states.push_back(beat);
-    return c;
-  }();
+  static const auto controller = LoopingController("Pulse", 0.9f);
   return controller;
 }
 
