@@ -115,9 +115,10 @@ TEST(FortuneWheel, ButtonsAreHiddenAndOffWhileTheWheelTurnsAndBackAfterwards) {
 TEST(FortuneWheel, TheFreeButtonShowsTheCooldownAfterAFreeSpinAndSpinOnceItEnds) {
   WheelScene scene(OnlyFirstOfEight());
   EXPECT_EQ(scene.freeLabel(), "SPIN");
+  // A click lands before the frame's ticks, as the pointer's does.
   scene.wheel->TurnWheelButtonClick(true);
   EXPECT_EQ(scene.values->freespinTimer, FortuneWheelManager::kFreeSpinCooldown);
-  scene.freeButton->Update();
+  scene.RunFor(bonus_test::kStep);
   EXPECT_EQ(scene.freeLabel(), "05:00");
   EXPECT_FALSE(scene.freeInteractable());
   EXPECT_TRUE(scene.coverOn());
