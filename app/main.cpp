@@ -9,6 +9,7 @@
 #include "app/app_options.h"
 #include "app/driver/ads_commands.h"
 #include "app/driver/battle_commands.h"
+#include "app/driver/bonus_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -36,6 +37,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterScreenshotCommand(driver, app::FindFontFile(options.fontFile));
   app::RegisterRemoteCommands(driver);
   app::RegisterBattleCommands(driver);
+  app::RegisterBonusCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/tsv_table.h"
 #include "engine/base/color.h"
 #include "engine/render/figure.h"
 
@@ -29,12 +30,6 @@ struct AllyRow : LadderRow {
 
 struct EnemyRow : LadderRow {
   float reward = 0;
-};
-
-template <class Row>
-struct ParsedTable {
-  std::vector<Row> rows;
-  std::vector<std::string> errors;  // "line 12: ..." for every line that could not be read
 };
 
 // The levels must run 1, 2, 3 ... in order; a gap or a repeat is an error.

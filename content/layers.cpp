@@ -1,7 +1,6 @@
 #include "content/layers.h"
 
 #include "engine/render/layers.h"
-#include "game/battle/battle_names.h"
 #include "game/playground/playground_names.h"
 
 namespace content {
@@ -10,7 +9,7 @@ void DeclareLayers() {
   engine::Layers::Declare(8, playground_names::kPlatformLayer);
   engine::Layers::Declare(9, playground_names::kMonsterLayer);
   engine::Layers::Declare(10, playground_names::kShowroomLayer);
-  engine::Layers::Declare(11, battle_names::kBattleLayer);
+  engine::Layers::Declare(11, playground_names::kCanvasCamLayer);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/looping_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/text_mesh.h"
 #include "engine/core/world.h"
@@ -36,16 +37,7 @@ engine::GameObject& AddFigure(engine::World& world, engine::GameObject& parent, 
 
 // One looping idle clip: models breathe on the field; the battle adds its own states.
 std::shared_ptr<const engine::AnimatorController> IdleController() {
-  static const auto controller = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    engine::AnimatorState idle;
-    idle.name = "Idle";
-    idle.clip.length = 1.2f;
-    idle.clip.looping = true;
-    c->states.push_back(idle);
-    c->entryState = "Idle";
-    return c;
-  }();
+  static const auto controller = LoopingController("Idle", 1.2f);
   return controller;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/audio_clips.h"
 #include "content/battle_scene.h"
+#include "content/bonus_hud.h"
 #include "content/catalogue_table.h"
 #include "content/effects.h"
 #include "content/monster_models.h"
@@ -198,6 +199,7 @@ void BuildPlaygroundScene(engine::World& world) {
 
   BuildPlaygroundHud(world, values, spawner, autoMerge);
   BuildBattle(world, values);
+  BuildBonusFeatures(world, values);
   BuildOfflineEarnings(world);
   BuildConnectivityGate(world);
 }

@@ -46,9 +46,9 @@ void BuildDeveloperLog(engine::World& world) {
   msg.SetActive(false);
 
   engine::Ref<Devlogger> loggerRef(&logger);
-  // Top left, under the top bar: the bottom edge belongs to the banner, and the gap above
-  // the field to the connectivity panel.
-  logger.buttonText = &AddLabelledButton(world, canvas, "DevLogButton", {{0, 1}, {110, -212}, {200, 56}}, kLogButton,
+  // Top right, under the top bar: the bottom edge belongs to the banner, the left edge to
+  // the round buttons and the gap above the field to the connectivity panel.
+  logger.buttonText = &AddLabelledButton(world, canvas, "DevLogButton", {{1, 1}, {-110, -212}, {200, 56}}, kLogButton,
                                          "Open Log", 26, {1, 1, 1, 1}, [loggerRef] {
                                            if (Devlogger* devlogger = loggerRef.get()) devlogger->ToggleLogger();
                                          });
@@ -64,15 +64,17 @@ void BuildRemoteServices(engine::World& world) {
 }
 
 void BuildConnectivityGate(engine::World& world) {
-  engine::GameObject& canvas = AddCanvas(world, "ConnectivityUI", 50);
-  // In the gap above the field, which the battle view leaves free as well.
-  engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, {0, -475}, {960, 170}});
+  // Over the playground interface, under the battle screen and every popup.
+  engine::GameObject& canvas = AddCanvas(world, "ConnectivityUI", 5);
+  // In the gap above the field, beside the column of round buttons; the battle view
+  // leaves it free as well.
+  engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, {50, -475}, {820, 170}});
   auto& gate = gateObject.AddComponent<NoInternet>();
 
-  engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {960, 170}},
+  engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {820, 170}},
                                   kOfflineBackground);
-  AddText(world, panel.gameObject(), "OfflineMessage", {{0.5f, 0.5f}, {-130, 0}, {640, 150}},
-          "No internet connection.\nCheck your network and retry.", 34);
+  AddText(world, panel.gameObject(), "OfflineMessage", {{0.5f, 0.5f}, {-125, 0}, {540, 150}},
+          "No internet connection.\nCheck your network and retry.", 31);
   engine::Ref<NoInternet> gateRef(&gate);
   AddLabelledButton(world, panel.gameObject(), "RetryButton", {{1, 0.5f}, {-150, 0}, {240, 110}}, kRetryButton,
                     "Retry", 40, kDarkText, [gateRef] {

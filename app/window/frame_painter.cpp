@@ -11,7 +11,7 @@ constexpr SDL_Color kBackground{34, 40, 58, 255};
 FramePainter::FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile)
     : texts_(renderer, fontFile),
       worldPainter_(renderer, pixelFormat, texts_),
-      interfacePainter_(renderer, texts_) {}
+      interfacePainter_(renderer, texts_, worldPainter_) {}
 
 void FramePainter::Paint(engine::World& world) {
   worldPainter_.Paint(world, kBackground);

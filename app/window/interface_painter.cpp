@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "app/window/sector_disc_painter.h"
 #include "app/window/text_cache.h"
+#include "app/window/world_painter.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/sector_disc.h"
 #include "engine/ui/text.h"
 #include "engine/core/world.h"
 
@@ -141,6 +146,22 @@ void InterfacePainter::PaintText(const engine::Text& text, const engine::Rect& r
   }
 }
 
+void InterfacePainter::PaintRawImage(engine::World& world, const engine::RawImage& image, const engine::Rect& rect,
+                                     const SDL_Rect* clip) {
+  if (!image.texture) return;
+  for (const engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) {
+    if (!camera->enabled() || !camera->targetTexture || camera->targetTexture->id != image.texture->id) continue;
+    const SDL_FRect area = ToSdl(rect);
+    SDL_Rect within{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+                    static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
+    if (clip && !SDL_IntersectRect(&within, clip, &within)) return;
+    SDL_RenderSetClipRect(renderer_, &within);
+    models_.PaintThrough(world, *camera, area);
+    SDL_RenderSetClipRect(renderer_, clip);
+    return;
+  }
+}
+
 void InterfacePainter::Paint(engine::World& world) {
   screenHeight_ = static_cast<float>(world.screen().height);
   for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
@@ -149,16 +170,21 @@ void InterfacePainter::Paint(engine::World& world) {
     const engine::GameObject& object = graphic->gameObject();
     const engine::Rect rect = rectTransform->screenRect();
     const std::optional<engine::Rect> clip = engine::InterfaceClipRect(object);
+    SDL_Rect clipPixels{};
     if (clip) {
       const SDL_FRect f = ToSdl(*clip);
-      const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
-                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
-      SDL_RenderSetClipRect(renderer_, &r);
+      clipPixels = {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                    static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+      SDL_RenderSetClipRect(renderer_, &clipPixels);
     }
     if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
       PaintImage(*image, rect, IsPressed(object));
     } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
       PaintText(*text, rect, CanvasUnit(object));
+    } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(graphic)) {
+      PaintSectorDisc(renderer_, *disc, ToSdl(rect));
+    } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
+      PaintRawImage(world, *raw, rect, clip ? &clipPixels : nullptr);
     }
     if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
   }

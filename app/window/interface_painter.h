@@ -1,11 +1,13 @@
 #pragma once
 // Draws the interface over the world: every graphic of every canvas in draw order,
-// images as rectangles with their fill (bars and dials), texts with the font.
+// images as rectangles with their fill (bars and dials), texts with the font, sector
+// discs turned by their rotation, and raw images as what their texture's camera sees.
 
 #include <SDL.h>
 
 namespace engine {
 class Image;
+class RawImage;
 class Text;
 class World;
 struct Rect;
@@ -14,10 +16,12 @@ struct Rect;
 namespace app {
 
 class TextCache;
+class WorldPainter;
 
 class InterfacePainter {
  public:
-  InterfacePainter(SDL_Renderer* renderer, TextCache& texts) : renderer_(renderer), texts_(texts) {}
+  InterfacePainter(SDL_Renderer* renderer, TextCache& texts, WorldPainter& models)
+      : renderer_(renderer), texts_(texts), models_(models) {}
 
   void Paint(engine::World& world);
 
@@ -25,9 +29,14 @@ class InterfacePainter {
   SDL_FRect ToSdl(const engine::Rect& rect) const;
   void PaintImage(const engine::Image& image, const engine::Rect& rect, bool pressed);
   void PaintText(const engine::Text& text, const engine::Rect& rect, float unit);
+  // What the shown camera drawing into the image's texture sees, clipped to the image
+  // and to `clip` (the scroll viewport it lies in, if any).
+  void PaintRawImage(engine::World& world, const engine::RawImage& image, const engine::Rect& rect,
+                     const SDL_Rect* clip);
 
   SDL_Renderer* renderer_;
   TextCache& texts_;
+  WorldPainter& models_;
   float screenHeight_ = 0;
 };
 

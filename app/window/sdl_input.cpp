@@ -62,6 +62,11 @@ WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, 
         input.MovePointer(ToScreen(window, screen, event.motion.x, event.motion.y));
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.ScrollWheel({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+      break;
+    }
     case SDL_FINGERDOWN: {
       const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
       UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Began);

@@ -57,7 +57,7 @@ std::span<const SDL_Vertex> WorldPainter::PolygonList::VerticesOf(const Polygon&
 }
 
 SDL_FPoint WorldPainter::ToPixels(engine::Vector3 viewport) const {
-  return {viewport.x * width_, (1.0f - viewport.y) * height_};
+  return {left_ + viewport.x * width_, top_ + (1.0f - viewport.y) * height_};
 }
 
 void WorldPainter::ProjectCorners() {
@@ -207,29 +207,47 @@ void WorldPainter::DrawFiguresAndLabels() {
   drawLabelsFartherThan(-1);
 }
 
-void WorldPainter::Paint(engine::World& world, SDL_Color background) {
+void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, const SDL_FRect& area,
+                           bool floorApart) {
   floor_.Clear();
   figures_.Clear();
   labels_.clear();
-  const engine::Camera* camera = engine::Camera::Main(world);
-  if (camera) {
-    view_ = camera->projection();
-    const engine::Vector2 size = camera->pixelSize();
-    width_ = size.x;
-    height_ = size.y;
-    const engine::LayerMask floorLayers = engine::LayerMask::GetMask({kFloorLayer});
-    for (const auto& object : world.objects()) {
-      if (!object->activeInHierarchy()) continue;
-      adding_ = floorLayers.Contains(object->layer()) ? &floor_ : &figures_;
-      for (const auto& component : object->components()) {
-        if (!component->enabled()) continue;
-        if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {
-          AddFigure(*figure);
-        } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component.get())) {
-          AddLabel(*text);
-        }
+  view_ = camera.projection();
+  left_ = area.x;
+  top_ = area.y;
+  width_ = area.w;
+  height_ = area.h;
+  const engine::LayerMask floorLayers = engine::LayerMask::GetMask({kFloorLayer});
+  for (const auto& object : world.objects()) {
+    if (!object->activeInHierarchy() || !camera.cullingMask.Contains(object->layer())) continue;
+    adding_ = floorApart && floorLayers.Contains(object->layer()) ? &floor_ : &figures_;
+    for (const auto& component : object->components()) {
+      if (!component->enabled()) continue;
+      if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {
+        AddFigure(*figure);
+      } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component.get())) {
+        AddLabel(*text);
       }
     }
+  }
+}
+
+void WorldPainter::DrawCollected() {
+  figures_.SortFarFirst();
+  std::stable_sort(labels_.begin(), labels_.end(),
+                   [](const Label& a, const Label& b) { return a.depth > b.depth; });
+  DrawFiguresAndLabels();
+}
+
+void WorldPainter::Paint(engine::World& world, SDL_Color background) {
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (camera) {
+    const engine::Vector2 size = camera->pixelSize();
+    Collect(world, *camera, {0, 0, size.x, size.y}, true);
+  } else {
+    floor_.Clear();
+    figures_.Clear();
+    labels_.clear();
   }
 
   floor_.SortFarFirst();
@@ -239,11 +257,13 @@ void WorldPainter::Paint(engine::World& world, SDL_Color background) {
     floorInOrder_.insert(floorInOrder_.end(), vertices.begin(), vertices.end());
   }
   floorCache_.Draw(background, floorInOrder_);
+  DrawCollected();
+}
 
-  figures_.SortFarFirst();
-  std::stable_sort(labels_.begin(), labels_.end(),
-                   [](const Label& a, const Label& b) { return a.depth > b.depth; });
-  DrawFiguresAndLabels();
+void WorldPainter::PaintThrough(engine::World& world, const engine::Camera& camera, const SDL_FRect& area) {
+  // A small view inside the interface: no background and no cached floor of its own.
+  Collect(world, camera, area, false);
+  DrawCollected();
 }
 
 }  // namespace app

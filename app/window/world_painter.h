@@ -1,8 +1,9 @@
 #pragma once
-// Draws the 3D world through the main camera's projection: figures as shaded
-// polygons and world texts, far things first. The figures on the floor layer lie
-// under everything else and change rarely; they are drawn with the background
-// through a cached image.
+// Draws the 3D world through a camera's projection: figures as shaded polygons and
+// world texts, far things first, of the layers the camera draws. The main camera draws
+// onto the whole window; there the figures on the floor layer lie under everything else
+// and change rarely, so they are drawn with the background through a cached image. A
+// camera with a target texture draws where an interface image shows that texture.
 
 #include <SDL.h>
 
@@ -32,6 +33,8 @@ class WorldPainter {
   void Paint(engine::World& world, SDL_Color background);
   // The renderer lost its textures' contents (a device reset).
   void ForgetCachedImages() { floorCache_.Forget(); }
+  // Through `camera`, onto `area` of the window (pixels, y down).
+  void PaintThrough(engine::World& world, const engine::Camera& camera, const SDL_FRect& area);
 
  private:
   struct Polygon {
@@ -67,12 +70,18 @@ class WorldPainter {
   // A flat face through corners_ at `corners`, in order.
   void AddFace(std::span<const int> corners, engine::Vector3 normal, const engine::Color& color, float depth);
   void AddLabel(const engine::TextMesh& text);
+  // The figures and labels `camera` sees, laid onto `area`; with `floorApart` the floor
+  // layer's figures go to floor_.
+  void Collect(engine::World& world, const engine::Camera& camera, const SDL_FRect& area, bool floorApart);
+  // The collected figures, far first, with the labels at their depth.
+  void DrawCollected();
   void DrawFiguresAndLabels();
 
   TextCache& texts_;
   FloorCache floorCache_;
   GeometryBatch batch_;
   engine::CameraProjection view_;
+  float left_ = 0, top_ = 0;
   float width_ = 1, height_ = 1;
   PolygonList floor_;
   PolygonList figures_;

@@ -35,6 +35,7 @@ void Input::EndFrame() {
   pointerDown_ = false;
   pointerUp_ = false;
   keysDown_.clear();
+  scrollDelta_ = {};
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });

@@ -37,6 +37,8 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   bool GetKeyDown(std::string_view key) const { return keysDown_.contains(std::string(key)); }
+  // The mouse wheel's turn this frame: y positive away from the player (scroll up).
+  Vector2 mouseScrollDelta() const { return scrollDelta_; }
 
   // Feeding, between frames. The primary pointer belongs to the one pointer that
   // pressed it until that pointer releases it: a press while it is held (a second
@@ -51,6 +53,8 @@ class Input {
   void CancelPointer();
   void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
   void PressKey(std::string key) { keysDown_.insert(std::move(key)); }
+  // Turns add up until the frame that reads them ends.
+  void ScrollWheel(Vector2 delta) { scrollDelta_ = scrollDelta_ + delta; }
 
   // Called by the world after every frame: the one-frame flags expire.
   void EndFrame();
@@ -62,6 +66,7 @@ class Input {
   Vector2 pointerPosition_;
   std::vector<Touch> touches_;
   std::unordered_set<std::string> keysDown_;
+  Vector2 scrollDelta_;
 };
 
 }  // namespace engine

@@ -49,6 +49,16 @@ void InterfaceEvents::Route() {
   } else if (!input.GetMouseButton()) {
     captured_ = false;
   }
+  if (input.mouseScrollDelta() != Vector2{}) Wheel(point, input.mouseScrollDelta());
+}
+
+void InterfaceEvents::Wheel(Vector2 point, Vector2 turn) {
+  Graphic* hit = GraphicAt(point);
+  ScrollRect* scroll = hit ? hit->gameObject().GetComponentInParent<ScrollRect>() : nullptr;
+  if (!scroll || !scroll->isActiveAndEnabled()) return;
+  // Turning the wheel away from the player shows what lies above: the content moves
+  // down, as a drag downwards would move it.
+  scroll->ScrollBy(Vector2{turn.x, -turn.y} * wheelStep);
 }
 
 void InterfaceEvents::Press(Vector2 point) {

@@ -8,7 +8,7 @@
 // has a Button that is clickable, the button is pressed and becomes the selected object.
 // The release clicks it only if it lands on the same button. A press inside a
 // ScrollRect that travels `dragThreshold` pixels scrolls the list instead and cancels
-// the button press.
+// the button press. A turn of the mouse wheel scrolls the list under the pointer.
 //
 // Turned on per world by asking for it once: world.Service<InterfaceEvents>().
 
@@ -26,6 +26,7 @@ class InterfaceEvents : public WorldService {
   explicit InterfaceEvents(World& world);
 
   float dragThreshold = 10;  // screen pixels
+  float wheelStep = 60;      // screen pixels a list scrolls per notch of the mouse wheel
 
   // The topmost raycast-target graphic at the point; null over nothing.
   Graphic* GraphicAt(Vector2 screenPoint) const;
@@ -47,6 +48,8 @@ class InterfaceEvents : public WorldService {
   // True when the release clicked the pressed button.
   bool Release(Vector2 point);
   void CancelPress();
+  // Scrolls the list under the pointer.
+  void Wheel(Vector2 point, Vector2 turn);
   Button* ButtonAt(Vector2 point) const;
 
   World& world_;

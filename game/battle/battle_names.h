@@ -3,6 +3,8 @@
 // battle's objects find one another. The scene builder, the components, the driver and
 // the test fixtures all spell them from here.
 
+#include "game/playground/playground_names.h"
+
 namespace battle_names {
 
 // Objects found by name.
@@ -14,7 +16,7 @@ inline constexpr const char* kAllyTag = "Ally";
 inline constexpr const char* kEnemyTag = "Enemy";
 
 // The render layer the battle camera draws.
-inline constexpr const char* kBattleLayer = "CanvasCam";
+inline constexpr const char* kBattleLayer = playground_names::kCanvasCamLayer;
 
 // Children of "BattleField".
 inline constexpr int kAllySide = 0;

@@ -38,11 +38,6 @@ void SetChildActive(engine::GameObject& object, int index, bool active) {
   if (engine::GameObject* child = object.GetChild(index)) child->SetActive(active);
 }
 
-// Each income level adds 5 % from level 2 on; level 1 pays the plain income.
-float IncomeFactor(int incomeLevel) {
-  return incomeLevel == 1 ? 1.0f : static_cast<float>(incomeLevel) * 0.05f + 1.0f;
-}
-
 void PlaceOn(engine::GameObject& monster, engine::GameObject& platform) {
   monster.transform().SetPosition(platform.transform().position());
   monster.SetParent(&platform);
@@ -59,6 +54,10 @@ int SpawnLevel(const GameValues& values) {
 }
 
 }  // namespace
+
+float IncomeFactor(int incomeLevel) {
+  return incomeLevel == 1 ? 1.0f : static_cast<float>(incomeLevel) * 0.05f + 1.0f;
+}
 
 // --- start-up and frame tick ---------------------------------------------------------
 

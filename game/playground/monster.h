@@ -18,6 +18,10 @@
 
 class MonsterSpawner;
 
+// The income upgrade's factor on a monster's income: each income level adds 5 % from
+// level 2 on; level 1 pays the plain income.
+float IncomeFactor(int incomeLevel);
+
 // A monster on the field. It keeps its level and record, pays its income through the
 // gold tick (IncomeSource), rises to the spawn level, and handles the playground's one
 // gesture: press on it, drag it over the platforms, and release it to move, merge,

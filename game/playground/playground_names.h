@@ -16,10 +16,12 @@ inline constexpr const char* kMonsterTag = "Monster";
 inline constexpr const char* kPlatformTag = "Platform";
 
 // Layers the content declares: what the drag ray tests, what the monsters stand on,
-// and the collection's showroom.
+// the collection's showroom, and the models that cameras other than the main one
+// draw (the battle set, the collection's slots).
 inline constexpr const char* kPlatformLayer = "Platform";
 inline constexpr const char* kMonsterLayer = "Monster";
 inline constexpr const char* kShowroomLayer = "Showroom";
+inline constexpr const char* kCanvasCamLayer = "CanvasCam";
 
 // Children by index.
 inline constexpr int kStandingMonster = 0;  // of a platform: the monster on it

@@ -91,6 +91,26 @@ TEST_F(ScrollRectTest, ContentCannotBeDraggedPastItsEnds) {
   EXPECT_FLOAT_EQ(content->screenRect().y, kViewport.y - 50);
 }
 
+TEST_F(ScrollRectTest, TheMouseWheelScrollsTheListUnderThePointerWithinItsEnds) {
+  MakeVertical(1000, 10);
+  const InterfaceEvents& events = world.Service<InterfaceEvents>();
+  MoveTo({250, 400});
+  world.input().ScrollWheel({0, -1});  // towards the player: further down the list
+  world.input().ScrollWheel({0, -1});  // turns within a frame add up
+  world.Step(kStep);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2 * events.wheelStep);
+  world.Step(kStep);  // the turn lasts one frame
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2 * events.wheelStep);
+  world.input().ScrollWheel({0, 50});
+  world.Step(kStep);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);  // back at the top, and no further
+  // Off the list the wheel scrolls nothing.
+  MoveTo({50, 100});
+  world.input().ScrollWheel({0, -1});
+  world.Step(kStep);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+}
+
 TEST_F(ScrollRectTest, HorizontalListScrollsSidewaysOnly) {
   MakeHorizontal(900);
   Drag({300, 300}, {200, 500});

@@ -1,0 +1,179 @@
+#include "content/bonus_hud.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/audio_clips.h"
+#include "content/collection_popup.h"
+#include "content/interface_builder.h"
+#include "content/looping_controller.h"
+#include "content/wheel_popup.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/layers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sector_disc.h"
+#include "engine/ui/text.h"
+#include "game/bonus/bonus_names.h"
+#include "game/bonus/inactive_timer.h"
+#include "game/bonus/mini_game_button.h"
+#include "game/bonus/rewaed_gold.h"
+#include "game/bonus/spin_buttons.h"
+#include "game/collection/collection_names.h"
+#include "game/collection/collection_widgets.h"
+#include "game/core/game_values.h"
+#include "game/ui/buttun_scaler.h"
+#include "game/ui/pulse.h"
+
+namespace content {
+
+namespace {
+
+namespace names = bonus_names;
+
+constexpr engine::Color kInvisible{0, 0, 0, 0};
+constexpr engine::Color kLabel{1, 1, 1, 1};
+constexpr engine::Color kWheelFace{0.95f, 0.55f, 0.12f, 1};
+constexpr engine::Color kCollectionFace{0.55f, 0.35f, 0.85f, 1};
+constexpr engine::Color kMiniGameFace{0.16f, 0.62f, 0.78f, 1};
+constexpr engine::Color kMiniGameLocked{0.3f, 0.32f, 0.38f, 1};
+constexpr engine::Color kBadge{0.9f, 0.12f, 0.15f, 1};
+constexpr engine::Color kPendingText{1.0f, 0.86f, 0.3f, 1};
+constexpr engine::Color kRingBack{0.08f, 0.09f, 0.14f, 0.8f};
+constexpr engine::Color kRing{1.0f, 0.78f, 0.2f, 1};
+constexpr engine::Color kAdIcon{0.85f, 0.2f, 0.2f, 1};
+constexpr float kButtonSize = 150;  // canvas units: 75 pixels at 540 x 960
+constexpr float kColumnX = 95;
+constexpr float kColumnTop = -235;  // from the top edge
+constexpr float kColumnStep = 160;
+
+struct RoundButton {
+  engine::GameObject& object;  // carries the Button
+  engine::SectorDisc& face;
+};
+
+// A round button: an invisible square that takes the press, a disc as its face, and a
+// caption over it. Its click plays the click sound, then runs `onClick` on the button's
+// object (where the component it calls lives).
+RoundButton AddRoundButton(engine::World& world, engine::GameObject& canvas, const char* name, int row,
+                           engine::Color color, const std::string& caption, engine::AudioSource& click,
+                           std::function<void(engine::GameObject&)> onClick) {
+  engine::Image& hit = AddImage(world, canvas, name,
+                                {{0, 1}, {kColumnX, kColumnTop - kColumnStep * static_cast<float>(row)},
+                                 {kButtonSize, kButtonSize}},
+                                kInvisible);
+  auto& face = AddRect(world, hit.gameObject(), std::string(name) + "Face", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}})
+                   .AddComponent<engine::SectorDisc>();
+  face.sectors = {color};
+  face.rim = {1, 1, 1, 0.9f};
+  AddText(world, hit.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, caption,
+          34, kLabel);
+  auto& button = hit.gameObject().AddComponent<engine::Button>();
+  button.onClick.AddListener([sound = engine::Ref<engine::AudioSource>(&click),
+                              self = engine::Ref<engine::GameObject>(&hit.gameObject()), onClick = std::move(onClick)] {
+    if (const GameValues* values = GameValues::values.get()) values->PlaySound(sound.get());
+    if (engine::GameObject* object = self.get()) onClick(*object);
+  });
+  return {hit.gameObject(), face};
+}
+
+// Runs a component's click operation on the button's object.
+template <class T, void (T::*Operation)()>
+void CallOn(engine::GameObject& object) {
+  if (T* target = object.GetComponent<T>()) (target->*Operation)();
+}
+
+// One looping beat, which the HUD button's pulse follows.
+std::shared_ptr<const engine::AnimatorController> PulseController() {
+  static const auto controller = LoopingController("Pulse", 0.9f);
+  return controller;
+}
+
+void BuildWheelButton(engine::World& world, engine::GameObject& canvas, engine::AudioSource& click,
+                      engine::GameObject& wheelPopup) {
+  RoundButton wheel = AddRoundButton(world, canvas, names::kWheelHudButton, 0, kWheelFace, "SPIN", click,
+                                     [popup = engine::Ref<engine::GameObject>(&wheelPopup)](engine::GameObject&) {
+                                       if (engine::GameObject* shown = popup.get()) shown->SetActive(true);
+                                     });
+  // Its animator is what the badge switches on while a free spin is ready.
+  wheel.object.AddComponent<engine::Animator>().controller = PulseController();
+  wheel.object.AddComponent<Pulse>();
+  auto& badge = AddImage(world, wheel.object, names::kWheelBadge, {{1, 1}, {-18, -18}, {40, 40}}, kBadge);
+  badge.raycastTarget = false;
+  badge.gameObject().AddComponent<SpinNotify>();
+}
+
+void BuildMiniGameButton(engine::World& world, engine::GameObject& canvas, engine::AudioSource& click) {
+  RoundButton mini = AddRoundButton(world, canvas, names::kMiniGameHudButton, 2, kMiniGameLocked, "", click,
+                                    CallOn<MiniGameButton, &MiniGameButton::OnClick>);
+  auto& button = mini.object.AddComponent<MiniGameButton>();
+  mini.object.AddComponent<ButtunScaler>();
+  // Unlocked, the game's own face shows over the grey one.
+  auto& open = AddRect(world, mini.object, "MiniGameOpen", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}});
+  open.AddComponent<engine::SectorDisc>().sectors = {kMiniGameFace};
+  AddText(world, open, "MiniGameOpenCaption", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "PLAY", 34, kLabel);
+  button.activeImage = &open.AddComponent<engine::Image>();
+  button.activeImage->color = kInvisible;
+  button.activeImage->raycastTarget = false;
+  button.time = &AddText(world, mini.object, "MiniGameTime", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "", 36, kLabel);
+}
+
+void BuildPendingReward(engine::World& world, engine::GameObject& canvas) {
+  engine::Text& label = AddText(world, canvas, names::kPendingRewardLabel, {{0.5f, 1}, {0, -195}, {560, 60}}, "", 40,
+                                kPendingText);
+  label.gameObject().AddComponent<RewaedGold>();
+}
+
+void BuildInactivityRing(engine::World& world, engine::GameObject& canvas) {
+  engine::GameObject& holder = AddRect(world, canvas, names::kInactivityRing, {{0.5f, 0.5f}, {0, 560}, {200, 200}});
+  auto& timer = holder.AddComponent<InactiveTimer>();
+  timer.bg = &AddImage(world, holder, "InactiveBg", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, kRingBack);
+  timer.image = &AddImage(world, holder, "InactiveRing", {{0.5f, 0.5f}, {0, 0}, {170, 170}}, kRing);
+  timer.image->fillMethod = engine::FillMethod::Radial360;
+  timer.text = &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 10}, {160, 90}}, "", 72, {0.1f, 0.1f, 0.16f, 1});
+  timer.adIcon = &AddImage(world, holder, "InactiveAdIcon", {{0.5f, 0.5f}, {0, -130}, {110, 56}}, kAdIcon);
+  AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {110, 56}}, "AD", 36, kLabel);
+  for (engine::Graphic* part : {static_cast<engine::Graphic*>(timer.bg.get()), static_cast<engine::Graphic*>(timer.image.get()),
+                                static_cast<engine::Graphic*>(timer.text.get()), static_cast<engine::Graphic*>(timer.adIcon.get())}) {
+    part->raycastTarget = false;
+    part->gameObject().SetActive(false);
+  }
+}
+
+}  // namespace
+
+void BuildBonusFeatures(engine::World& world, GameValues& values) {
+  engine::GameObject* hud = values.playgroundUI.get();
+  if (!hud) {
+    world.log().Write("Bonus features need the playground HUD; none was built");
+    return;
+  }
+  auto& click = hud->AddComponent<engine::AudioSource>();
+  click.SetClip(world.Service<engine::AudioClips>().Load(kClickClip));
+  click.SetPlayOnAwake(false);
+
+  // The models of the browser are drawn into the interface by its own cameras, never by
+  // the main one.
+  if (engine::Camera* main = engine::Camera::Main(world)) {
+    main->cullingMask.value &= ~engine::LayerMask::GetMask({collection_names::kCanvasCamLayer}).value;
+  }
+
+  engine::GameObject& wheelPopup = BuildWheelPopup(world);
+  engine::GameObject& collection = BuildCollection(world);
+  BuildWheelButton(world, *hud, click, wheelPopup);
+  const RoundButton collectionButton = AddRoundButton(world, *hud, collection_names::kCollectionHudButton, 1,
+                                                kCollectionFace, "BOOK", click,
+                                                CallOn<CollectionButton, &CollectionButton::Onclick>);
+  auto& opener = collectionButton.object.AddComponent<CollectionButton>();
+  opener.canvas = &collection;
+  BuildMiniGameButton(world, *hud, click);
+  BuildPendingReward(world, *hud);
+  BuildInactivityRing(world, *hud);
+}
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#include "game/bonus/mini_game_button.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/bonus/bonus_names.h"
+#include "game/bonus/countdown_text.h"
+#include "game/core/game_values.h"
+#include "game/ui/buttun_scaler.h"
+
+void MiniGameButton::Update() {
+  const GameValues* values = GameValues::values.get();
+  if (!values) return;
+  const bool locked = values->timeToMiniGame >= 0;
+  if (engine::Image* image = activeImage.get()) image->gameObject().SetActive(!locked);
+  if (engine::Text* label = time.get()) label->text = locked ? MinutesAndSeconds(values->timeToMiniGame) : "";
+  if (auto* scaler = gameObject().GetComponent<ButtunScaler>()) scaler->SetEnabled(!locked);
+  if (auto* button = gameObject().GetComponent<engine::Button>()) button->SetEnabled(!locked);
+}
+
+void MiniGameButton::OnClick() {
+  if (GameValues* values = GameValues::values.get()) values->StorePlayTimeAndSave();
+  StartCoroutine(LoadMiniGame());
+}
+
+engine::Routine MiniGameButton::LoadMiniGame() {
+  co_await engine::WaitForSeconds{kLoadDelaySeconds};
+  const int scene = bonus_names::kMiniGameScene;
+  if (!world().scenes().LoadScene(scene)) {
+    world().log().Write("Mini-game: scene " + std::to_string(scene) +
+                        " is not in this build; the game was saved and stays on the playground");
+  }
+}
