@@ -86,9 +86,11 @@ void Showroom::AddToCollection() {
 void Showroom::Update() {
   engine::GameObject* list = collectionList.get();
   if (!list || !list->activeInHierarchy()) {
-    ShowSlots(false);
+    if (!slotsHidden_) ShowSlots(false);
+    slotsHidden_ = true;
     return;
   }
+  slotsHidden_ = false;
   CheckRows();
   FillUnlockedSlots();
 }

@@ -48,4 +48,6 @@ class Showroom : public engine::Component, public CollectionEntries {
   void FillUnlockedSlots();
 
   std::vector<bool> filled_;  // by entry: the slot holds its model
+  // The grid is closed and every slot hidden: nothing to do until it opens again.
+  bool slotsHidden_ = false;
 };
