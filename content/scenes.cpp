@@ -2,6 +2,7 @@
 
 #include "content/layers.h"
 #include "content/playground_scene.h"
+#include "content/shadow_tag_scene.h"
 #include "content/start_scene.h"
 #include "engine/core/world.h"
 
@@ -11,6 +12,7 @@ void RegisterScenes(engine::World& world) {
   DeclareLayers();
   world.scenes().RegisterScene(kStartScene, "Start", BuildStartScene);
   world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
+  world.scenes().RegisterScene(kShadowTagScene, "ShadowTag", BuildShadowTagScene);
 }
 
 }  // namespace content
