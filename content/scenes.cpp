@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/layers.h"
+#include "content/marble_dash_scene.h"
 #include "content/playground_scene.h"
 #include "content/shadow_tag_scene.h"
 #include "content/start_scene.h"
@@ -13,6 +14,7 @@ void RegisterScenes(engine::World& world) {
   world.scenes().RegisterScene(kStartScene, "Start", BuildStartScene);
   world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
   world.scenes().RegisterScene(kShadowTagScene, "ShadowTag", BuildShadowTagScene);
+  world.scenes().RegisterScene(kMarbleDashScene, "MarbleDash", BuildMarbleDashScene);
 }
 
 }  // namespace content

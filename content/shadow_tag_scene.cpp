@@ -4,8 +4,6 @@
 #include "content/side_mode_levels.h"
 #include "content/side_mode_models.h"
 #include "content/side_mode_scene.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "game/sidemodes/shadow_tag/shadow_tag.h"
 
@@ -22,10 +20,7 @@ void BuildShadowTagScene(engine::World& world) {
   game.runnerColor = {1.0f, 0.85f, 0.2f, 1};
   game.obstacleColor = {0.45f, 0.38f, 0.34f, 1};
   game.arena = &arena;
-  auto& tag = arena.AddComponent<engine::AudioSource>();
-  tag.SetClip(world.Service<engine::AudioClips>().Load(kTagClip));
-  tag.SetPlayOnAwake(false);
-  game.tagSound = &tag;
+  game.tagSound = &AddModeSound(world, arena, kTagClip);
 
   BuildSideModeScene(world, game,
                      {kShadowTagKeys,

@@ -33,13 +33,6 @@ constexpr engine::Color kTitle{1, 1, 1, 1};
 constexpr float kButtonWidth = 620;
 constexpr float kButtonGap = 190;
 
-engine::AudioSource& AddSound(engine::World& world, engine::GameObject& holder, const char* clip) {
-  auto& source = holder.AddComponent<engine::AudioSource>();
-  source.SetClip(world.Service<engine::AudioClips>().Load(clip));
-  source.SetPlayOnAwake(false);
-  return source;
-}
-
 // A button with a centred label that shrinks while pressed and clicks (while sound is
 // on) before it runs `onClick`.
 engine::Button& AddModeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
@@ -49,7 +42,7 @@ engine::Button& AddModeButton(engine::World& world, engine::GameObject& parent, 
   engine::GameObject& object = face.gameObject();
   AddText(world, object, name + "Label", {{0.5f, 0.5f}, {0, 0}, placement.size}, label, 60);
   auto& button = object.AddComponent<engine::Button>();
-  auto& click = AddSound(world, object, kClickClip);
+  auto& click = AddModeSound(world, object, kClickClip);
   button.onClick.AddListener([sound = engine::Ref<engine::AudioSource>(&click), onClick = std::move(onClick)] {
     PlayEffect(sound.get());
     onClick();
@@ -120,6 +113,13 @@ void BuildResultPanel(engine::World& world, SideModeSession& session, bool won) 
 
 }  // namespace
 
+engine::AudioSource& AddModeSound(engine::World& world, engine::GameObject& holder, const char* clip) {
+  auto& source = holder.AddComponent<engine::AudioSource>();
+  source.SetClip(world.Service<engine::AudioClips>().Load(clip));
+  source.SetPlayOnAwake(false);
+  return source;
+}
+
 SideModeSession& BuildSideModeScene(engine::World& world, SideModeGame& game, const SideModeLook& look) {
   world.Service<engine::InterfaceEvents>();
   engine::GameObject& camera = world.CreateObject("Main Camera");
@@ -133,9 +133,9 @@ SideModeSession& BuildSideModeScene(engine::World& world, SideModeGame& game, co
   session.keys = look.keys;
   session.rewardShare = kSideModeRewardShare;
   session.game = &game;
-  session.music = &AddSound(world, holder, look.musicClip);
-  session.winSound = &AddSound(world, holder, kSideWinClip);
-  session.loseSound = &AddSound(world, holder, kSideLoseClip);
+  session.music = &AddModeSound(world, holder, look.musicClip);
+  session.winSound = &AddModeSound(world, holder, kSideWinClip);
+  session.loseSound = &AddModeSound(world, holder, kSideLoseClip);
   holder.AddComponent<DisableAuudioOnPause>();
 
   BuildHud(world, session);

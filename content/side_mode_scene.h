@@ -9,8 +9,10 @@
 #include "game/sidemodes/side_mode_keys.h"
 
 namespace engine {
+class AudioSource;
+class GameObject;
 class World;
-}
+}  // namespace engine
 class SideModeGame;
 class SideModeSession;
 
@@ -24,6 +26,9 @@ struct SideModeLook {
   engine::Vector3 cameraTarget;
   float fieldOfView = 50;
 };
+
+// A sound source on `holder` that plays `clip` when asked.
+engine::AudioSource& AddModeSound(engine::World& world, engine::GameObject& holder, const char* clip);
 
 SideModeSession& BuildSideModeScene(engine::World& world, SideModeGame& game, const SideModeLook& look);
 

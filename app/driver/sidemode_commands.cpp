@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/sidemodes/board_geometry.h"
+#include "game/sidemodes/marble_dash/marble_dash.h"
 #include "game/sidemodes/shadow_tag/shadow_tag.h"
 #include "game/sidemodes/side_mode_record.h"
 #include "game/sidemodes/side_mode_session.h"
@@ -54,6 +55,16 @@ Json ShadowTagJson(const ShadowTag& game) {
           {"runners", runners}};
 }
 
+Json MarbleDashJson(const MarbleDash& game) {
+  const MarbleBody& marble = game.marble();
+  return {{"at", Point(marble.position)},
+          {"speed", {marble.velocity.x, marble.velocity.z}},
+          {"targetX", game.targetX()},
+          {"laneLength", game.laneLength()},
+          {"dots", game.dotsCollected()},
+          {"dotsNeeded", game.dotsNeeded()}};
+}
+
 // The card the hub shows for the mode, from the same stored keys.
 Json CardJson(engine::World& world, const SideModeKeys& keys) {
   const engine::Settings& settings = world.settings();
@@ -78,6 +89,7 @@ Json StateJson(engine::World& world) {
   }
   state["card"] = CardJson(world, session.keys);
   if (const ShadowTag* tag = world.FindObjectOfType<ShadowTag>()) state["shadowTag"] = ShadowTagJson(*tag);
+  if (const MarbleDash* marble = world.FindObjectOfType<MarbleDash>()) state["marbleDash"] = MarbleDashJson(*marble);
   return {{"sidemode", state}};
 }
 
@@ -175,11 +187,28 @@ void AddShadowTagCommands(Driver& driver) {
   });
 }
 
+void AddMarbleDashCommands(Driver& driver) {
+  driver.AddCommand("marble", "marble steer LANE-X", [&driver](const Driver::Arguments& args) {
+    if (args.empty() || args[0] != "steer") throw CommandError("say what: steer");
+    ExpectArgumentCount(args, 2);
+    engine::World& world = driver.world();
+    MarbleDash& game = RequireGame<MarbleDash>(world, "Marble Dash");
+    const float x = FloatArgument(args, 1, "lane x");
+    // The pointer goes where the lane at that x shows a little ahead of the marble; as
+    // the camera only rides down the lane, that screen point stays over the same x.
+    const auto point = ScreenPointOf(world, game.LanePoint(x, 3));
+    if (!point) throw CommandError("the lane is not in view");
+    HoldPointerAt(world, *point);
+    return Json{{"steer", {{"laneX", x}, {"screen", {point->x, point->y}}}}};
+  });
+}
+
 }  // namespace
 
 void RegisterSideModeCommands(Driver& driver) {
   AddSessionCommands(driver);
   AddShadowTagCommands(driver);
+  AddMarbleDashCommands(driver);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/interface_events.h"
 
 engine::Vector3 BoardGeometry::CellCentre(Cell cell) const {
   return {(static_cast<float>(cell.x) + 0.5f) * cellSize - halfWidth(), 0,
@@ -25,6 +26,14 @@ std::optional<engine::Vector3> GroundUnderScreenPoint(engine::World& world, engi
   if (ray.direction.y >= -1e-4f) return std::nullopt;
   const float distance = -ray.origin.y / ray.direction.y;
   return ray.GetPoint(distance);
+}
+
+std::optional<engine::Vector3> GroundUnderHeldPointer(engine::World& world) {
+  const engine::Input& input = world.input();
+  if (!input.GetMouseButton() || world.Service<engine::InterfaceEvents>().PointerCapturedByInterface()) {
+    return std::nullopt;
+  }
+  return GroundUnderScreenPoint(world, input.mousePosition());
 }
 
 std::optional<engine::Vector2> ScreenPointOf(engine::World& world, engine::Vector3 point) {

@@ -32,5 +32,8 @@ struct BoardGeometry {
 // The point of the ground under a screen point, seen through the main camera; nothing
 // when there is no camera or the ray misses the ground.
 std::optional<engine::Vector3> GroundUnderScreenPoint(engine::World& world, engine::Vector2 screenPoint);
+// The ground under the pointer while it is held on the game, not on the interface (a
+// press on the pause button steers nothing).
+std::optional<engine::Vector3> GroundUnderHeldPointer(engine::World& world);
 // The screen point (pixels, origin bottom-left) a world point shows at.
 std::optional<engine::Vector2> ScreenPointOf(engine::World& world, engine::Vector3 point);

@@ -138,15 +138,12 @@ void ShadowTag::Update() {
   const float dt = world().clock().deltaTime();
   if (dt <= 0) return;
 
-  engine::Input& input = world().input();
-  if (input.GetMouseButton()) {
-    if (const auto target = GroundUnderScreenPoint(world(), input.mousePosition())) {
-      const engine::Vector3 step = Flat(*target - player_);
-      const float reach = std::min(step.magnitude(), playerSpeed_ * dt);
-      if (reach > 1e-4f) {
-        player_ = Resolve(player_ + step.normalized() * reach);
-        Face(playerObject_.get(), step);
-      }
+  if (const auto target = GroundUnderHeldPointer(world())) {
+    const engine::Vector3 step = Flat(*target - player_);
+    const float reach = std::min(step.magnitude(), playerSpeed_ * dt);
+    if (reach > 1e-4f) {
+      player_ = Resolve(player_ + step.normalized() * reach);
+      Face(playerObject_.get(), step);
     }
   }
   const engine::Vector3 hunt = Flat(player_ - chaser_);
