@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/ink_path_scene.h"
 #include "content/layers.h"
 #include "content/marble_dash_scene.h"
 #include "content/playground_scene.h"
@@ -15,6 +16,7 @@ void RegisterScenes(engine::World& world) {
   world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
   world.scenes().RegisterScene(kShadowTagScene, "ShadowTag", BuildShadowTagScene);
   world.scenes().RegisterScene(kMarbleDashScene, "MarbleDash", BuildMarbleDashScene);
+  world.scenes().RegisterScene(kInkPathScene, "InkPath", BuildInkPathScene);
 }
 
 }  // namespace content

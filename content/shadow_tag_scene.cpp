@@ -16,7 +16,7 @@ void BuildShadowTagScene(engine::World& world) {
   game.levels = ReadLevels(world, "shadow_tag_levels.txt", ShippedShadowTagLevels());
   game.playerModel = StrongestAllyModel(world);
   game.chaserModel = FirstEnemyModel();
-  game.floorColor = {0.36f, 0.62f, 0.4f, 1};
+  game.floorColor = {0.62f, 0.55f, 0.42f, 1};
   game.runnerColor = {1.0f, 0.85f, 0.2f, 1};
   game.obstacleColor = {0.45f, 0.38f, 0.34f, 1};
   game.arena = &arena;

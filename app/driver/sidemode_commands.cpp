@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/sidemodes/board_geometry.h"
+#include "game/sidemodes/ink_path/ink_path.h"
 #include "game/sidemodes/marble_dash/marble_dash.h"
 #include "game/sidemodes/shadow_tag/shadow_tag.h"
 #include "game/sidemodes/side_mode_record.h"
@@ -65,6 +66,21 @@ Json MarbleDashJson(const MarbleDash& game) {
           {"dotsNeeded", game.dotsNeeded()}};
 }
 
+Json CellsJson(const std::vector<Cell>& cells) {
+  Json list = Json::array();
+  for (const Cell& cell : cells) list.push_back({cell.x, cell.y});
+  return list;
+}
+
+Json InkPathJson(const InkPath& game) {
+  Json state{{"path", CellsJson(game.path())},
+             {"inkLeft", game.inkLeft()},
+             {"walking", game.walking()},
+             {"keys", game.keysCollected()}};
+  if (const InkBoard* board = game.inkBoard()) state["board"] = board->sheet->rows;
+  return state;
+}
+
 // The card the hub shows for the mode, from the same stored keys.
 Json CardJson(engine::World& world, const SideModeKeys& keys) {
   const engine::Settings& settings = world.settings();
@@ -90,6 +106,7 @@ Json StateJson(engine::World& world) {
   state["card"] = CardJson(world, session.keys);
   if (const ShadowTag* tag = world.FindObjectOfType<ShadowTag>()) state["shadowTag"] = ShadowTagJson(*tag);
   if (const MarbleDash* marble = world.FindObjectOfType<MarbleDash>()) state["marbleDash"] = MarbleDashJson(*marble);
+  if (const InkPath* ink = world.FindObjectOfType<InkPath>()) state["inkPath"] = InkPathJson(*ink);
   return {{"sidemode", state}};
 }
 
@@ -203,9 +220,46 @@ void AddMarbleDashCommands(Driver& driver) {
   });
 }
 
+// "C,R": a column and a row of the board, both from its top-left cell.
+Cell CellArgument(const std::string& text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) throw CommandError("a cell is COLUMN,ROW, not '" + text + "'");
+  const Driver::Arguments parts{text.substr(0, comma), text.substr(comma + 1)};
+  return {IntArgument(parts, 0, "column"), IntArgument(parts, 1, "row")};
+}
+
+void AddInkPathCommands(Driver& driver) {
+  driver.AddCommand("inkpath", "inkpath draw C,R C,R ...", [&driver](const Driver::Arguments& args) {
+    if (args.size() < 2 || args[0] != "draw") throw CommandError("say what: draw and at least one cell");
+    engine::World& world = driver.world();
+    InkPath& game = RequireGame<InkPath>(world, "Ink Path");
+    std::vector<engine::Vector2> points;
+    for (size_t i = 1; i < args.size(); ++i) {
+      const auto point = ScreenPointOf(world, game.CellCentre(CellArgument(args[i])));
+      if (!point) throw CommandError("cell " + args[i] + " is not in view");
+      points.push_back(*point);
+    }
+    // A finger pressed on the first cell, moved through each next one a frame apart,
+    // and lifted on the last.
+    engine::Input& input = world.input();
+    if (input.GetMouseButton()) throw CommandError("the pointer is held; release it first");
+    input.MovePointer(points.front());
+    input.PressPointer(points.front());
+    driver.StepFrames(1);
+    for (size_t i = 1; i < points.size(); ++i) {
+      input.MovePointer(points[i]);
+      driver.StepFrames(1);
+    }
+    input.ReleasePointer(points.back());
+    driver.StepFrames(1);
+    return StateJson(world);
+  });
+}
+
 }  // namespace
 
 void RegisterSideModeCommands(Driver& driver) {
+  AddInkPathCommands(driver);
   AddSessionCommands(driver);
   AddShadowTagCommands(driver);
   AddMarbleDashCommands(driver);
