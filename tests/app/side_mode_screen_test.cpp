@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 
 #include "app/game_session.h"
+#include "app/pixel_looks.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/text_cache.h"
 #include "content/audio_clips.h"
@@ -29,19 +29,6 @@ struct ModeCase {
   const char* music;
   const char* hero;  // the object the player plays with
 };
-
-// Whether a drawn pixel shows `color` under some lighting: the same hue, not too dark.
-bool LooksLike(const std::uint8_t* pixel, const engine::Color& color) {
-  const float p[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
-  const float c[3] = {color.r, color.g, color.b};
-  float dot = 0, pp = 0, cc = 0;
-  for (int i = 0; i < 3; ++i) {
-    dot += p[i] * c[i];
-    pp += p[i] * p[i];
-    cc += c[i] * c[i];
-  }
-  return dot / std::sqrt(pp * cc) > 0.99f && std::sqrt(pp / cc) > 0.45f && std::sqrt(pp / cc) < 1.15f;
-}
 
 // A side mode opened from the playground at 540 x 960, its level started.
 class SideModeScreen : public ::testing::TestWithParam<ModeCase> {
@@ -77,6 +64,18 @@ class SideModeScreen : public ::testing::TestWithParam<ModeCase> {
     engine::GameObject* object = world().Find(name);
     EXPECT_NE(object, nullptr) << name;
     return object ? object->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+  }
+
+  // A finger on the pause button and off again; its scale while it was held.
+  engine::Vector3 TapPauseButton() {
+    engine::GameObject& pause = *world().Find("PauseButton");
+    const engine::Vector2 centre = pause.GetComponent<engine::RectTransform>()->screenRect().center();
+    world().input().PressPointer(centre);
+    Run(0.2f);
+    const engine::Vector3 held = pause.transform().localScale();
+    world().input().ReleasePointer(centre);
+    Run(0.2f);
+    return held;
   }
 
   TempFolder folder_;
@@ -137,13 +136,8 @@ TEST_P(SideModeScreen, PlaysItsMusicLoopAndAPressLooksPressedAndClicks) {
   }));
   session->Play();
   Run(0.1f);
-  engine::GameObject& pause = *world().Find("PauseButton");
-  const engine::Vector2 centre = pause.GetComponent<engine::RectTransform>()->screenRect().center();
-  world().input().PressPointer(centre);
-  Run(0.2f);
-  EXPECT_LT(pause.transform().localScale().x, 1) << "shrunk while pressed";
-  world().input().ReleasePointer(centre);
-  Run(0.2f);
+  const engine::Vector3 pressedScale = TapPauseButton();
+  EXPECT_LT(pressedScale.x, 1) << "shrunk while pressed";
   EXPECT_EQ(Played(content::kClickClip), 1);
   EXPECT_EQ(session->phase(), SideModeSession::Phase::Paused);
 }
@@ -153,12 +147,7 @@ TEST_P(SideModeScreen, WithSoundAndMusicOffItStaysSilent) {
   session->Pause();  // not playing yet: nothing happens
   session->Play();
   Run(0.1f);
-  engine::GameObject& pause = *world().Find("PauseButton");
-  const engine::Vector2 centre = pause.GetComponent<engine::RectTransform>()->screenRect().center();
-  world().input().PressPointer(centre);
-  Run(0.1f);
-  world().input().ReleasePointer(centre);
-  Run(0.1f);
+  TapPauseButton();
   EXPECT_EQ(session->phase(), SideModeSession::Phase::Paused);
   EXPECT_EQ(Played(content::kClickClip), 0);
   EXPECT_EQ(Played(GetParam().music), 0);

@@ -6,15 +6,12 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/figure.h"
-#include "engine/render/layers.h"
 #include "engine/ui/interface_events.h"
-#include "game/playground/playground_names.h"
+#include "game/sidemodes/board_pieces.h"
 #include "game/sidemodes/side_mode_sound.h"
 
 void InkPath::Clear() {
-  if (board) {
-    for (int i = board->childCount() - 1; i >= 0; --i) world().Destroy(*board->GetChild(i));
-  }
+  if (board) ClearPieces(world(), *board);
   path_.clear();
   inkMarks_.clear();
   keyObjects_.clear();
@@ -26,14 +23,12 @@ void InkPath::Clear() {
 }
 
 engine::GameObject& InkPath::Place(const char* name, Cell cell) {
-  engine::GameObject& object = world().CreateObject(name, board.get());
-  object.transform().SetPosition(geometry_.CellCentre(cell));
-  return object;
+  return PlacePiece(world(), *board, name, geometry_.CellCentre(cell));
 }
 
 void InkPath::AddTile(Cell cell, char kind) {
   engine::GameObject& tile = Place("Tile", cell);
-  tile.SetLayer(engine::Layers::NameToLayer(playground_names::kPlatformLayer));
+  OnFloorLayer(tile);
   auto& floor = tile.AddComponent<engine::Figure>();
   const float shade = (cell.x + cell.y) % 2 ? 1.0f : 0.88f;
   const engine::Color base = kind == 'S' ? startColor : kind == 'G' ? goalColor : kind == 'X' ? hazardColor : tileColor;

@@ -5,8 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/figure.h"
-#include "engine/render/layers.h"
-#include "game/playground/playground_names.h"
+#include "game/sidemodes/board_pieces.h"
 #include "game/sidemodes/side_mode_sound.h"
 
 namespace {
@@ -61,16 +60,13 @@ bool MarbleBody::KeepWithin(float halfWidth) {
 }
 
 void MarbleDash::Clear() {
-  if (!lane) return;
-  for (int i = lane->childCount() - 1; i >= 0; --i) world().Destroy(*lane->GetChild(i));
+  if (lane) ClearPieces(world(), *lane);
   blocks_.clear();
   dots_.clear();
 }
 
 engine::GameObject& MarbleDash::Place(const char* name, engine::Vector3 at) {
-  engine::GameObject& object = world().CreateObject(name, lane.get());
-  object.transform().SetPosition(at);
-  return object;
+  return PlacePiece(world(), *lane, name, at);
 }
 
 engine::Vector3 MarbleDash::ToWorld(engine::Vector3 p) const { return {p.x, p.y, p.z - board_.halfDepth()}; }
@@ -102,7 +98,7 @@ void MarbleDash::BeginLevel(int level) {
       const char cell = sheet_->At(x, y);
       if (cell == '_') continue;
       engine::GameObject& tile = Place("LaneTile", at);
-      tile.SetLayer(engine::Layers::NameToLayer(playground_names::kPlatformLayer));
+      OnFloorLayer(tile);
       auto& floor = tile.AddComponent<engine::Figure>();
       floor.color = (x + y) % 2 ? laneColor : engine::Color{laneColor.r * 0.9f, laneColor.g * 0.9f, laneColor.b * 0.9f, 1};
       floor.size = {1, 0.1f, 1};
@@ -125,7 +121,7 @@ void MarbleDash::BeginLevel(int level) {
     }
   }
   engine::GameObject& finish = Place("FinishLine", ToWorld({0, 0, laneLength() + 0.25f}));
-  finish.SetLayer(engine::Layers::NameToLayer(playground_names::kPlatformLayer));
+  OnFloorLayer(finish);
   auto& line = finish.AddComponent<engine::Figure>();
   line.color = finishColor;
   line.size = {board_.halfWidth() * 2, 0.1f, 0.5f};

@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/figure.h"
-#include "game/sidemodes/board_floor.h"
+#include "game/sidemodes/board_pieces.h"
 #include "game/sidemodes/side_mode_sound.h"
 
 namespace {
@@ -15,16 +15,13 @@ engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 void ShadowTag::Clear() {
-  if (!arena) return;
-  for (int i = arena->childCount() - 1; i >= 0; --i) world().Destroy(*arena->GetChild(i));
+  if (arena) ClearPieces(world(), *arena);
   runners_.clear();
   obstacles_.clear();
 }
 
 engine::GameObject& ShadowTag::Place(const char* name, engine::Vector3 at) {
-  engine::GameObject& object = world().CreateObject(name, arena.get());
-  object.transform().SetPosition(at);
-  return object;
+  return PlacePiece(world(), *arena, name, at);
 }
 
 void ShadowTag::BeginLevel(int level) {
