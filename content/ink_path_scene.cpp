@@ -13,7 +13,7 @@ void BuildInkPathScene(engine::World& world) {
   RegisterAudioClips(world);
   engine::GameObject& board = world.CreateObject("Board");
   auto& game = board.AddComponent<InkPath>();
-  game.levels = ReadLevels(world, "ink_path_levels.txt", ShippedInkPathLevels());
+  game.levels = ReadLevels(world, "ink_path_levels.txt", ShippedInkPathLevels(), InkPath::LevelProblem);
   game.walkerModel = StrongestAllyModel(world);
   game.tileColor = {0.93f, 0.9f, 0.8f, 1};
   game.wallColor = {0.36f, 0.34f, 0.45f, 1};

@@ -21,7 +21,7 @@ void BuildMarbleDashScene(engine::World& world) {
   RegisterAudioClips(world);
   engine::GameObject& lane = world.CreateObject("Lane");
   auto& game = lane.AddComponent<MarbleDash>();
-  game.levels = ReadLevels(world, "marble_dash_levels.txt", ShippedMarbleDashLevels());
+  game.levels = ReadLevels(world, "marble_dash_levels.txt", ShippedMarbleDashLevels(), MarbleDash::LevelProblem);
   game.laneColor = {0.42f, 0.58f, 0.85f, 1};
   game.blockColor = {0.9f, 0.3f, 0.35f, 1};
   game.dotColor = {1.0f, 0.84f, 0.2f, 1};

@@ -13,7 +13,7 @@ void BuildShadowTagScene(engine::World& world) {
   RegisterAudioClips(world);
   engine::GameObject& arena = world.CreateObject("Arena");
   auto& game = arena.AddComponent<ShadowTag>();
-  game.levels = ReadLevels(world, "shadow_tag_levels.txt", ShippedShadowTagLevels());
+  game.levels = ReadLevels(world, "shadow_tag_levels.txt", ShippedShadowTagLevels(), ShadowTag::LevelProblem);
   game.playerModel = StrongestAllyModel(world);
   game.chaserModel = FirstEnemyModel();
   game.floorColor = {0.62f, 0.55f, 0.42f, 1};

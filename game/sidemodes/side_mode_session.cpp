@@ -7,10 +7,14 @@
 #include "game/sidemodes/side_mode_sound.h"
 
 void SideModeSession::Start() {
-  const int count = game ? game->levelCount() : 1;
+  const int count = game ? game->levelCount() : 0;
+  if (count == 0) {
+    world().log().Write(std::string(keys.label) + ": no level to play");
+    game = nullptr;
+  }
   level_ = std::clamp(SideModeRecord::CompletedLevels(world(), keys) + 1, 1, std::max(count, 1));
   if (game) game->BeginLevel(level_);
-  if (startLevelText) startLevelText->text = "Level " + std::to_string(level_);
+  if (startLevelText) startLevelText->text = game ? "Level " + std::to_string(level_) : "No level to play";
   ShowOnly(startPanel.get());
   if (music) StartMusic(*music);
 }

@@ -6,6 +6,7 @@
 
 #include "content/side_mode_levels.h"
 #include "engine/core/world.h"
+#include "game/sidemodes/ink_path/ink_path.h"
 #include "game/sidemodes/ink_path/ink_path_solver.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 std::vector<LevelSheet> ShippedLevels() {
   engine::World world;
   world.log().SetEcho(false);
-  return content::ReadLevels(world, "ink_path_levels.txt", content::ShippedInkPathLevels());
+  return content::ReadLevels(world, "ink_path_levels.txt", content::ShippedInkPathLevels(), InkPath::LevelProblem);
 }
 
 class ShippedInkLevel : public ::testing::TestWithParam<int> {};

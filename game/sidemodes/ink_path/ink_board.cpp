@@ -19,8 +19,8 @@ std::optional<InkBoard> InkBoard::From(const LevelSheet& sheet, std::string* err
   }
   if (starts == 1 && goals == 1) return board;
   if (error) {
-    *error = "level " + std::to_string(sheet.number) + " has " + std::to_string(starts) + " starts and " +
-             std::to_string(goals) + " goals instead of one each";
+    *error = "has " + std::to_string(starts) + " starts and " + std::to_string(goals) +
+             " goals instead of one each";
   }
   return std::nullopt;
 }

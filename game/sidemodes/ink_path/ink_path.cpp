@@ -10,6 +10,13 @@
 #include "game/sidemodes/board_pieces.h"
 #include "game/sidemodes/side_mode_sound.h"
 
+std::string InkPath::LevelProblem(const LevelSheet& sheet) {
+  std::string problem;
+  if (!InkBoard::From(sheet, &problem)) return problem;
+  if (sheet.Value("ink", 0) < 1) return "needs ink of 1 or more";
+  return {};
+}
+
 void InkPath::Clear() {
   if (board) ClearPieces(world(), *board);
   path_.clear();
@@ -60,14 +67,9 @@ void InkPath::BeginLevel(int level) {
   Clear();
   StartLevel(level);
   const LevelSheet& sheet = levels.at(static_cast<size_t>(level - 1));
-  std::string error;
-  inkBoard_ = InkBoard::From(sheet, &error);
+  inkBoard_ = InkBoard::From(sheet);
   geometry_ = {sheet.width(), sheet.height(), 1};
-  if (!inkBoard_) {
-    world().log().Write("Ink Path: " + error);
-    End(false, "This level cannot be played");
-    return;
-  }
+  if (!inkBoard_) return;  // the scene leaves such levels out
   for (int y = 0; y < sheet.height(); ++y) {
     for (int x = 0; x < sheet.width(); ++x) AddTile({x, y}, sheet.At(x, y));
   }

@@ -29,6 +29,9 @@ class InkPath : public SideModeGame {
   engine::Ref<engine::GameObject> board;  // parent of everything a level lays out
   engine::Ref<engine::AudioSource> inkSound, keySound;
 
+  // Why a level cannot be played (empty when it can): one start, one goal, some ink.
+  static std::string LevelProblem(const LevelSheet& sheet);
+
   void BeginLevel(int level) override;
   int levelCount() const override { return static_cast<int>(levels.size()); }
   std::string StatusText() const override;

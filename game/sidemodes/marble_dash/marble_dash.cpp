@@ -59,6 +59,15 @@ bool MarbleBody::KeepWithin(float halfWidth) {
   return true;
 }
 
+std::string MarbleDash::LevelProblem(const LevelSheet& sheet) {
+  const char start = sheet.At(sheet.width() / 2, sheet.height() - 1);
+  if (sheet.width() % 2 == 0) return "needs an odd number of columns, so that the marble starts on the middle one";
+  if (start != '.' && start != 'o') return "the marble's start (the bottom row's middle cell) is not open lane";
+  const float slope = sheet.Value("slope", 6);
+  if (slope <= 0 || slope >= 45) return "needs a slope between 0 and 45 degrees";
+  return {};
+}
+
 void MarbleDash::Clear() {
   if (lane) ClearPieces(world(), *lane);
   blocks_.clear();

@@ -54,6 +54,10 @@ class MarbleDash : public SideModeGame {
   engine::Vector3 cameraOffset, cameraLook;  // from the marble
   engine::Ref<engine::AudioSource> dotSound, bumpSound;
 
+  // Why a level cannot be played (empty when it can): the marble starts on the bottom
+  // row's middle cell, which must be open lane, and the slope must roll it forward.
+  static std::string LevelProblem(const LevelSheet& sheet);
+
   void BeginLevel(int level) override;
   int levelCount() const override { return static_cast<int>(levels.size()); }
   std::string StatusText() const override;

@@ -14,8 +14,24 @@ engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 
+std::string ShadowTag::LevelProblem(const LevelSheet& sheet) {
+  int players = 0, chasers = 0, runners = 0;
+  for (const std::string& row : sheet.rows) {
+    players += static_cast<int>(std::count(row.begin(), row.end(), 'P'));
+    chasers += static_cast<int>(std::count(row.begin(), row.end(), 'C'));
+    runners += static_cast<int>(std::count(row.begin(), row.end(), 'R'));
+  }
+  if (players != 1 || chasers != 1 || runners == 0) {
+    return "needs one P, one C and a runner R, has " + std::to_string(players) + ", " + std::to_string(chasers) +
+           " and " + std::to_string(runners);
+  }
+  if (sheet.Value("seconds", 30) <= 0) return "needs seconds above 0";
+  return {};
+}
+
 void ShadowTag::Clear() {
   if (arena) ClearPieces(world(), *arena);
+  playerObject_ = chaserObject_ = nullptr;
   runners_.clear();
   obstacles_.clear();
 }

@@ -40,6 +40,10 @@ class ShadowTag : public SideModeGame {
     bool tagged = false;
   };
 
+  // Why a level cannot be played (empty when it can): it needs one 'P', one 'C', at
+  // least one 'R' and a countdown.
+  static std::string LevelProblem(const LevelSheet& sheet);
+
   void BeginLevel(int level) override;
   int levelCount() const override { return static_cast<int>(levels.size()); }
   std::string StatusText() const override;

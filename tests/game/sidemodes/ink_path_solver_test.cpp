@@ -45,7 +45,7 @@ TEST(InkBoard, NeedsOneStartAndOneGoal) {
   const LevelSheets sheets = ParseLevelSheets("level 1\nink 4\nS.S.G\n");
   std::string error;
   EXPECT_FALSE(InkBoard::From(sheets.levels.front(), &error));
-  EXPECT_EQ(error, "level 1 has 2 starts and 1 goals instead of one each");
+  EXPECT_EQ(error, "has 2 starts and 1 goals instead of one each");
 }
 
 }  // namespace
