@@ -234,8 +234,15 @@ void AddInkPathCommands(Driver& driver) {
     engine::World& world = driver.world();
     InkPath& game = RequireGame<InkPath>(world, "Ink Path");
     std::vector<engine::Vector2> points;
+    const InkBoard* board = game.inkBoard();
+    if (!board) throw CommandError("Ink Path has no board");
     for (size_t i = 1; i < args.size(); ++i) {
-      const auto point = ScreenPointOf(world, game.CellCentre(CellArgument(args[i])));
+      const Cell cell = CellArgument(args[i]);
+      if (board->At(cell) == '\0') {
+        throw CommandError("cell " + args[i] + " is off the board (" + std::to_string(board->sheet->width()) +
+                           " columns, " + std::to_string(board->sheet->height()) + " rows)");
+      }
+      const auto point = ScreenPointOf(world, game.CellCentre(cell));
       if (!point) throw CommandError("cell " + args[i] + " is not in view");
       points.push_back(*point);
     }
