@@ -25,10 +25,11 @@ namespace content {
 
 namespace {
 
-constexpr engine::Color kPlayButton{0.25f, 0.72f, 0.3f, 1};
-constexpr engine::Color kNextButton{0.2f, 0.55f, 0.85f, 1};
-constexpr engine::Color kHubButton{0.55f, 0.35f, 0.85f, 1};
-constexpr engine::Color kPauseButton{1.0f, 0.55f, 0.15f, 1};
+// The playground's palette: go on in green, a next step in blue, away in purple.
+constexpr engine::Color kPlayButton = kCollectButton;
+constexpr engine::Color kNextButton = kUpgradeButton;
+constexpr engine::Color kHubButton = kVideoBadge;
+constexpr engine::Color kPauseButton = kSpeedButton;
 constexpr engine::Color kTitle{1, 1, 1, 1};
 constexpr float kButtonWidth = 620;
 constexpr float kButtonGap = 190;

@@ -72,7 +72,7 @@ class MarbleDash : public SideModeGame {
   int dotsNeeded() const { return needed_; }
   float targetX() const { return targetX_; }
   float laneLength() const { return board_.halfDepth() * 2; }
-  // The lane point under the marble's start, `ahead` units down the lane.
+  // The world point of the lane at `x`, `ahead` units down the lane from the marble.
   engine::Vector3 LanePoint(float x, float ahead) const;
 
  private:
@@ -82,7 +82,7 @@ class MarbleDash : public SideModeGame {
   };
   void Clear();
   engine::GameObject& Place(const char* name, engine::Vector3 at);
-  // In lane coordinates (z from the start) and back.
+  // From lane coordinates (z from the lane's start) to the world.
   engine::Vector3 ToWorld(engine::Vector3 lanePoint) const;
   char CellUnder(engine::Vector3 lanePoint) const;
 

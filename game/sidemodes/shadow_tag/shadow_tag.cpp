@@ -87,7 +87,7 @@ void ShadowTag::BeginLevel(int level) {
       }
     }
   }
-  Face(playerObject_.get(), {0, 0, 1});
+  Face(playerObject_.get(), {0, 0, -1});  // toward the camera, as on the playground
   Face(chaserObject_.get(), player_ - chaser_);
 }
 
