@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "game/sidemodes/board_geometry.h"
+#include "top_down_camera.h"
 
 namespace {
 
@@ -18,11 +18,7 @@ class InkPathTest : public ::testing::Test {
  protected:
   void Load(const char* text) {
     world.log().SetEcho(false);
-    engine::GameObject& camera = world.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 20, -0.01f});
-    camera.transform().LookAt({0, 0, 0});
-    camera.AddComponent<engine::Camera>();
+    AddTopDownCamera(world);
     engine::GameObject& board = world.CreateObject("Board");
     game = &board.AddComponent<InkPath>();
     game->levels = ParseLevelSheets(text).levels;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "game/sidemodes/board_geometry.h"
+#include "top_down_camera.h"
 
 namespace {
 
@@ -15,11 +15,7 @@ class ShadowTagTest : public ::testing::Test {
  protected:
   void Load(const char* text) {
     world.log().SetEcho(false);
-    engine::GameObject& camera = world.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 20, -0.01f});
-    camera.transform().LookAt({0, 0, 0});
-    camera.AddComponent<engine::Camera>();
+    AddTopDownCamera(world);
     engine::GameObject& arena = world.CreateObject("Arena");
     game = &arena.AddComponent<ShadowTag>();
     game->levels = ParseLevelSheets(text).levels;
