@@ -14,6 +14,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
 #include "app/driver/screenshot_command.h"
+#include "app/driver/sidemode_commands.h"
 #include "app/driver/remote_commands.h"
 #include "app/game_session.h"
 #include "app/window/text_cache.h"
@@ -38,6 +39,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterRemoteCommands(driver);
   app::RegisterBattleCommands(driver);
   app::RegisterBonusCommands(driver);
+  app::RegisterSideModeCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -23,6 +23,15 @@ void RegisterAudioClips(engine::World& world) {
   clips.Register(kSpawnClip, 0.18f, SoundFile("spawn.wav"));
   clips.Register(kRewardClip, 0.5f, SoundFile("reward.wav"));
   clips.Register(kClickClip, 0.06f, SoundFile("click.wav"));
+  clips.Register(kShadowTagMusic, 3.2f, SoundFile("shadow_tag_loop.wav"));
+  clips.Register(kMarbleDashMusic, 2.56f, SoundFile("marble_dash_loop.wav"));
+  clips.Register(kInkPathMusic, 2.8f, SoundFile("ink_path_loop.wav"));
+  clips.Register(kSideWinClip, 0.54f, SoundFile("side_win.wav"));
+  clips.Register(kSideLoseClip, 0.5f, SoundFile("side_lose.wav"));
+  clips.Register(kTagClip, 0.12f, SoundFile("tag.wav"));
+  clips.Register(kDotClip, 0.1f, SoundFile("dot.wav"));
+  clips.Register(kBumpClip, 0.15f, SoundFile("bump.wav"));
+  clips.Register(kKeyClip, 0.22f, SoundFile("key.wav"));
 }
 
 }  // namespace content

@@ -46,9 +46,10 @@ void BuildDeveloperLog(engine::World& world) {
   msg.SetActive(false);
 
   engine::Ref<Devlogger> loggerRef(&logger);
-  // Top right, under the top bar: the bottom edge belongs to the banner, the left edge to
-  // the round buttons and the gap above the field to the connectivity panel.
-  logger.buttonText = &AddLabelledButton(world, canvas, "DevLogButton", {{1, 1}, {-110, -212}, {200, 56}}, kLogButton,
+  // Under the top bar, left of the right-hand column where the screens keep their pause
+  // and settings buttons: the bottom edge belongs to the banner, the left edge to the
+  // round buttons and the gap above the field to the connectivity panel.
+  logger.buttonText = &AddLabelledButton(world, canvas, "DevLogButton", {{1, 1}, {-310, -212}, {180, 56}}, kLogButton,
                                          "Open Log", 26, {1, 1, 1, 1}, [loggerRef] {
                                            if (Devlogger* devlogger = loggerRef.get()) devlogger->ToggleLogger();
                                          });

@@ -1,7 +1,10 @@
 #include "content/scenes.h"
 
+#include "content/ink_path_scene.h"
 #include "content/layers.h"
+#include "content/marble_dash_scene.h"
 #include "content/playground_scene.h"
+#include "content/shadow_tag_scene.h"
 #include "content/start_scene.h"
 #include "engine/core/world.h"
 
@@ -11,6 +14,9 @@ void RegisterScenes(engine::World& world) {
   DeclareLayers();
   world.scenes().RegisterScene(kStartScene, "Start", BuildStartScene);
   world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
+  world.scenes().RegisterScene(kShadowTagScene, "ShadowTag", BuildShadowTagScene);
+  world.scenes().RegisterScene(kMarbleDashScene, "MarbleDash", BuildMarbleDashScene);
+  world.scenes().RegisterScene(kInkPathScene, "InkPath", BuildInkPathScene);
 }
 
 }  // namespace content

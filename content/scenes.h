@@ -8,7 +8,13 @@ class World;
 namespace content {
 
 // Build numbers of the scenes.
-enum SceneIndex : int { kStartScene = 0, kPlaygroundScene = 1 };
+enum SceneIndex : int {
+  kStartScene = 0,
+  kPlaygroundScene = 1,
+  kShadowTagScene = 3,
+  kMarbleDashScene = 4,
+  kInkPathScene = 5,
+};
 
 // Declares the scenes' layers too.
 void RegisterScenes(engine::World& world);

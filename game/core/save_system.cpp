@@ -59,6 +59,11 @@ bool SaveSystem::SaveGameIfChanged(const GameValues& values, const CollectionSto
   return WriteToDisk(world);
 }
 
+bool SaveSystem::StoreGame(engine::World& world, const GameData& record) {
+  world.settings().SetString(gameDataKey, engine::ToJson(record));
+  return WriteToDisk(world);
+}
+
 std::optional<GameData> SaveSystem::LoadGame(engine::World& world) {
   engine::Settings& settings = world.settings();
   const auto stored = settings.values().find(gameDataKey);

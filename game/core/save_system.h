@@ -23,6 +23,10 @@ class SaveSystem {
   static bool SaveGameIfChanged(const GameValues& values, const CollectionStore* collections,
                                 const FieldStore* spawner);
 
+  // Stores a record as it stands (a side mode paying gold into the merge game's save)
+  // and writes the settings to disk, with everything else set since the last write.
+  static bool StoreGame(engine::World& world, const GameData& record);
+
   // The stored record, or nothing for a new game. A missing key logs "Game data not
   // found". A value that cannot be restored (not text, not JSON, a wrong value, no list
   // of 16 platforms) also starts a new game, but it is never lost: it moves, exactly as

@@ -1,0 +1,17 @@
+#include "game/sidemodes/side_mode_sound.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+
+void PlayEffect(engine::AudioSource* source) {
+  if (!source || source->world().settings().GetFloat("sound_volume", 1) <= 0) return;
+  source->PlayOneShot(source->clip());
+}
+
+void StartMusic(engine::AudioSource& source) {
+  const float volume = source.world().settings().GetFloat("music_volume", 1);
+  if (volume <= 0) return;
+  source.SetVolume(volume);
+  source.SetLoop(true);
+  source.Play();
+}
