@@ -37,11 +37,9 @@ void UpgradeButton::Update() {
   if (!values) return;
   const int level = values->*track_.level;
   const double nextPrice = values->*track_.nextPrice;
-  if (price) price->text = GameValues::FormatNumber(nextPrice);
-  if (info) info->text = track_.infoPrefix + std::to_string(level);
+  ShowLabels(level, nextPrice);
 
   if (level >= Cap()) {
-    if (price) price->text = "Max";
     ShowLook(false, true, false, false);
   } else if (values->gold > nextPrice) {
     ShowLook(true, true, false, true);
@@ -52,6 +50,14 @@ void UpgradeButton::Update() {
   }
 
   if (world().input().GetKeyDown(track_.developmentKey)) OnClick();
+}
+
+void UpgradeButton::ShowLabels(int level, double nextPrice) {
+  if (level == shownLevel_ && nextPrice == shownPrice_) return;
+  shownLevel_ = level;
+  shownPrice_ = nextPrice;
+  if (price) price->text = level >= Cap() ? std::string("Max") : GameValues::FormatNumber(nextPrice);
+  if (info) info->text = track_.infoPrefix + std::to_string(level);
 }
 
 void UpgradeButton::ShowLook(bool interactable, bool showPrice, bool showAds,

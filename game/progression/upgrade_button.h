@@ -56,8 +56,12 @@ class UpgradeButton : public VideoRewardButton {
  private:
   void ShowLook(bool interactable, bool showPrice, bool showAds, bool showArrow);
   void Upgrade(GameValues& values, bool byVideo);
+  // Writes the two labels when the level or the price changed since the last time.
+  void ShowLabels(int level, double nextPrice);
 
   Track track_;
+  int shownLevel_ = -1;
+  double shownPrice_ = -1;
 };
 
 // Spawn speed: the spawner's interval shrinks with `speedLevel`.
