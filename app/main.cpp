@@ -13,6 +13,7 @@
 #include "app/driver/playground_commands.h"
 #include "app/driver/screenshot_command.h"
 #include "app/driver/remote_commands.h"
+#include "app/driver/scene_commands.h"
 #include "app/game_session.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
@@ -34,6 +35,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterAdsCommands(driver);
   app::RegisterScreenshotCommand(driver, app::FindFontFile(options.fontFile));
   app::RegisterRemoteCommands(driver);
+  app::RegisterSceneCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -23,6 +23,9 @@ void RegisterAudioClips(engine::World& world) {
   clips.Register(kSpawnClip, 0.18f, SoundFile("spawn.wav"));
   clips.Register(kRewardClip, 0.5f, SoundFile("reward.wav"));
   clips.Register(kClickClip, 0.06f, SoundFile("click.wav"));
+  // Loops written by assets/audio/make_music.py.
+  clips.Register(kPlaygroundMusicClip, 6.4f, SoundFile("playground_music.wav"));
+  clips.Register(kHubMusicClip, 8.0f, SoundFile("hub_music.wav"));
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@ inline constexpr const char* kMergeFailClip = "Audio/Merge Fail";
 inline constexpr const char* kSpawnClip = "Audio/Spawn";
 inline constexpr const char* kRewardClip = "Audio/Reward";
 inline constexpr const char* kClickClip = "Audio/Click";
+inline constexpr const char* kPlaygroundMusicClip = "Audio/Playground Music";
+inline constexpr const char* kHubMusicClip = "Audio/Hub Music";
 
 void RegisterAudioClips(engine::World& world);
 

@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/hub_scene.h"
 #include "content/layers.h"
 #include "content/playground_scene.h"
 #include "content/start_scene.h"
@@ -11,6 +12,7 @@ void RegisterScenes(engine::World& world) {
   DeclareLayers();
   world.scenes().RegisterScene(kStartScene, "Start", BuildStartScene);
   world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
+  world.scenes().RegisterScene(kHubScene, "Hub", BuildHubScene);
 }
 
 }  // namespace content

@@ -8,7 +8,12 @@ class World;
 namespace content {
 
 // Build numbers of the scenes.
-enum SceneIndex : int { kStartScene = 0, kPlaygroundScene = 1 };
+enum SceneIndex : int {
+  kStartScene = 0,
+  kPlaygroundScene = 1,
+  kHubScene = 2,  // the mini-game scene: the game hub
+  // 3 to 5: the side modes, registered by their own builders.
+};
 
 // Declares the scenes' layers too.
 void RegisterScenes(engine::World& world);

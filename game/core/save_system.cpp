@@ -59,6 +59,10 @@ bool SaveSystem::SaveGameIfChanged(const GameValues& values, const CollectionSto
   return WriteToDisk(world);
 }
 
+bool SaveSystem::HasGame(engine::World& world) {
+  return world.settings().values().contains(gameDataKey);
+}
+
 std::optional<GameData> SaveSystem::LoadGame(engine::World& world) {
   engine::Settings& settings = world.settings();
   const auto stored = settings.values().find(gameDataKey);

@@ -20,6 +20,7 @@ inline constexpr const char* kPlatformTag = "Platform";
 inline constexpr const char* kPlatformLayer = "Platform";
 inline constexpr const char* kMonsterLayer = "Monster";
 inline constexpr const char* kShowroomLayer = "Showroom";
+inline constexpr const char* kCanvasCamLayer = "CanvasCam";  // the reveal's framed model view
 
 // Children by index.
 inline constexpr int kStandingMonster = 0;  // of a platform: the monster on it
