@@ -40,6 +40,10 @@ constexpr engine::Color kOffColor{0.45f, 0.45f, 0.5f, 1};
 constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 1};
 constexpr engine::Color kFrameInside{0.08f, 0.1f, 0.2f, 1};
 constexpr float kDanceSeconds = 1.2f;
+// Below the top bar and the offline notice, at the left.
+constexpr engine::Vector2 kCornerAnchor{0, 1};
+constexpr float kCornerY = -460;
+constexpr engine::Vector2 kCornerButton{200, kMenuButtonHeight};
 // Behind the playground camera, so the main view never draws it; the framed view does.
 constexpr engine::Vector3 kModelViewPlace{0, 10.5f, -30};
 
@@ -112,8 +116,8 @@ void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::
   AddCloseButton(world, settings, names::kSettingsClose, -270);
   settings.popup.SetActive(false);
 
-  engine::Button& open = AddMenuButton(world, hudCanvas, names::kSettingsButton, {{1, 1}, {-95, -250}, {150, 150}},
-                                       "\u2699", kSettingsColor, nullptr, 80);
+  engine::Button& open = AddMenuButton(world, hudCanvas, names::kSettingsButton, {kCornerAnchor, {120, kCornerY}, kCornerButton},
+                                       "Settings", kSettingsColor, nullptr, 40);
   auto& settingsButton = open.gameObject().AddComponent<SettingsButton>();
   settingsButton.settingsCanvas = &settings.canvas;
   engine::Ref<SettingsButton> ref(&settingsButton);
@@ -121,8 +125,8 @@ void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::
 }
 
 void BuildHomeButton(engine::World& world, engine::GameObject& hudCanvas, MonsterSpawner& spawner) {
-  engine::Button& home = AddMenuButton(world, hudCanvas, names::kHomeButton, {{1, 1}, {-265, -250}, {150, 150}},
-                                       "\u2302", kHomeColor, nullptr, 80);
+  engine::Button& home = AddMenuButton(world, hudCanvas, names::kHomeButton, {kCornerAnchor, {330, kCornerY}, kCornerButton},
+                                       "Home", kHomeColor, nullptr, 40);
   auto& homeButton = home.gameObject().AddComponent<HomeButton>();
   homeButton.spawner = &spawner;
   engine::Ref<HomeButton> ref(&homeButton);
@@ -159,10 +163,10 @@ void BuildReveal(engine::World& world) {
 
 void BuildGuide(engine::World& world, engine::GameObject& hudCanvas) {
   auto& guide = AddImage(world, hudCanvas, playground_names::kFirstMergeGuideMessage,
-                         {{0.5f, 0.5f}, {0, 560}, {900, 130}}, kPanel);
+                         {{0.5f, 1}, {0, -575}, {900, 80}}, kPanel);
   guide.raycastTarget = false;
-  AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {880, 120}},
-          "Drag a monster onto one of the same level!", 46).raycastTarget = false;
+  AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {880, 80}},
+          "Drag a monster onto one of the same level!", 42).raycastTarget = false;
   guide.gameObject().AddComponent<FirstMergeGuideMessage>();
 }
 

@@ -72,7 +72,8 @@ void RegisterSceneCommands(Driver& driver) {
       ++waited;
     }
     if (!SceneIsUp(driver.world(), index)) {
-      throw CommandError("scene " + std::to_string(index) + " did not open within " + args.back() + " s");
+      throw CommandError("scene " + std::to_string(index) + " did not open within " +
+                         std::to_string(static_cast<int>(seconds)) + " s");
     }
     return Json{{"scene", SceneJson(driver.world())}, {"frame", driver.world().clock().frameCount()}};
   });
