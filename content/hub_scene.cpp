@@ -31,9 +31,11 @@ constexpr engine::Color kPlay{0.25f, 0.72f, 0.3f, 1};
 constexpr engine::Color kBack{0.27f, 0.42f, 0.85f, 1};
 constexpr engine::Color kQuit{0.82f, 0.28f, 0.3f, 1};
 constexpr engine::Color kStatText{0.88f, 0.92f, 1, 1};
-constexpr float kCardHeight = 330;
-constexpr float kFirstCardY = -420;
-constexpr float kCardStep = 360;
+// The cards start below the developer log's button, which the start scene keeps on
+// screen in every scene.
+constexpr float kCardHeight = 300;
+constexpr float kFirstCardY = -600;
+constexpr float kCardStep = 320;
 constexpr int kErrorSortingOrder = 50;
 
 void Stretch(engine::GameObject& object) {
@@ -56,13 +58,13 @@ Card AddCard(engine::World& world, engine::GameObject& canvas, int row, const st
   auto& panel = AddImage(world, canvas, id + "Card", {{0.5f, 1}, {0, kFirstCardY - kCardStep * row}, {980, kCardHeight}},
                          kCard);
   engine::GameObject& card = panel.gameObject();
-  AddText(world, card, id + "Title", {{0, 0.5f}, {290, 105}, {540, 90}}, title, 64, kGoldText,
+  AddText(world, card, id + "Title", {{0, 0.5f}, {290, 95}, {540, 90}}, title, 64, kGoldText,
           engine::TextAlignment::MiddleLeft);
   auto line = [&](const std::string& name, float y) {
-    return &AddText(world, card, name, {{0, 0.5f}, {290, y}, {540, 64}}, "", 48, kStatText,
+    return &AddText(world, card, name, {{0, 0.5f}, {290, y}, {540, 60}}, "", 46, kStatText,
                     engine::TextAlignment::MiddleLeft);
   };
-  return {card, line(id + "Level", 20), line(id + "Second", -50), line(id + "Third", -120)};
+  return {card, line(id + "Level", 20), line(id + "Second", -45), line(id + "Third", -110)};
 }
 
 // Child 0 the play state, child 1 the locked state that asks for a video.
