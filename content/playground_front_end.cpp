@@ -13,6 +13,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +24,7 @@
 #include "game/playground/monster_spawner.h"
 #include "game/playground/new_monster_reveal.h"
 #include "game/playground/playground_names.h"
+#include "game/ui/spin.h"
 #include "game/ui/x_button.h"
 
 namespace content {
@@ -46,6 +49,8 @@ constexpr float kCornerY = -460;
 constexpr engine::Vector2 kCornerButton{200, kMenuButtonHeight};
 // Behind the playground camera, so the main view never draws it; the framed view does.
 constexpr engine::Vector3 kModelViewPlace{0, 10.5f, -30};
+constexpr int kModelViewTexture = 1;
+constexpr float kModelTurnSpeed = 60;  // degrees a second, so every side of it shows
 
 void Stretch(engine::GameObject& object) {
   auto& rect = *object.GetComponent<engine::RectTransform>();
@@ -153,10 +158,20 @@ void BuildReveal(engine::World& world) {
                         "New monster!", 90, kGoldText);
   title.gameObject().AddComponent<NewMonsterInfor>();
   auto& frame = AddImage(world, reveal.panel, "NewMonsterFrame", {{0.5f, 0.5f}, {0, 40}, {560, 560}}, kFrame);
-  AddImage(world, frame.gameObject(), "NewMonsterView", {{0.5f, 0.5f}, {0, 0}, {520, 520}}, kFrameInside);
+  auto& view = AddImage(world, frame.gameObject(), "NewMonsterView", {{0.5f, 0.5f}, {0, 0}, {520, 520}}, kFrameInside);
+  view.renderTextureId = kModelViewTexture;
   engine::GameObject& container = world.CreateObject(names::kModelContainer, &reveal.popup);
   container.transform().SetPosition(kModelViewPlace);
   container.AddComponent<NewMonsterUIModelContainer>().controller = DanceController();
+  container.AddComponent<SpinY>().speed = kModelTurnSpeed;
+  // The framed view: a camera in front of the model that draws only its layer.
+  engine::GameObject& lens = world.CreateObject("NewMonsterCamera", &reveal.popup);
+  lens.transform().SetPosition(kModelViewPlace + engine::Vector3{0, 1.1f, -3.6f});
+  lens.transform().LookAt(kModelViewPlace + engine::Vector3{0, 0.7f, 0});
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.fieldOfView = 40;
+  camera.targetTexture = engine::RenderTexture{kModelViewTexture, 520, 520};
+  camera.cullingMask = engine::LayerMask::GetMask({playground_names::kCanvasCamLayer});
   AddCloseButton(world, reveal, names::kRevealClose, -390);
   reveal.popup.SetActive(false);
 }

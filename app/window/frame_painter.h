@@ -1,18 +1,22 @@
 #pragma once
 // Paints one frame of a world: the background, the 3D world through the main
-// camera, then the interface on top.
+// camera, then the interface on top, and in images that show a camera's render
+// texture what that camera sees.
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/window/interface_painter.h"
 #include "app/window/text_cache.h"
 #include "app/window/world_painter.h"
 
 namespace engine {
+class Camera;
+class Image;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -27,7 +31,11 @@ class FramePainter {
   bool hasFont() const { return texts_.hasFont(); }
 
  private:
+  void PaintCameraViews(engine::World& world);
+
   TextCache texts_;
+  std::vector<engine::Image*> images_;  // reused every frame
+  std::vector<engine::Camera*> cameras_;
   WorldPainter worldPainter_;
   InterfacePainter interfacePainter_;
 };

@@ -37,7 +37,7 @@ float Lambert(engine::Vector3 normal) {
 }  // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, Uint32 pixelFormat, TextCache& texts)
-    : texts_(texts), floorCache_(renderer, pixelFormat), batch_(renderer) {}
+    : renderer_(renderer), texts_(texts), floorCache_(renderer, pixelFormat), batch_(renderer) {}
 
 void WorldPainter::PolygonList::Clear() {
   vertices.clear();
@@ -207,29 +207,50 @@ void WorldPainter::DrawFiguresAndLabels() {
   drawLabelsFartherThan(-1);
 }
 
+void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, bool splitFloor) {
+  floor_.Clear();
+  figures_.Clear();
+  labels_.clear();
+  const engine::LayerMask floorLayers = engine::LayerMask::GetMask({kFloorLayer});
+  for (const auto& object : world.objects()) {
+    if (!object->activeInHierarchy() || !camera.cullingMask.Contains(object->layer())) continue;
+    adding_ = splitFloor && floorLayers.Contains(object->layer()) ? &floor_ : &figures_;
+    for (const auto& component : object->components()) {
+      if (!component->enabled()) continue;
+      if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {
+        AddFigure(*figure);
+      } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component.get())) {
+        AddLabel(*text);
+      }
+    }
+  }
+  figures_.SortFarFirst();
+  std::stable_sort(labels_.begin(), labels_.end(),
+                   [](const Label& a, const Label& b) { return a.depth > b.depth; });
+}
+
+void WorldPainter::PaintView(engine::World& world, const engine::Camera& camera, const SDL_Rect& viewport) {
+  if (viewport.w <= 0 || viewport.h <= 0) return;
+  view_ = camera.projection();
+  view_.aspect = static_cast<float>(viewport.w) / static_cast<float>(viewport.h);
+  width_ = static_cast<float>(viewport.w);
+  height_ = static_cast<float>(viewport.h);
+  Collect(world, camera, false);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  DrawFiguresAndLabels();
+  SDL_RenderSetViewport(renderer_, nullptr);
+}
+
 void WorldPainter::Paint(engine::World& world, SDL_Color background) {
   floor_.Clear();
   figures_.Clear();
   labels_.clear();
-  const engine::Camera* camera = engine::Camera::Main(world);
-  if (camera) {
+  if (const engine::Camera* camera = engine::Camera::Main(world)) {
     view_ = camera->projection();
     const engine::Vector2 size = camera->pixelSize();
     width_ = size.x;
     height_ = size.y;
-    const engine::LayerMask floorLayers = engine::LayerMask::GetMask({kFloorLayer});
-    for (const auto& object : world.objects()) {
-      if (!object->activeInHierarchy()) continue;
-      adding_ = floorLayers.Contains(object->layer()) ? &floor_ : &figures_;
-      for (const auto& component : object->components()) {
-        if (!component->enabled()) continue;
-        if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {
-          AddFigure(*figure);
-        } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component.get())) {
-          AddLabel(*text);
-        }
-      }
-    }
+    Collect(world, *camera, true);
   }
 
   floor_.SortFarFirst();
@@ -239,10 +260,6 @@ void WorldPainter::Paint(engine::World& world, SDL_Color background) {
     floorInOrder_.insert(floorInOrder_.end(), vertices.begin(), vertices.end());
   }
   floorCache_.Draw(background, floorInOrder_);
-
-  figures_.SortFarFirst();
-  std::stable_sort(labels_.begin(), labels_.end(),
-                   [](const Label& a, const Label& b) { return a.depth > b.depth; });
   DrawFiguresAndLabels();
 }
 

@@ -30,6 +30,9 @@ class WorldPainter {
 
   // Fills the output with `background` and draws the world over it.
   void Paint(engine::World& world, SDL_Color background);
+  // Draws what `camera` sees of its layers into `viewport` (output pixels, top-left
+  // origin) over what is there: a camera's render texture shown in the interface.
+  void PaintView(engine::World& world, const engine::Camera& camera, const SDL_Rect& viewport);
   // The renderer lost its textures' contents (a device reset).
   void ForgetCachedImages() { floorCache_.Forget(); }
 
@@ -54,6 +57,8 @@ class WorldPainter {
     float pixelHeight;
   };
 
+  // Gathers the figures and labels of the active objects on the camera's layers.
+  void Collect(engine::World& world, const engine::Camera& camera, bool splitFloor);
   SDL_FPoint ToPixels(engine::Vector3 viewport) const;
   void AddFigure(const engine::Figure& figure);
   void AddBox(const engine::Figure& figure);
@@ -69,6 +74,7 @@ class WorldPainter {
   void AddLabel(const engine::TextMesh& text);
   void DrawFiguresAndLabels();
 
+  SDL_Renderer* renderer_;
   TextCache& texts_;
   FloorCache floorCache_;
   GeometryBatch batch_;

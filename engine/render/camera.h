@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/base/math.h"
 #include "engine/input/physics.h"
+#include "engine/render/layers.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ class Camera : public Component {
   float farClipPlane = 1000;
   float depth = 0;  // drawing order: lower depth draws first
   std::optional<RenderTexture> targetTexture;
+  LayerMask cullingMask = LayerMask::Everything();  // the layers it draws
 
   // The first enabled camera on an active object tagged "MainCamera"; null if there is
   // none (a scene without one is legal, so callers check). Kept by the world until a

@@ -16,6 +16,9 @@ class Image : public Graphic {
 
   Sprite sprite;
   FillMethod fillMethod = FillMethod::Horizontal;
+  // Non-zero: the rect also shows what the camera drawing into the render texture of
+  // this id draws (a framed model view).
+  int renderTextureId = 0;
 
   float fillAmount() const { return fillAmount_; }
   // Clamped to 0..1: progress formulas overshoot, the bar must not.

@@ -147,5 +147,22 @@ TEST_F(FrontEndScreenshot, TheSettingsPanelIsCentredOverADimmedPlayground) {
   EXPECT_NEAR(box.y + box.height / 2, 480, 1);
 }
 
+TEST_F(FrontEndScreenshot, TheRevealShowsTheNewMonsterInItsFrame) {
+  driver_.RunLine("await-scene Playground");
+  driver_.RunLine("drag 4 7");
+  Paint();
+  // Around the middle of the frame the model covers the view's plain inside.
+  const engine::Color inside = ColourOf("NewMonsterView");
+  int covered = 0;
+  for (float across = 0.4f; across <= 0.61f; across += 0.05f) {
+    for (float up = 0.3f; up <= 0.51f; up += 0.05f) {
+      if (!SameHue(PixelOf("NewMonsterView", across, up), inside, 1.2f, 0.8f)) ++covered;
+    }
+  }
+  EXPECT_GT(covered, 10);
+  // Its corner still shows the inside: the model is drawn within the frame.
+  ExpectDrawn("NewMonsterView", 0.03f, 0.03f);
+}
+
 }  // namespace
 }  // namespace app
