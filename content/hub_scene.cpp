@@ -27,9 +27,6 @@ namespace names = front_end_names;
 
 constexpr engine::Color kHubBackground{0.12f, 0.15f, 0.3f, 1};
 constexpr engine::Color kCard{0.2f, 0.24f, 0.44f, 0.97f};
-constexpr engine::Color kPlay{0.25f, 0.72f, 0.3f, 1};
-constexpr engine::Color kBack{0.27f, 0.42f, 0.85f, 1};
-constexpr engine::Color kQuit{0.82f, 0.28f, 0.3f, 1};
 constexpr engine::Color kStatText{0.88f, 0.92f, 1, 1};
 // The cards start below the developer log's button, which the start scene keeps on
 // screen in every scene.
@@ -37,13 +34,6 @@ constexpr float kCardHeight = 300;
 constexpr float kFirstCardY = -600;
 constexpr float kCardStep = 320;
 constexpr int kErrorSortingOrder = 50;
-
-void Stretch(engine::GameObject& object) {
-  auto& rect = *object.GetComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-}
 
 struct Card {
   engine::GameObject& panel;
@@ -73,7 +63,7 @@ engine::GameObject& AddModeButton(engine::World& world, engine::GameObject& card
   engine::GameObject& holder = AddRect(world, card, id + "Button", {{1, 0.5f}, {-190, 0}, {320, 180}});
   const Placement face{{0.5f, 0.5f}, {0, 0}, {320, 180}};
   engine::Ref<UiManagerMain> manager(&hub);
-  AddMenuButton(world, holder, id + "Play", face, "Play", kPlay,
+  AddMenuButton(world, holder, id + "Play", face, "Play", kCollectButton,
                 [manager, scene = mode.scene] { if (manager) manager->ChooseGame(scene); });
   AddMenuButton(world, holder, id + "Unlock", face, "\u25B6 Unlock", kVideoBadge,
                 [manager, number = mode.number] { if (manager) manager->UnlockGame(number); }, 50);
@@ -85,14 +75,14 @@ engine::ObjectTemplate AdErrorNotice() {
   return {[](engine::World& world) -> engine::GameObject& {
     engine::GameObject& notice = world.CreateObject(names::kAdErrorNotice);
     notice.AddComponent<engine::RectTransform>();
-    Stretch(notice);
+    StretchToParent(notice);
     AddDim(world, notice, "AdErrorDim");
     auto& panel = AddImage(world, notice, "AdErrorPanel", {{0.5f, 0.5f}, {0, 0}, {860, 520}}, kPopup);
     AddText(world, panel.gameObject(), "AdErrorText", {{0.5f, 0.5f}, {0, 100}, {800, 220}},
             "No video is available right now.\nThe mode stays locked.", 50);
     engine::Ref<engine::GameObject> self(&notice);
     AddMenuButton(world, panel.gameObject(), names::kAdErrorClose, {{0.5f, 0.5f}, {0, -150}, {420, 160}}, "OK",
-                  kBack, [self, &world] { if (self) world.Destroy(*self); });
+                  kNavigateButton, [self, &world] { if (self) world.Destroy(*self); });
     return notice;
   }};
 }
@@ -117,15 +107,15 @@ void BuildHubScene(engine::World& world) {
   world.Service<engine::InterfaceEvents>();
   engine::GameObject& canvas = AddCanvas(world, names::kHub, 0);
   auto& background = AddImage(world, canvas, "HubBackground", {}, kHubBackground);
-  Stretch(background.gameObject());
+  StretchToParent(background.gameObject());
   AddText(world, canvas, "HubTitle", {{0.5f, 1}, {0, -120}, {600, 120}}, "Game Hub", 84, kGoldText);
 
   auto& hub = canvas.AddComponent<UiManagerMain>();
   engine::Ref<UiManagerMain> manager(&hub);
   AddMenuButton(world, canvas, names::kBackToMergeButton, {{0, 1}, {150, -120}, {260, kMenuButtonHeight}},
-                "\u25C0 Merge", kBack, [manager] { if (manager) manager->BackToMerge(); }, 48);
+                "\u25C0 Merge", kNavigateButton, [manager] { if (manager) manager->BackToMerge(); }, 48);
   auto& quit = AddMenuButton(world, canvas, names::kQuitButton, {{1, 1}, {-150, -120}, {260, kMenuButtonHeight}},
-                             "Quit", kQuit, nullptr, 48);
+                             "Quit", kCloseButton, nullptr, 48);
   engine::Ref<QuitGame> quitGame(&quit.gameObject().AddComponent<QuitGame>());
   quit.onClick.AddListener([quitGame] { if (quitGame) quitGame->OnClick(); });
 
@@ -133,7 +123,7 @@ void BuildHubScene(engine::World& world) {
   hub.merg_level = merge.level;
   hub.merg_monster = merge.second;
   hub.merg_battle = merge.third;
-  AddMenuButton(world, merge.panel, "MergePlay", {{1, 0.5f}, {-190, 0}, {320, 180}}, "Play", kPlay,
+  AddMenuButton(world, merge.panel, "MergePlay", {{1, 0.5f}, {-190, 0}, {320, 180}}, "Play", kCollectButton,
                 [manager] { if (manager) manager->BackToMerge(); });
 
   // Side mode 3 has no statistics of its own and the fourth mode no scene: its card
@@ -155,7 +145,7 @@ void BuildHubScene(engine::World& world) {
   hub.button3 = &AddModeButton(world, inkPath.panel, kSideModes[2], "InkPath", hub);
 
   engine::GameObject& errors = AddCanvas(world, names::kErrorContainer, kErrorSortingOrder);
-  Stretch(errors);
+  StretchToParent(errors);
   hub.errorAdsEff = AdErrorNotice();
   hub.errorConatainer = &errors;
 

@@ -5,7 +5,6 @@
 #include "content/interface_builder.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "game/frontend/loading_screen.h"
 
 namespace content {
@@ -18,13 +17,6 @@ constexpr int kLoadingSortingOrder = 200;
 constexpr engine::Color kLoadingBackground{0.1f, 0.12f, 0.22f, 1};
 constexpr engine::Color kClear{0, 0, 0, 0};
 
-void Stretch(engine::GameObject& object) {
-  auto& rect = *object.GetComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-}
-
 }  // namespace
 
 void BuildLoadingScreen(engine::World& world, LoadingLook look) {
@@ -32,7 +24,7 @@ void BuildLoadingScreen(engine::World& world, LoadingLook look) {
   const bool overTitle = look == LoadingLook::OverTitle;
   // The panel catches every press, so nothing below it can be tapped while it loads.
   auto& panel = AddImage(world, canvas, names::kLoadingPanel, {}, overTitle ? kClear : kLoadingBackground);
-  Stretch(panel.gameObject());
+  StretchToParent(panel.gameObject());
   const float barY = overTitle ? 420 : 960;
   if (!overTitle) {
     AddText(world, panel.gameObject(), "LoadingTitle", {{0.5f, 0}, {0, barY + 200}, {900, 120}}, "Loading...", 84,

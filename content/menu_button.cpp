@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/game_values.h"
 #include "game/frontend/main_sound_manager.h"
 #include "game/ui/buttun_scaler.h"
@@ -54,10 +53,7 @@ engine::Button& AddMenuButton(engine::World& world, engine::GameObject& parent, 
 
 engine::GameObject& AddDim(engine::World& world, engine::GameObject& parent, const std::string& name) {
   engine::Image& dim = AddImage(world, parent, name, {}, kDim);
-  auto& rect = *dim.gameObject().GetComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
+  StretchToParent(dim.gameObject());
   return dim.gameObject();
 }
 

@@ -17,7 +17,6 @@
 #include "engine/render/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/game_values.h"
 #include "game/frontend/main_sound_manager.h"
 #include "game/frontend/settings_controls.h"
@@ -35,11 +34,6 @@ namespace names = front_end_names;
 
 constexpr int kSettingsSortingOrder = 40;
 constexpr int kRevealSortingOrder = 30;
-constexpr engine::Color kSettingsColor{0.35f, 0.4f, 0.6f, 1};
-constexpr engine::Color kHomeColor{0.27f, 0.42f, 0.85f, 1};
-constexpr engine::Color kCloseColor{0.82f, 0.28f, 0.3f, 1};
-constexpr engine::Color kOnColor{0.25f, 0.72f, 0.3f, 1};
-constexpr engine::Color kOffColor{0.45f, 0.45f, 0.5f, 1};
 constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 1};
 constexpr engine::Color kFrameInside{0.08f, 0.1f, 0.2f, 1};
 constexpr float kDanceSeconds = 1.2f;
@@ -52,13 +46,6 @@ constexpr engine::Vector3 kModelViewPlace{0, 10.5f, -30};
 constexpr int kModelViewTexture = 1;
 constexpr float kModelTurnSpeed = 60;  // degrees a second, so every side of it shows
 
-void Stretch(engine::GameObject& object) {
-  auto& rect = *object.GetComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-}
-
 // A canvas whose child 0 is the popup: a dim over the whole screen and a centred panel.
 struct PopupCanvas {
   engine::GameObject& canvas;
@@ -70,7 +57,7 @@ PopupCanvas AddPopupCanvas(engine::World& world, const std::string& canvasName, 
                            int sortingOrder, engine::Vector2 panelSize) {
   engine::GameObject& canvas = AddCanvas(world, canvasName, sortingOrder);
   engine::GameObject& popup = AddRect(world, canvas, popupName, {});
-  Stretch(popup);
+  StretchToParent(popup);
   popup.AddComponent<BlockDragging>();
   AddDim(world, popup, popupName + "Dim");
   auto& panel = AddImage(world, popup, popupName + "Box", {{0.5f, 0.5f}, {0, 0}, panelSize}, kPopup);
@@ -80,7 +67,7 @@ PopupCanvas AddPopupCanvas(engine::World& world, const std::string& canvasName, 
 // The close control: hides the popup (child 0 of the canvas) after its short delay.
 void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* name, float y) {
   engine::Button& close =
-      AddMenuButton(world, popup.panel, name, {{0.5f, 0.5f}, {0, y}, {420, kMenuButtonHeight}}, "Close", kCloseColor,
+      AddMenuButton(world, popup.panel, name, {{0.5f, 0.5f}, {0, y}, {420, kMenuButtonHeight}}, "Close", kCloseButton,
                     nullptr);
   auto& x = close.gameObject().AddComponent<XButton>();
   x.parentCanvas = &popup.canvas;
@@ -93,12 +80,12 @@ void AddToggle(engine::World& world, engine::GameObject& panel, const char* name
                bool isMusic, engine::AudioSource& music) {
   AddText(world, panel, std::string(name) + "Caption", {{0.5f, 0.5f}, {-170, y}, {360, 100}}, caption, 60, {1, 1, 1, 1},
           engine::TextAlignment::MiddleLeft);
-  auto& face = AddImage(world, panel, name, {{0.5f, 0.5f}, {200, y}, {280, kMenuButtonHeight}}, kSettingsColor);
+  auto& face = AddImage(world, panel, name, {{0.5f, 0.5f}, {200, y}, {280, kMenuButtonHeight}}, kSettingsButtonColor);
   engine::GameObject& toggle = face.gameObject();
   const Placement look{{0.5f, 0.5f}, {0, 0}, {280, kMenuButtonHeight}};
   for (const bool onLook : {false, true}) {
     const std::string lookName = std::string(name) + (onLook ? "On" : "Off");
-    auto& image = AddImage(world, toggle, lookName, look, onLook ? kOnColor : kOffColor);
+    auto& image = AddImage(world, toggle, lookName, look, onLook ? kCollectButton : kSwitchedOff);
     image.raycastTarget = false;
     AddText(world, image.gameObject(), lookName + "Text", look, onLook ? "ON" : "OFF", 60).raycastTarget = false;
   }
@@ -122,7 +109,7 @@ void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::
   settings.popup.SetActive(false);
 
   engine::Button& open = AddMenuButton(world, hudCanvas, names::kSettingsButton, {kCornerAnchor, {120, kCornerY}, kCornerButton},
-                                       "Settings", kSettingsColor, nullptr, 40);
+                                       "Settings", kSettingsButtonColor, nullptr, 40);
   auto& settingsButton = open.gameObject().AddComponent<SettingsButton>();
   settingsButton.settingsCanvas = &settings.canvas;
   engine::Ref<SettingsButton> ref(&settingsButton);
@@ -131,7 +118,7 @@ void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::
 
 void BuildHomeButton(engine::World& world, engine::GameObject& hudCanvas, MonsterSpawner& spawner) {
   engine::Button& home = AddMenuButton(world, hudCanvas, names::kHomeButton, {kCornerAnchor, {330, kCornerY}, kCornerButton},
-                                       "Home", kHomeColor, nullptr, 40);
+                                       "Home", kNavigateButton, nullptr, 40);
   auto& homeButton = home.gameObject().AddComponent<HomeButton>();
   homeButton.spawner = &spawner;
   engine::Ref<HomeButton> ref(&homeButton);

@@ -13,7 +13,6 @@
 #include "content/hud_palette.h"
 #include "content/loading_screen_ui.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "game/frontend/loading_screen.h"
 
 namespace content {
@@ -60,11 +59,7 @@ constexpr engine::Color kSubtitle{0.85f, 0.9f, 1, 1};
 // The game's name over its colours; the loading bar appears below it.
 void BuildTitleScreen(engine::World& world) {
   engine::GameObject& canvas = AddCanvas(world, front_end_names::kTitleScreen, 0);
-  auto& background = AddImage(world, canvas, "TitleBackground", {}, kTitleBackground);
-  auto& stretch = *background.gameObject().GetComponent<engine::RectTransform>();
-  stretch.anchorMin = {0, 0};
-  stretch.anchorMax = {1, 1};
-  stretch.sizeDelta = {0, 0};
+  StretchToParent(AddImage(world, canvas, "TitleBackground", {}, kTitleBackground).gameObject());
   auto& band = AddImage(world, canvas, "TitleBand", {{0.5f, 0.5f}, {0, 260}, {1080, 420}}, kTitleBand);
   AddText(world, band.gameObject(), "TitleName", {{0.5f, 0.5f}, {0, 50}, {1000, 200}}, "Murkle Arena", 140,
           kGoldText);

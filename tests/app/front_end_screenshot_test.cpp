@@ -13,6 +13,7 @@
 #include "app/driver/playground_commands.h"
 #include "app/driver/scene_commands.h"
 #include "app/game_session.h"
+#include "app/pixel_colour.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/text_cache.h"
 #include "engine/core/world.h"
@@ -23,19 +24,10 @@
 namespace app {
 namespace {
 
-// Whether a drawn pixel shows `color` (an opaque interface colour, maybe under a dim).
+// Whether a drawn pixel shows an opaque interface colour.
 bool SameHue(const std::uint8_t* pixel, const engine::Color& color, float brightest = 1.05f,
              float darkest = 0.9f) {
-  const float p[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
-  const float c[3] = {color.r, color.g, color.b};
-  float dot = 0, pp = 0, cc = 0;
-  for (int i = 0; i < 3; ++i) {
-    dot += p[i] * c[i];
-    pp += p[i] * p[i];
-    cc += c[i] * c[i];
-  }
-  const float brightness = std::sqrt(pp / cc);
-  return dot / std::sqrt(pp * cc) > 0.99f && brightness > darkest && brightness < brightest;
+  return ShowsColour(pixel, color, 0.99f, darkest, brightest);
 }
 
 class FrontEndScreenshot : public ::testing::Test {

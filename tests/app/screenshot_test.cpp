@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/game_session.h"
+#include "app/pixel_colour.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
@@ -20,17 +21,7 @@ namespace {
 
 // Whether a drawn pixel shows `color` under some lighting: the same hue, not too dark.
 bool LooksLike(const std::uint8_t* pixel, const engine::Color& color) {
-  const float p[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
-  const float c[3] = {color.r, color.g, color.b};
-  float dot = 0, pp = 0, cc = 0;
-  for (int i = 0; i < 3; ++i) {
-    dot += p[i] * c[i];
-    pp += p[i] * p[i];
-    cc += c[i] * c[i];
-  }
-  const float similarity = dot / std::sqrt(pp * cc);
-  const float brightness = std::sqrt(pp / cc);
-  return similarity > 0.995f && brightness > 0.45f && brightness < 1.15f;
+  return ShowsColour(pixel, color, 0.995f, 0.45f, 1.15f);
 }
 
 class PlaygroundScreenshot : public ::testing::Test {
