@@ -17,15 +17,13 @@ constexpr float kWarmUpSeconds = 0.1f;
 
 void LoadingScreen::Awake() { instance = this; }
 
-void LoadingScreen::LoadScreen(int sceneID) {
-  if (!world().scenes().HasScene(sceneID)) {
-    world().log().Write("Scene " + std::to_string(sceneID) + " is not in this build; nothing to load");
-    return;
-  }
-  StartCoroutine(LoadSceneAsync(sceneID));
-}
+void LoadingScreen::LoadScreen(int sceneID) { StartCoroutine(LoadSceneAsync(sceneID)); }
 
 engine::Routine LoadingScreen::LoadSceneAsync(int sceneID) {
+  if (!world().scenes().HasScene(sceneID)) {
+    world().log().Write("Scene " + std::to_string(sceneID) + " is not in this build; nothing to load");
+    co_return;
+  }
   loadingScene_ = sceneID;
   if (engine::GameObject* panel = gameObject().GetChild(0)) panel->SetActive(true);
   co_await engine::WaitForSeconds{kFirstWait};
@@ -34,11 +32,7 @@ engine::Routine LoadingScreen::LoadSceneAsync(int sceneID) {
     co_await engine::WaitForSeconds{kWarmUpSeconds};
   }
   loading_ = world().scenes().LoadSceneAsync(sceneID);
-  if (!loading_) {
-    world().log().Write("Scene " + std::to_string(sceneID) + " is not in this build; nothing to load");
-    co_return;
-  }
-  while (!loading_->isDone) {
+  while (loading_ && !loading_->isDone) {
     Show(ShownProgress(loading_->progress));
     co_await engine::NextFrame{};
   }

@@ -20,10 +20,10 @@ class LoadingScreen : public engine::Component {
   engine::Ref<engine::Text> textPercentage;
   static inline engine::Ref<LoadingScreen> instance;
 
-  // Starts the loading routine for `sceneID`. A scene this build does not have is
-  // logged and nothing is shown.
+  // Starts the loading routine for `sceneID`.
   void LoadScreen(int sceneID);
-  // The loading routine itself.
+  // The loading routine itself. A scene this build does not have is logged and nothing
+  // is shown.
   engine::Routine LoadSceneAsync(int sceneID);
   // number x 100 with no decimals, then "%": 0.36 gives "36%".
   static std::string PercantageFormat(float number);

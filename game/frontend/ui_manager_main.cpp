@@ -76,9 +76,11 @@ void UiManagerMain::UpdatePlayButtonState() {
 }
 
 std::string_view UiManagerMain::LabelOfScene(int index) {
-  if (index == 3) return "Shadow Tag";
-  if (index == 4) return "Marble Dash";
-  return "Ink Path";
+  for (const SideMode& mode : kSideModes) {
+    if (mode.scene == index) return mode.label;
+  }
+  // Any other scene number reports the last mode's label.
+  return kSideModes.back().label;
 }
 
 void UiManagerMain::ChooseGame(int index) {

@@ -77,7 +77,7 @@ void FirstMergeGuideMessage::Start() {
 void HomeButton::OnClick() {
   GameValues* values = GameValues::values.get();
   if (values) {
-    world().settings().SetFloat("PlayTime", values->playTime);
+    world().settings().SetFloat(GameValues::kPlayTimeKey, values->playTime);
     SaveSystem::SaveGame(*values, MonsterCollections::instance.get(), spawner.get());
   }
   world().scenes().LoadScene(0);
