@@ -14,7 +14,12 @@ void musicSettingsBtn::Start() {
 void musicSettingsBtn::UpdateLook() {
   if (engine::GameObject* offLook = gameObject().GetChild(0)) offLook->SetActive(!isActive);
   if (engine::GameObject* onLook = gameObject().GetChild(1)) onLook->SetActive(isActive);
-  if (isMusic && m) m->SetVolume(isActive ? 1.0f : 0.0f);
+  if (isMusic && m) {
+    m->SetVolume(isActive ? 1.0f : 0.0f);
+    // The playground leaves its music switched off when it starts with music off; a
+    // player who switches it on expects to hear it.
+    if (isActive && !m->enabled()) m->SetEnabled(true);
+  }
   if (isSound) {
     if (GameValues* values = GameValues::values.get()) values->soundOn = isActive;
   }

@@ -10,7 +10,7 @@
 
 // A toggle for music, sound effects or both. Child 0 is its off look, child 1 its on
 // look. Switching sound stores 0 or 1 and sets the game values' `soundOn`; switching
-// music stores 0 or 1 and mutes or unmutes `m`.
+// music stores 0 or 1 and mutes or unmutes `m` (switching it on if it was off).
 class musicSettingsBtn : public engine::Component {
  public:
   bool isMusic = false;

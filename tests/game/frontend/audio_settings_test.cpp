@@ -29,9 +29,12 @@ struct AudioWorld {
     values = &world.CreateObject("GameManager").AddComponent<GameValues>();
     engine::GameObject& holder = world.CreateObject("MainSoundManager");
     music = &holder.AddComponent<engine::AudioSource>();
+    music->SetClip(world.Service<engine::AudioClips>().Load(kEffect));
+    music->SetLoop(true);
     effects = &world.CreateObject("Effects").AddComponent<engine::AudioSource>();
     effects->SetPlayOnAwake(false);
     manager = &holder.AddComponent<MainSoundManager>();
+    values->bgm = music;
     manager->music = music;
     manager->sound = effects;
     manager->audioClip = {world.Service<engine::AudioClips>().Load(kEffect)};
@@ -118,6 +121,15 @@ TEST(AudioSettings, StoredOffSettingsAreReadAtStart) {
   EXPECT_FALSE(AudioWorld::ShowsOn(*scene.musicToggle));
   EXPECT_FALSE(scene.values->soundOn);
   EXPECT_EQ(scene.music->volume(), 0);
+}
+
+TEST(AudioSettings, MusicSwitchedOnAfterAStartWithoutMusicPlays) {
+  AudioWorld scene([](engine::Settings& settings) { settings.SetFloat(kMusicVolumeKey, 0); });
+  ASSERT_FALSE(scene.music->enabled());  // the playground starts without its music
+  scene.musicToggle->OnClick();
+  EXPECT_TRUE(scene.music->enabled());
+  EXPECT_TRUE(scene.music->isPlaying());
+  EXPECT_EQ(scene.music->volume(), 1);
 }
 
 TEST(MainSoundManager, StoresAnyVolumeItIsGivenAndAToggleReadsItAsOn) {
