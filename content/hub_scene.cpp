@@ -35,6 +35,7 @@ constexpr float kFirstCardY = -600;
 constexpr float kCardStep = 320;
 constexpr int kErrorSortingOrder = 50;
 
+// A card's panel and its three lines of statistics, top to bottom.
 struct Card {
   engine::GameObject& panel;
   engine::Text* level;
@@ -126,8 +127,6 @@ void BuildHubScene(engine::World& world) {
   AddMenuButton(world, merge.panel, "MergePlay", {{1, 0.5f}, {-190, 0}, {320, 180}}, "Play", kCollectButton,
                 [manager] { if (manager) manager->BackToMerge(); });
 
-  // Side mode 3 has no statistics of its own and the fourth mode no scene: its card
-  // carries the fourth mode's statistics.
   const Card shadowTag = AddCard(world, canvas, 1, "ShadowTag", std::string(kSideModes[0].label));
   hub.sdt_level = shadowTag.level;
   hub.sdt_lose = shadowTag.second;
@@ -138,6 +137,8 @@ void BuildHubScene(engine::World& world) {
   hub.mbd_lose = marbleDash.second;
   hub.mbd_win = marbleDash.third;
   hub.button2 = &AddModeButton(world, marbleDash.panel, kSideModes[1], "MarbleDash", hub);
+  // Side mode 3 has no statistics of its own and the fourth mode no scene: its card
+  // carries the fourth mode's statistics.
   const Card inkPath = AddCard(world, canvas, 3, "InkPath", std::string(kSideModes[2].label));
   hub.kx_level = inkPath.level;
   hub.kx_lose = inkPath.second;
@@ -145,7 +146,6 @@ void BuildHubScene(engine::World& world) {
   hub.button3 = &AddModeButton(world, inkPath.panel, kSideModes[2], "InkPath", hub);
 
   engine::GameObject& errors = AddCanvas(world, names::kErrorContainer, kErrorSortingOrder);
-  StretchToParent(errors);
   hub.errorAdsEff = AdErrorNotice();
   hub.errorConatainer = &errors;
 
