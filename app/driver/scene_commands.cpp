@@ -1,5 +1,6 @@
 #include "app/driver/scene_commands.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -15,12 +16,10 @@ constexpr float kDefaultSceneWait = 30;
 // A build number, or a scene's name.
 int SceneArgument(engine::World& world, const std::string& text) {
   if (const auto index = world.scenes().BuildIndexOf(text)) return *index;
-  try {
-    size_t used = 0;
-    const int index = std::stoi(text, &used);
-    if (used == text.size() && world.scenes().HasScene(index)) return index;
-  } catch (const std::exception&) {
-  }
+  int index = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, index);
+  if (ec == std::errc() && ptr == end && world.scenes().HasScene(index)) return index;
   throw CommandError("no scene '" + text + "'");
 }
 
@@ -72,8 +71,8 @@ void RegisterSceneCommands(Driver& driver) {
       ++waited;
     }
     if (!SceneIsUp(driver.world(), index)) {
-      throw CommandError("scene " + std::to_string(index) + " did not open within " +
-                         std::to_string(static_cast<int>(seconds)) + " s");
+      const std::string waited = args.size() == 2 ? args[1] : std::to_string(static_cast<int>(kDefaultSceneWait));
+      throw CommandError("scene " + std::to_string(index) + " did not open within " + waited + " s");
     }
     return Json{{"scene", SceneJson(driver.world())}, {"frame", driver.world().clock().frameCount()}};
   });

@@ -154,5 +154,29 @@ TEST_F(FrontEndTest, EveryControlIsReachedByClick) {
   EXPECT_TRUE(Replies(lines, "quit").empty());  // the quit came from the hub's button
 }
 
+struct BadSceneCommand {
+  const char* line;
+  const char* error;
+};
+
+class SceneCommandErrors : public DriverTest, public ::testing::WithParamInterface<BadSceneCommand> {};
+
+TEST_P(SceneCommandErrors, SayWhatIsWrongAndTheRunGoesOn) {
+  const auto lines = Run(std::string(GetParam().line) + "\nscene\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].value("error", ""), GetParam().error) << lines[0];
+  EXPECT_TRUE(lines[1].contains("scene"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SceneCommandErrors,
+    ::testing::Values(BadSceneCommand{"await-scene Nowhere", "no scene 'Nowhere'"},
+                      BadSceneCommand{"await-scene 7", "no scene '7'"},
+                      BadSceneCommand{"await-scene 1x", "no scene '1x'"},
+                      BadSceneCommand{"await-scene Hub -1", "seconds must not be negative"},
+                      BadSceneCommand{"await-scene Hub 0.5", "scene 2 did not open within 0.5 s"},
+                      BadSceneCommand{"load-scene 9", "no scene '9'"},
+                      BadSceneCommand{"await-scene", "takes 1 argument, got 0"}));
+
 }  // namespace
 }  // namespace app
