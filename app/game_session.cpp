@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <cmath>
 #include <csignal>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/base/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/base/locale.h"
+#include "game/core/game_values.h"
 
 namespace app {
 
@@ -55,6 +57,12 @@ GameSession::GameSession(const AppOptions& options) {
 }
 
 GameSession::~GameSession() { Quit(); }
+
+bool GameSession::RunUntilPlayground(float step, float seconds) {
+  const int frames = static_cast<int>(std::lround(seconds / step));
+  for (int i = 0; i < frames && !GameValues::values && !world_->quitDelivered(); ++i) world_->Step(step);
+  return GameValues::values.get() != nullptr;
+}
 
 void GameSession::Quit() {
   engine::World& w = *world_;

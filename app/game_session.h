@@ -21,6 +21,11 @@ class GameSession {
   engine::World& world() { return *world_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
+  // Runs the world on a fixed step until the playground is up (the title screen hands
+  // over to it through the loading screen, a few seconds of game time); false if it is
+  // not up within `seconds`.
+  bool RunUntilPlayground(float step = 1.0f / 60, float seconds = 30);
+
   // Delivers the quit to the game (its save included) if it has not happened yet.
   void Quit();
 

@@ -16,6 +16,7 @@
 #include "app/driver/screenshot_command.h"
 #include "app/driver/sidemode_commands.h"
 #include "app/driver/remote_commands.h"
+#include "app/driver/scene_commands.h"
 #include "app/game_session.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
@@ -40,6 +41,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterBattleCommands(driver);
   app::RegisterBonusCommands(driver);
   app::RegisterSideModeCommands(driver);
+  app::RegisterSceneCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -30,6 +30,7 @@ app::AppOptions BenchOptions() {
 std::unique_ptr<app::GameSession> PlaygroundAfter(float seconds) {
   auto session = std::make_unique<app::GameSession>(BenchOptions());
   session->world().screen() = {540, 960};
+  session->RunUntilPlayground(kFrame);
   for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->world().Step(kFrame);
   return session;
 }

@@ -39,6 +39,7 @@ std::unique_ptr<app::GameSession> PlaygroundWith(int monsters) {
   auto session = std::make_unique<app::GameSession>(options);
   engine::World& world = session->world();
   world.screen() = {540, 960};
+  session->RunUntilPlayground();
   for (int frame = 0; frame < 120 * 60 && MonstersOnTheField(world) < monsters; ++frame) world.Step(1.0f / 60);
   return session;
 }

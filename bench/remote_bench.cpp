@@ -34,7 +34,8 @@ void BM_PlaygroundStepWhileServerHangs(benchmark::State& state) {
   options.probeUrl = server.baseUrl() + "/probe";
   app::GameSession session(options);
   engine::World& world = session.world();
-  for (int i = 0; i < 120; ++i) world.Step(1.0f / 60);  // the playground is up, the probe sent
+  session.RunUntilPlayground();
+  for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);  // the probe sent
 
   double worstMicroseconds = 0;
   for (auto _ : state) {

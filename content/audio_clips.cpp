@@ -32,6 +32,9 @@ void RegisterAudioClips(engine::World& world) {
   clips.Register(kDotClip, 0.1f, SoundFile("dot.wav"));
   clips.Register(kBumpClip, 0.15f, SoundFile("bump.wav"));
   clips.Register(kKeyClip, 0.22f, SoundFile("key.wav"));
+  // Loops written by assets/audio/make_music.py.
+  clips.Register(kPlaygroundMusicClip, 6.4f, SoundFile("playground_music.wav"));
+  clips.Register(kHubMusicClip, 8.0f, SoundFile("hub_music.wav"));
 }
 
 }  // namespace content

@@ -22,6 +22,8 @@ inline constexpr const char* kTagClip = "Audio/Tag";
 inline constexpr const char* kDotClip = "Audio/Dot";
 inline constexpr const char* kBumpClip = "Audio/Bump";
 inline constexpr const char* kKeyClip = "Audio/Key";
+inline constexpr const char* kPlaygroundMusicClip = "Audio/Playground Music";
+inline constexpr const char* kHubMusicClip = "Audio/Hub Music";
 
 void RegisterAudioClips(engine::World& world);
 

@@ -20,6 +20,11 @@ inline constexpr engine::Color kPopup{0.16f, 0.18f, 0.3f, 0.97f};
 inline constexpr engine::Color kCollectButton{0.25f, 0.72f, 0.3f, 1};
 inline constexpr engine::Color kMergeBoost{0.3f, 0.85f, 0.55f, 1};
 inline constexpr engine::Color kSpeedBoost{1.0f, 0.6f, 0.2f, 1};
+// The front end's buttons: go somewhere, stop or close, and a switch that is off.
+inline constexpr engine::Color kNavigateButton{0.27f, 0.42f, 0.85f, 1};
+inline constexpr engine::Color kCloseButton{0.82f, 0.28f, 0.3f, 1};
+inline constexpr engine::Color kSwitchedOff{0.45f, 0.45f, 0.5f, 1};
+inline constexpr engine::Color kSettingsButtonColor{0.35f, 0.4f, 0.6f, 1};
 
 // From the bottom of the 1920-unit canvas up: the banner strip (0-140), the upgrade
 // buttons (145-335), the battle button (340-470), then the row under the field that

@@ -23,6 +23,13 @@ engine::GameObject& AddRect(engine::World& world, engine::GameObject& parent, co
   return object;
 }
 
+void StretchToParent(engine::GameObject& object) {
+  auto& rect = *object.GetComponent<engine::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+}
+
 engine::Image& AddImage(engine::World& world, engine::GameObject& parent, const std::string& name,
                         const Placement& placement, engine::Color color) {
   auto& image = AddRect(world, parent, name, placement).AddComponent<engine::Image>();

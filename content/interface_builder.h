@@ -25,6 +25,9 @@ struct Placement {
 engine::GameObject& AddCanvas(engine::World& world, const std::string& name, int sortingOrder);
 engine::GameObject& AddRect(engine::World& world, engine::GameObject& parent, const std::string& name,
                             const Placement& placement);
+// Makes a rect cover the whole of its parent's.
+void StretchToParent(engine::GameObject& object);
+
 engine::Image& AddImage(engine::World& world, engine::GameObject& parent, const std::string& name,
                         const Placement& placement, engine::Color color);
 engine::Text& AddText(engine::World& world, engine::GameObject& parent, const std::string& name,

@@ -73,12 +73,12 @@ void BuildPopup(engine::World& world, engine::GameObject& popupCanvas, NewReward
 
 // Child 0 the fill, child 1 the label; the button pulses once the bar is full.
 void BuildExperienceBar(engine::World& world, engine::GameObject& canvas, engine::GameObject& popupCanvas) {
-  auto& back = AddImage(world, canvas, "LevelUpButton", {{1, 1}, {-290, -90}, {540, 130}}, kBarBack);
+  auto& back = AddImage(world, canvas, "LevelUpButton", {{1, 1}, {-415, -90}, {290, 130}}, kBarBack);
   engine::GameObject& bar = back.gameObject();
-  auto& fill = AddImage(world, bar, "ExpFill", {{0.5f, 0.5f}, {0, 0}, {520, 110}}, kExpFill);
+  auto& fill = AddImage(world, bar, "ExpFill", {{0.5f, 0.5f}, {0, 0}, {270, 110}}, kExpFill);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.raycastTarget = false;
-  AddText(world, bar, "ExpText", {{0.5f, 0.5f}, {0, 0}, {520, 110}}, "", 54);
+  AddText(world, bar, "ExpText", {{0.5f, 0.5f}, {0, 0}, {270, 110}}, "", 46);
   bar.AddComponent<engine::Button>();
   AddClickSound(world, bar);
   bar.AddComponent<PulseScale>();

@@ -5,6 +5,7 @@
 #include "content/hud_palette.h"
 #include "content/interface_builder.h"
 #include "content/level_up_hud.h"
+#include "content/playground_front_end.h"
 #include "content/upgrade_bar.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -75,6 +76,7 @@ void BuildPlaygroundHud(engine::World& world, GameValues& values, MonsterSpawner
   BuildBoostHud(world, canvas, autoMerge);
   NewReward& rewardDisplay = BuildRewardDisplay(world, canvas);
   BuildLevelUp(world, canvas, rewardDisplay);
+  BuildPlaygroundFrontEnd(world, canvas, values, spawner);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/ink_path_scene.h"
+#include "content/hub_scene.h"
 #include "content/layers.h"
 #include "content/marble_dash_scene.h"
 #include "content/playground_scene.h"
@@ -14,6 +15,7 @@ void RegisterScenes(engine::World& world) {
   DeclareLayers();
   world.scenes().RegisterScene(kStartScene, "Start", BuildStartScene);
   world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
+  world.scenes().RegisterScene(kHubScene, "Hub", BuildHubScene);
   world.scenes().RegisterScene(kShadowTagScene, "ShadowTag", BuildShadowTagScene);
   world.scenes().RegisterScene(kMarbleDashScene, "MarbleDash", BuildMarbleDashScene);
   world.scenes().RegisterScene(kInkPathScene, "InkPath", BuildInkPathScene);

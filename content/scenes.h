@@ -11,6 +11,7 @@ namespace content {
 enum SceneIndex : int {
   kStartScene = 0,
   kPlaygroundScene = 1,
+  kHubScene = 2,  // the mini-game scene: the game hub
   kShadowTagScene = 3,
   kMarbleDashScene = 4,
   kInkPathScene = 5,

@@ -9,7 +9,11 @@
 #include "game/ads/native_ads_admob.h"
 #include "game/ads/zq_ad_bridge.h"
 #include "game/ads/zq_ad_play.h"
-#include "game/frontend/open_scene_on_start.h"
+#include "content/front_end_names.h"
+#include "content/hud_palette.h"
+#include "content/loading_screen_ui.h"
+#include "engine/ui/image.h"
+#include "game/frontend/loading_screen.h"
 
 namespace content {
 
@@ -48,6 +52,21 @@ void BuildPlacementAds(engine::World& world) {
   holder.AddComponent<NativeAdsAdmob>();
 }
 
+constexpr engine::Color kTitleBackground{0.16f, 0.2f, 0.38f, 1};
+constexpr engine::Color kTitleBand{0.27f, 0.42f, 0.85f, 1};
+constexpr engine::Color kSubtitle{0.85f, 0.9f, 1, 1};
+
+// The game's name over its colours; the loading bar appears below it.
+void BuildTitleScreen(engine::World& world) {
+  engine::GameObject& canvas = AddCanvas(world, front_end_names::kTitleScreen, 0);
+  StretchToParent(AddImage(world, canvas, "TitleBackground", {}, kTitleBackground).gameObject());
+  auto& band = AddImage(world, canvas, "TitleBand", {{0.5f, 0.5f}, {0, 260}, {1080, 420}}, kTitleBand);
+  AddText(world, band.gameObject(), "TitleName", {{0.5f, 0.5f}, {0, 50}, {1000, 200}}, "Murkle Arena", 140,
+          kGoldText);
+  AddText(world, band.gameObject(), "TitleTagline", {{0.5f, 0.5f}, {0, -110}, {1000, 90}},
+          "Merge monsters. Win battles.", 58, kSubtitle);
+}
+
 }  // namespace
 
 void BuildStartScene(engine::World& world) {
@@ -55,7 +74,9 @@ void BuildStartScene(engine::World& world) {
   BuildRemoteServices(world);
   BuildAdSystem(world);
   BuildPlacementAds(world);
-  world.CreateObject("Start").AddComponent<OpenSceneOnStart>(kPlaygroundScene);
+  BuildTitleScreen(world);
+  BuildLoadingScreen(world, LoadingLook::OverTitle);
+  world.CreateObject("LoadPlayGround").AddComponent<LoadPlayGround>();
 }
 
 }  // namespace content

@@ -22,7 +22,7 @@ constexpr const char* kBubbles[] = {"AutoMergeBubble", "AutoSpeedBubble"};
 // A field has at most eight pairs; more drags than that in one look means something
 // refuses the merges (the drag goes back), and the player looks again later.
 constexpr int kMostDragsPerLook = 8;
-constexpr int kMostStartFrames = 60;
+constexpr float kRevealCloseSeconds = 1;
 // A rewarded video runs 15 s of real time; the driver steps 1/60 s a frame.
 constexpr int kMostVideoFrames = 60 * 30;
 
@@ -53,10 +53,9 @@ double ActivePlayer::GameSeconds() { return Query("clock", "clock")["time"].get<
 
 void ActivePlayer::StartOnce() {
   if (std::exchange(started_, true)) return;
-  // The start scene opens the playground, which lays out the new game.
-  for (int frame = 0; frame < kMostStartFrames && !Command("state").contains("state"); ++frame) {
-    Command("frames 1");
-  }
+  // The start scene opens the playground through the loading screen, and the
+  // playground lays out the new game.
+  driver_.session().RunUntilPlayground(Driver::kFixedStep);
   // An online player: the ad system starts as the configuration fetch would start it,
   // and every video is watched to its end.
   Query("ads start", "adSystemStarted");
@@ -66,6 +65,7 @@ void ActivePlayer::StartOnce() {
 void ActivePlayer::TakeTurn(BalanceRecord& record) {
   const Json state = Query("state", "state");
   CollectLevelReward(state, record);
+  CloseReveal();
   MergeEqualPairs(record);
   BuyCheapestUpgrades(record);
   TapBubbles(record);
@@ -167,7 +167,14 @@ void ActivePlayer::MergeEqualPairs(BalanceRecord& record) {
     const Json reply = Command("drag " + std::to_string(from) + " " + std::to_string(to));
     if (!reply.contains("field") || reply["field"]["levels"][static_cast<size_t>(from)].get<int>() != 0) return;
     ++record.merges;
+    CloseReveal();
   }
+}
+
+void ActivePlayer::CloseReveal() {
+  if (!Command("click NewMonsterClose").value("fired", false)) return;
+  // The panel hides once its close animation has had its time.
+  Command("advance " + std::to_string(kRevealCloseSeconds));
 }
 
 double ActivePlayer::BoostSecondsLeft() {

@@ -41,6 +41,8 @@ class ActivePlayer {
   void CollectLevelReward(const Json& state, BalanceRecord& record);
   void BuyCheapestUpgrades(BalanceRecord& record);
   void MergeEqualPairs(BalanceRecord& record);
+  // A new level opens the reveal panel, which blocks dragging until it is closed.
+  void CloseReveal();
   void TapBubbles(BalanceRecord& record);
   double BoostSecondsLeft();
 

@@ -3,6 +3,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/game_state_json.h"
 #include "app/driver/progression_json.h"
+#include "app/driver/scene_commands.h"
 #include "engine/render/camera.h"
 #include "engine/core/world.h"
 #include "game/core/collection_store.h"
@@ -81,14 +82,17 @@ DragPath Drag(Driver& driver, int from, int to) {
 }  // namespace
 
 void RegisterPlaygroundCommands(Driver& driver) {
+  // Outside the playground only the scene part is printed.
   driver.AddCommand("state", "state", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 0);
-    const GameValues& values = RequireValues();
-    const engine::GameObject& manager = values.gameObject();
-    Json state = GameStateJson(values, manager.GetComponent<CollectionStore>(),
+    const GameValues* values = GameValues::values.get();
+    if (!values) return Json{{"state", {{"scene", SceneJson(driver.world())}}}};
+    const engine::GameObject& manager = values->gameObject();
+    Json state = GameStateJson(*values, manager.GetComponent<CollectionStore>(),
                                manager.GetComponent<FieldStore>());
     state["upgrades"] = UpgradeButtonsJson(driver.world());
     state["levelUp"] = LevelUpJson(driver.world());
+    state["scene"] = SceneJson(driver.world());
     return Json{{"state", state}};
   });
   driver.AddCommand("field", "field", [&driver](const Driver::Arguments& args) {

@@ -1,7 +1,5 @@
 #include "app/window/frame_painter.h"
 
-#include "engine/core/world.h"
-
 namespace app {
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Paints one frame of a world: the background, the 3D world through the main
-// camera, then the interface on top.
+// camera, then the interface on top (which shows what other cameras see where it
+// has images of their render textures).
 
 #include <SDL.h>
 

@@ -58,6 +58,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const Transform& transform() const { return transform_; }
   World& world() const { return world_; }
   std::uint64_t sequence() const { return sequence_; }
+  // Build number of the scene that made it (-1 before any scene was active).
+  int sceneIndex() const { return sceneIndex_; }
+  // Kept across scene loads (a mark of its root).
+  bool persistent() const { return persistent_; }
   bool isDestroyed() const { return destroyed_; }
 
   template <class T, class... Args>

@@ -7,6 +7,7 @@
 #include "game/bonus/bonus_names.h"
 #include "game/bonus/countdown_text.h"
 #include "game/core/game_values.h"
+#include "game/frontend/loading_screen.h"
 #include "game/ui/buttun_scaler.h"
 
 void MiniGameButton::Update() {
@@ -26,9 +27,5 @@ void MiniGameButton::OnClick() {
 
 engine::Routine MiniGameButton::LoadMiniGame() {
   co_await engine::WaitForSeconds{kLoadDelaySeconds};
-  const int scene = bonus_names::kMiniGameScene;
-  if (!world().scenes().LoadScene(scene)) {
-    world().log().Write("Mini-game: scene " + std::to_string(scene) +
-                        " is not in this build; the game was saved and stays on the playground");
-  }
+  LoadThroughLoadingScreen(world(), bonus_names::kMiniGameScene);
 }

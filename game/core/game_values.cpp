@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kPlayTimeKey = "PlayTime";
 constexpr float kGoldTickSeconds = 2;
 // Idle time is only counted once this long has passed since the last interstitial.
 constexpr float kIdleCountingDelay = 16;

@@ -65,6 +65,8 @@ class GameValues : public Subject, public SavedValues {
   // what every save point does.
   void StorePlayTimeAndSave();
 
+  // Stored setting: total seconds played.
+  static constexpr const char* kPlayTimeKey = "PlayTime";
   // Stored setting: real seconds between autosaves while the game runs.
   static constexpr const char* kAutosaveSecondsKey = "autosaveSeconds";
   static constexpr float kDefaultAutosaveSeconds = 30;

@@ -64,6 +64,10 @@ bool SaveSystem::StoreGame(engine::World& world, const GameData& record) {
   return WriteToDisk(world);
 }
 
+bool SaveSystem::HasGame(engine::World& world) {
+  return world.settings().values().contains(gameDataKey);
+}
+
 std::optional<GameData> SaveSystem::LoadGame(engine::World& world) {
   engine::Settings& settings = world.settings();
   const auto stored = settings.values().find(gameDataKey);

@@ -33,6 +33,8 @@ class SaveSystem {
   // it was, to its own key "gameData.unreadable-<local time>" (one key each, none
   // overwritten), and the log says why.
   static std::optional<GameData> LoadGame(engine::World& world);
+  // Whether a record is stored at all (readable or not), without reading or logging.
+  static bool HasGame(engine::World& world);
 
   // Removes a stored record, writes the settings to disk and logs "Game data deleted";
   // does nothing when there is none.

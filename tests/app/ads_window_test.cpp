@@ -51,6 +51,7 @@ class AdsInTheGame : public ::testing::Test {
   // A saved game whose last save was two hours ago, opened again.
   void OpenSavedGameTwoHoursOld() {
     Open();
+    ASSERT_TRUE(session_->RunUntilPlayground(kStep));
     RunFor(1);
     session_.reset();  // quits, with its save
     Open();
@@ -59,6 +60,7 @@ class AdsInTheGame : public ::testing::Test {
     const auto twoHoursAgo = engine::DateTime::FromEpochSeconds(engine::DateTime::Now().ToEpochSeconds() - 7200);
     save["lastLogin"] = engine::Locale::Current().FormatGeneral(twoHoursAgo);
     settings.SetString("gameData", save.dump());
+    ASSERT_TRUE(session_->RunUntilPlayground(kStep));
     RunFor(1);
   }
 
@@ -178,6 +180,7 @@ class GameClockUnderAnAd : public AdsInTheGame, public ::testing::WithParamInter
 
 TEST_P(GameClockUnderAnAd, EveryTimerStandsStillUntilTheClose) {
   Open();
+  ASSERT_TRUE(session_->RunUntilPlayground(kStep));
   RunFor(1);
   StartAds();
   RunFor(1.3f);
@@ -223,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, GameClockUnderAnAd,
 
 TEST_F(AdsInTheGame, TheBannerIsAStripAtTheBottomEdge) {
   Open();
+  ASSERT_TRUE(session_->RunUntilPlayground(kStep));
   RunFor(1);
   StartAds();
   ASSERT_NE(sdk().visibleBanner(), nullptr);

@@ -53,6 +53,7 @@ TEST(AutosaveKill, AGameKilledAfterTwoMinutesLosesAtMostTheLastInterval) {
     close(pipeEnds[0]);
     std::ostringstream out;
     DrivenGame game(options, out);
+    game.driver.session().RunUntilPlayground(Driver::kFixedStep);
     game.driver.RunLine("advance " + std::to_string(kPlayedSeconds));
     game.driver.RunLine("state");
     const std::string printed = out.str();
@@ -73,7 +74,7 @@ TEST(AutosaveKill, AGameKilledAfterTwoMinutesLosesAtMostTheLastInterval) {
 
   std::ostringstream out;
   DrivenGame game(options, out);
-  game.driver.RunLine("frames 4");  // the start scene opens the playground
+  game.driver.session().RunUntilPlayground(Driver::kFixedStep);
   game.driver.RunLine("state");
   const Json restored = LastState(out.str());
   SCOPED_TRACE("killed: " + killed.dump() + "\nrestored: " + restored.dump());

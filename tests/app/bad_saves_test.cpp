@@ -220,6 +220,7 @@ std::vector<BadSave> Rows() {
   options.quietLog = true;
   {
     GameSession session(options);
+    session.RunUntilPlayground();
     for (int i = 0; i < kPlayedFrames; ++i) session.world().Step(1.0f / 60);
     const bool playing = GameValues::values.get() != nullptr;
     session.Quit();

@@ -12,6 +12,7 @@
 #include "app/window/text_cache.h"
 #include "content/catalogue_table.h"
 #include "engine/core/world.h"
+#include "engine/temp_folder.h"
 #include "engine/ui/interface_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -38,16 +39,16 @@ class BonusScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     AppOptions options;
-    options.dataDir = std::filesystem::path(::testing::TempDir()) /
-                      ("bonus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(*options.dataDir);
+    options.dataDir = dataFolder_.path();
     options.quietLog = true;
     session_ = std::make_unique<GameSession>(options);
     world().screen() = {540, 960};
+    ASSERT_TRUE(session_->RunUntilPlayground(kStep));
     Run(0.5f);
   }
 
   engine::World& world() { return session_->world(); }
+  TempFolder dataFolder_;
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds / kStep)); ++i) world().Step(kStep);
   }

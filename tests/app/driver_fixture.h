@@ -3,6 +3,7 @@
 
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
+#include "app/driver/scene_commands.h"
 #include "engine/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class DriverTest : public ::testing::Test {
     std::ostringstream out;
     Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
     RegisterCoreCommands(driver);
+    RegisterSceneCommands(driver);
     RegisterMoreCommands(driver);
     std::istringstream in(script);
     driver.Run(in);

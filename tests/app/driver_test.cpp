@@ -55,7 +55,7 @@ TEST_F(DriverTest, QuitEndsTheRunAndLaterCommandsDoNotRun) {
 }
 
 TEST_F(DriverTest, DumpShowsASubtreeWithNamesInQuotes) {
-  const auto lines = Run("frames 4\ndump \"Main Camera\"\n");
+  const auto lines = Run("await-scene Playground\ndump \"Main Camera\"\n");
   ASSERT_EQ(lines.size(), 2u);
   const Json& dump = lines[1]["dump"];
   ASSERT_TRUE(dump.is_object()) << lines[1];
@@ -94,7 +94,7 @@ TEST_F(DriverClickTest, ClicksAButtonThroughTheHitTestAndNotACoveredOne) {
   std::ostringstream out;
   Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
   RegisterCoreCommands(driver);
-  driver.RunLine("frames 4");
+  driver.session().RunUntilPlayground(Driver::kFixedStep);
   engine::GameObject& button = AddButton(driver, "Test Button", {0, 0});
   driver.RunLine("click \"Test Button\"");
   EXPECT_EQ(clicks, 1);
@@ -110,16 +110,16 @@ TEST_F(DriverClickTest, ClicksAButtonThroughTheHitTestAndNotACoveredOne) {
   std::string line;
   std::vector<Json> lines;
   while (std::getline(printed, line)) lines.push_back(Json::parse(line));
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1]["fired"], true);
-  EXPECT_EQ(lines[2]["fired"], false);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["fired"], true);
+  EXPECT_EQ(lines[1]["fired"], false);
 }
 
 TEST_F(DriverClickTest, DumpShowsWhatAnInterfaceObjectShows) {
   std::ostringstream out;
   Driver driver([this] { return std::make_unique<GameSession>(options_); }, out);
   RegisterCoreCommands(driver);
-  driver.RunLine("frames 4");
+  driver.session().RunUntilPlayground(Driver::kFixedStep);
   engine::GameObject& button = AddButton(driver, "Bar", {0, 0});
   button.GetComponent<engine::Image>()->SetFillAmount(0.25f);
   button.GetComponent<engine::Button>()->interactable = false;

@@ -36,8 +36,9 @@ class PlaygroundScreenshot : public ::testing::Test {
     image_ = std::move(*image);
   }
 
-  // The game before the picture: one second on the fixed clock.
+  // The game before the picture: one second of the playground on the fixed clock.
   virtual void Play() {
+    ASSERT_TRUE(session_->RunUntilPlayground());
     for (int i = 0; i < 60; ++i) world().Step(1.0f / 60);
   }
 

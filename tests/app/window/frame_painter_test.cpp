@@ -77,6 +77,7 @@ TEST_P(KeptFrames, LookLikeAFrameDrawnFromScratch) {
   GameSession session(options);
   engine::World& world = session.world();
   world.screen() = {540, 960};
+  ASSERT_TRUE(session.RunUntilPlayground());
   for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
 
   KeptPainter kept(world);

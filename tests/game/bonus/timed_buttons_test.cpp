@@ -11,6 +11,7 @@
 #include "game/bonus/mini_game_button.h"
 #include "game/bonus/rewaed_gold.h"
 #include "game/core/playground_fixture.h"
+#include "game/frontend/loading_screen.h"
 #include "game/ui/buttun_scaler.h"
 
 namespace {
@@ -113,17 +114,18 @@ TEST_F(TimedButtons, AtZeroTheMiniGameIsStillLocked) {
   EXPECT_FALSE(miniGameOpen());
 }
 
-TEST_F(TimedButtons, TheMiniGameClickSavesAndAsksForTheMiniGameSceneWhichThisBuildLacks) {
+TEST_F(TimedButtons, TheMiniGameClickSavesAndAsksTheLoadingScreenForTheMiniGameScene) {
+  auto& loading = scene.world.CreateObject("LoadingScreen").AddComponent<LoadingScreen>();
   scene.values->playTime = 42;
   miniGame->OnClick();
   EXPECT_TRUE(scene.world.settings().HasKey("gameData"));
   EXPECT_EQ(scene.world.settings().GetFloat("PlayTime"), 42);
   RunFor(scene.world, 0.2f);
-  EXPECT_FALSE(core_test::Logged(scene.world, "Mini-game: scene 2 is not in this build; the game was saved and "
-                                              "stays on the playground"));
+  EXPECT_FALSE(core_test::Logged(scene.world, "Scene 2 is not in this build; nothing to load"));
   RunFor(scene.world, 0.2f);
-  EXPECT_TRUE(core_test::Logged(scene.world, "Mini-game: scene 2 is not in this build; the game was saved and "
-                                             "stays on the playground"));
+  // This fixture has no scene 2: the loading screen was asked for it, and says so.
+  EXPECT_TRUE(core_test::Logged(scene.world, "Scene 2 is not in this build; nothing to load"));
+  EXPECT_EQ(loading.loadingScene(), -1);
 }
 
 struct RingCase {

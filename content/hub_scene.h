@@ -1,0 +1,14 @@
+#pragma once
+// Scene 2, the game hub: a card for the merge game and one for each side mode with
+// their statistics, the side modes' play and unlock buttons, back to the merge game
+// and quit.
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+void BuildHubScene(engine::World& world);
+
+}  // namespace content

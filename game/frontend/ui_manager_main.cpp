@@ -1,0 +1,122 @@
+#include "game/frontend/ui_manager_main.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "game/core/rewarded_video.h"
+#include "game/core/save_system.h"
+#include "game/frontend/loading_screen.h"
+#include "game/frontend/side_modes.h"
+#include "game/remote/analytic_manager.h"
+
+namespace {
+
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (engine::Text* shown = label.get()) shown->text = text;
+}
+
+void ShowStatistics(engine::World& world, const StatisticsKeys& keys, const engine::Ref<engine::Text>& level,
+                    const engine::Ref<engine::Text>& win, const engine::Ref<engine::Text>& lose) {
+  const engine::Settings& settings = world.settings();
+  SetLabel(level, "Level: " + std::to_string(settings.GetInt(keys.level) + 1));
+  SetLabel(lose, "Lose: " + std::to_string(settings.GetInt(keys.lose)));
+  SetLabel(win, "Win: " + std::to_string(settings.GetInt(keys.win)));
+}
+
+void ShowChild(engine::GameObject& parent, int index, bool shown) {
+  if (engine::GameObject* child = parent.GetChild(index)) child->SetActive(shown);
+}
+
+}  // namespace
+
+void UiManagerMain::Awake() { instance = this; }
+
+void UiManagerMain::Update() {
+  // A scene left before may have left the clock slowed or stopped.
+  world().clock().SetTimeScale(1);
+  GetGameInfor();
+  UpdatePlayButtonState();
+}
+
+void UiManagerMain::GetGameInfor() {
+  // Read every frame: a missing record is not worth a log line each time.
+  const auto saved = SaveSystem::HasGame(world()) ? SaveSystem::LoadGame(world()) : std::nullopt;
+  if (saved) {
+    SetLabel(merg_level, "Level: " + std::to_string(saved->level));
+    SetLabel(merg_monster, "Monster: " + std::to_string(saved->highestMonsterLevel));
+    SetLabel(merg_battle, "Battle: " + std::to_string(saved->currentBattle));
+  } else {
+    SetLabel(merg_level, "Level: 1");
+    SetLabel(merg_monster, "Monster: 1");
+    SetLabel(merg_battle, "Battle: 1");
+  }
+  ShowStatistics(world(), kShadowTagStatistics, sdt_level, sdt_win, sdt_lose);
+  ShowStatistics(world(), kMarbleDashStatistics, mbd_level, mbd_win, mbd_lose);
+  ShowStatistics(world(), kFourthModeStatistics, kx_level, kx_win, kx_lose);
+}
+
+void UiManagerMain::UpdatePlayButtonState() {
+  const engine::Ref<engine::GameObject>* buttons[] = {&button1, &button2, &button3};
+  for (const SideMode& mode : kSideModes) {
+    engine::GameObject* button = buttons[mode.number - 1]->get();
+    if (!button) continue;
+    const bool unlocked = world().settings().GetInt(mode.unlockKey) == 1;
+    ShowChild(*button, 0, unlocked);
+    ShowChild(*button, 1, !unlocked);
+  }
+}
+
+std::string_view UiManagerMain::LabelOfScene(int index) {
+  for (const SideMode& mode : kSideModes) {
+    if (mode.scene == index) return mode.label;
+  }
+  // Any other scene number reports the last mode's label.
+  return kSideModes.back().label;
+}
+
+void UiManagerMain::ChooseGame(int index) {
+  engine::World& w = world();
+  StartCoroutine(Delay(
+      [&w, index] {
+        LoadThroughLoadingScreen(w, index);
+        AnalyticManager::LogEventGameplay(LabelOfScene(index));
+      },
+      kTapDelay));
+}
+
+void UiManagerMain::UnlockGame(int game) {
+  // The video may end after the hub is gone; then there is nothing left to update.
+  engine::Ref<UiManagerMain> self(this);
+  RequestRewardedVideo(
+      world(), [self, game] { if (UiManagerMain* hub = self.get()) hub->DelayReward(true, game); },
+      [self, game] { if (UiManagerMain* hub = self.get()) hub->DelayReward(false, game); });
+}
+
+void UiManagerMain::DelayReward(bool success, int game) {
+  const std::optional<SideMode> mode = SideModeNumber(game);
+  if (success) {
+    if (!mode) return;
+    world().settings().SetInt(mode->unlockKey, 1);
+    AnalyticManager::LogEventGameplay(mode->label);
+    engine::World& w = world();
+    StartCoroutine(Delay([&w, scene = mode->scene] { LoadThroughLoadingScreen(w, scene); }, kTapDelay));
+    return;
+  }
+  if (mode) world().settings().SetInt(mode->unlockKey, 0);
+  if (engine::GameObject* container = errorConatainer.get()) world().Instantiate(errorAdsEff, *container);
+}
+
+void UiManagerMain::BackToMerge() {
+  engine::World& w = world();
+  StartCoroutine(Delay([&w] { w.scenes().LoadScene(0); }, kTapDelay));
+}
+
+engine::Routine UiManagerMain::Delay(std::function<void()> action, float time) {
+  co_await engine::WaitForSeconds{time};
+  action();
+}
+
+void QuitGame::OnClick() {
+  engine::World& w = world();
+  StartCoroutine(UiManagerMain::Delay([&w] { w.RequestQuit(); }, UiManagerMain::kTapDelay));
+}
