@@ -5,9 +5,12 @@
 
 namespace content {
 
-inline constexpr engine::Color kPanel{0.08f, 0.09f, 0.14f, 0.72f};
+// The panels and bar backs sit on the plain background: opaque, with the colour a
+// see-through panel would show there, so the software renderer fills them without
+// blending.
+inline constexpr engine::Color kPanel{0.095f, 0.109f, 0.164f, 1};
 inline constexpr engine::Color kGoldText{1.0f, 0.86f, 0.3f, 1};
-inline constexpr engine::Color kBarBack{0.1f, 0.1f, 0.16f, 0.85f};
+inline constexpr engine::Color kBarBack{0.105f, 0.108f, 0.17f, 1};
 inline constexpr engine::Color kBarFill{0.35f, 0.82f, 1.0f, 1};
 inline constexpr engine::Color kExpFill{0.55f, 0.9f, 0.35f, 1};
 inline constexpr engine::Color kUpgradeButton{0.2f, 0.55f, 0.85f, 1};

@@ -18,8 +18,8 @@ namespace content {
 namespace {
 
 constexpr engine::Color kLogBackground{0.05f, 0.05f, 0.08f, 0.85f};
-constexpr engine::Color kLogButton{0.25f, 0.27f, 0.33f, 0.9f};
-constexpr engine::Color kOfflineBackground{0.62f, 0.12f, 0.14f, 0.95f};
+constexpr engine::Color kLogButton{0.238f, 0.259f, 0.32f, 1};
+constexpr engine::Color kOfflineBackground{0.596f, 0.122f, 0.144f, 1};
 constexpr engine::Color kRetryButton{1.0f, 0.82f, 0.22f, 1};
 constexpr engine::Color kDarkText{0.1f, 0.08f, 0.05f, 1};
 
