@@ -78,7 +78,7 @@ void BuildExperienceBar(engine::World& world, engine::GameObject& canvas, engine
   auto& fill = AddImage(world, bar, "ExpFill", {{0.5f, 0.5f}, {0, 0}, {270, 110}}, kExpFill);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.raycastTarget = false;
-  AddText(world, bar, "ExpText", {{0.5f, 0.5f}, {0, 0}, {270, 110}}, "", 46);
+  AddText(world, bar, "ExpText", {{0.5f, 0.5f}, {0, 0}, {270, 110}}, "", 40);
   bar.AddComponent<engine::Button>();
   AddClickSound(world, bar);
   bar.AddComponent<PulseScale>();
