@@ -74,20 +74,21 @@ std::optional<SceneManager::Due> SceneManager::TakeDueLoad() {
   return due;
 }
 
-bool SceneManager::RunNextStep(const std::function<bool(const Scene&, const Builder&)>& run) {
-  if (async_.empty()) return false;
+void SceneManager::RunNextStep(const std::function<bool(const Scene&, const Builder&)>& run) {
+  if (async_.empty()) return;
   PendingAsync& first = async_.front();
-  if (first.done >= first.steps.size()) return false;
-  const Scene* scene = Find(first.buildIndex);
-  // Copied: the step may register scenes or start loads.
+  if (first.done >= first.steps.size()) return;
+  const Scene* found = Find(first.buildIndex);
+  if (!found) return;
+  // Copies: the step may register scenes or start loads, which moves them.
+  const Scene scene = *found;
   const std::shared_ptr<AsyncLoad> operation = first.operation;
   const Builder step = first.steps[first.done];
   const size_t total = first.steps.size();
-  const bool succeeded = scene && run(*scene, step);
+  const bool succeeded = run(scene, step);
   PendingAsync& building = async_.front();
   building.done = succeeded ? building.done + 1 : total;
   operation->progress = kPreparedProgress * static_cast<float>(building.done) / static_cast<float>(total);
-  return true;
 }
 
 void SceneManager::Activate(const Due& due) {

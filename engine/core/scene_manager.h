@@ -63,8 +63,8 @@ class SceneManager {
   std::optional<Due> TakeDueLoad();
   // At the end of a frame with no load due: the next step of the first asynchronous
   // load still building, run by `run` (which reports whether the step succeeded; a
-  // failed step ends the build, as it ends a plain builder). False if none is waiting.
-  bool RunNextStep(const std::function<bool(const Scene&, const Builder&)>& run);
+  // failed step ends the build, as it ends a plain builder).
+  void RunNextStep(const std::function<bool(const Scene&, const Builder&)>& run);
   // The current scene is gone: `due` is the active scene from now on and is built (or
   // released, when prepared) at the start of the next frame.
   void Activate(const Due& due);

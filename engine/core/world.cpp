@@ -421,11 +421,13 @@ void World::BuildReadyScene() {
     ReleaseStaged();
     return;
   }
-  buildingSceneIndex_ = ready->scene->buildIndex;
+  // A copy: a step may register scenes, which moves them.
+  const SceneManager::Scene scene = *ready->scene;
+  buildingSceneIndex_ = scene.buildIndex;
   {
     const BuildScope scope(*this);
-    for (const SceneManager::Builder& step : ready->scene->plan()) {
-      if (!BuildStep(*ready->scene, step)) break;
+    for (const SceneManager::Builder& step : scene.plan()) {
+      if (!BuildStep(scene, step)) break;
     }
   }
   buildingSceneIndex_ = -1;
