@@ -273,7 +273,7 @@ Screens AddResultScreens(engine::World& world, engine::GameObject& screen, Battl
 
 }  // namespace
 
-void BuildBattle(engine::World& world, GameValues& values) {
+void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playgroundCamera) {
   RegisterBattleClips(world);
   auto& clips = world.Service<engine::AudioClips>();
   values.allyHit = FlameEffect("AllyHit", kAllyHitColor, 0.45f);
@@ -426,9 +426,7 @@ void BuildBattle(engine::World& world, GameValues& values) {
   switcher.cancelButton = &cancel;
   switcher.loseScreen = &screens.lose;
   switcher.gameValues = &values;
-  if (engine::GameObject* playgroundCamera = world.Find("Main Camera")) {
-    switcher.mainCamera = playgroundCamera->GetComponent<engine::Camera>();
-  }
+  switcher.mainCamera = &playgroundCamera;
   switcher.battleCamera = &battleCamera;
   if (!values.bgm) {
     auto& music = world.CreateObject("Music").AddComponent<engine::AudioSource>();

@@ -7,11 +7,13 @@
 class GameValues;
 
 namespace engine {
+class Camera;
 class World;
 }
 
 namespace content {
 
-void BuildBattle(engine::World& world, GameValues& values);
+// `playgroundCamera` is the view the switch returns to after a battle.
+void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playgroundCamera);
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "content/playground_scene.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/audio_clips.h"
 #include "content/battle_scene.h"
@@ -119,12 +121,14 @@ engine::ObjectTemplate IncomePopUpTemplate() {
   }};
 }
 
-void BuildCamera(engine::World& world) {
+engine::Camera& BuildCamera(engine::World& world) {
   engine::GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
   camera.transform().SetPosition({0, 10.5f, -9.0f});
   camera.transform().LookAt({0, 0, -0.6f});
-  camera.AddComponent<engine::Camera>().fieldOfView = 50;
+  auto& view = camera.AddComponent<engine::Camera>();
+  view.fieldOfView = 50;
+  return view;
 }
 
 // Sixteen platforms with their spawn points; returns the spawn points by index.
@@ -161,47 +165,66 @@ engine::Vector3 PlatformPosition(int index) {
           (1.5f - static_cast<float>(row)) * kPlatformSpacing};
 }
 
-void BuildPlaygroundScene(engine::World& world) {
-  RegisterAudioClips(world);
-  world.Service<engine::InterfaceEvents>();
-  world.Service<engine::PointerHover>();
-  auto& clips = world.Service<engine::AudioClips>();
+engine::SceneManager::Steps PlaygroundSceneSteps() {
+  // What the later steps wire to, from the earlier ones.
+  struct Built {
+    engine::Camera* camera = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> spawnPoints;
+    GameValues* values = nullptr;
+    MonsterSpawner* spawner = nullptr;
+    AutoMerge* autoMerge = nullptr;
+  };
+  auto built = std::make_shared<Built>();
+  return {
+      [built](engine::World& world) {
+        RegisterAudioClips(world);
+        world.Service<engine::InterfaceEvents>();
+        world.Service<engine::PointerHover>();
+        built->camera = &BuildCamera(world);
+        built->spawnPoints = BuildField(world);
+        world.CreateObject(names::kTrashbin);
+      },
+      [built](engine::World& world) {
+        auto& clips = world.Service<engine::AudioClips>();
+        engine::GameObject& manager = world.CreateObject(names::kGameManager);
+        // One source for the spawner's pop and the sound of a move: both play the manager's own.
+        auto& managerSound = manager.AddComponent<engine::AudioSource>();
+        managerSound.SetClip(clips.Load(kSpawnClip));
+        managerSound.SetPlayOnAwake(false);
 
-  BuildCamera(world);
-  const auto spawnPoints = BuildField(world);
-  world.CreateObject(names::kTrashbin);
+        auto& values = manager.AddComponent<GameValues>();
+        static_cast<SavedValues&>(values) = NewGameValues();
+        values.pfIncomePopUp = IncomePopUpTemplate();
+        built->values = &values;
 
-  engine::GameObject& manager = world.CreateObject(names::kGameManager);
-  // One source for the spawner's pop and the sound of a move: both play the manager's own.
-  auto& managerSound = manager.AddComponent<engine::AudioSource>();
-  managerSound.SetClip(clips.Load(kSpawnClip));
-  managerSound.SetPlayOnAwake(false);
+        FillCatalogue(world, manager.AddComponent<MonsterCollections>());
 
-  auto& values = manager.AddComponent<GameValues>();
-  static_cast<SavedValues&>(values) = NewGameValues();
-  values.pfIncomePopUp = IncomePopUpTemplate();
+        auto& spawner = manager.AddComponent<MonsterSpawner>();
+        spawner.spawnPositions = built->spawnPoints;
+        spawner.monster = MonsterTemplate();
+        spawner.spawnEffect = SpawnEffect();
+        built->spawner = &spawner;
 
-  FillCatalogue(world, manager.AddComponent<MonsterCollections>());
-
-  auto& spawner = manager.AddComponent<MonsterSpawner>();
-  spawner.spawnPositions = spawnPoints;
-  spawner.monster = MonsterTemplate();
-  spawner.spawnEffect = SpawnEffect();
-
-  engine::GameObject& autoMergeObject = world.CreateObject("AutoMerge");
-  auto& autoMergeSound = autoMergeObject.AddComponent<engine::AudioSource>();
-  autoMergeSound.SetClip(clips.Load(kMergeSuccessClip));
-  autoMergeSound.SetPlayOnAwake(false);
-  auto& autoMerge = autoMergeObject.AddComponent<AutoMerge>();
-  autoMerge.spawner = &spawner;
-  autoMerge.monsterTemplates = spawner.monster;
-  autoMerge.vfx_Merge = MergeEffect();
-
-  BuildPlaygroundHud(world, values, spawner, autoMerge);
-  BuildBattle(world, values);
-  BuildBonusFeatures(world, values);
-  BuildOfflineEarnings(world);
-  BuildConnectivityGate(world);
+        engine::GameObject& autoMergeObject = world.CreateObject("AutoMerge");
+        auto& autoMergeSound = autoMergeObject.AddComponent<engine::AudioSource>();
+        autoMergeSound.SetClip(clips.Load(kMergeSuccessClip));
+        autoMergeSound.SetPlayOnAwake(false);
+        auto& autoMerge = autoMergeObject.AddComponent<AutoMerge>();
+        autoMerge.spawner = &spawner;
+        autoMerge.monsterTemplates = spawner.monster;
+        autoMerge.vfx_Merge = MergeEffect();
+        built->autoMerge = &autoMerge;
+      },
+      [built](engine::World& world) {
+        BuildPlaygroundHud(world, *built->values, *built->spawner, *built->autoMerge);
+      },
+      [built](engine::World& world) { BuildBattle(world, *built->values, *built->camera); },
+      [built](engine::World& world) { BuildBonusFeatures(world, *built->values); },
+      [](engine::World& world) {
+        BuildOfflineEarnings(world);
+        BuildConnectivityGate(world);
+      },
+  };
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@ namespace content {
 void RegisterScenes(engine::World& world) {
   DeclareLayers();
   world.scenes().RegisterScene(kStartScene, "Start", BuildStartScene);
-  world.scenes().RegisterScene(kPlaygroundScene, "Playground", BuildPlaygroundScene);
+  world.scenes().RegisterScene(kPlaygroundScene, "Playground", engine::SceneManager::Plan(PlaygroundSceneSteps));
   world.scenes().RegisterScene(kHubScene, "Hub", BuildHubScene);
   world.scenes().RegisterScene(kShadowTagScene, "ShadowTag", BuildShadowTagScene);
   world.scenes().RegisterScene(kMarbleDashScene, "MarbleDash", BuildMarbleDashScene);

@@ -61,7 +61,7 @@ void AddPointerCommand(Driver& driver, const char* name,
 // hidden panels too.
 const engine::GameObject* FindAnyObject(engine::World& world, const std::string& name) {
   for (const auto& object : world.objects()) {
-    if (object->name() == name) return object.get();
+    if (object->name() == name && !object->isStaged()) return object.get();
   }
   return nullptr;
 }

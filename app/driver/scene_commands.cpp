@@ -28,7 +28,7 @@ int SceneArgument(engine::World& world, const std::string& text) {
 bool SceneIsUp(engine::World& world, int index) {
   if (world.scenes().activeSceneIndex() != index) return false;
   for (const auto& object : world.objects()) {
-    if (object->parent() || object->sceneIndex() != index) continue;
+    if (object->parent() || object->isStaged() || object->sceneIndex() != index) continue;
     if (!object->persistent() && !object->isDestroyed()) return true;
   }
   return false;

@@ -19,7 +19,7 @@ void GameObject::SetTag(Tag tag) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
-  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  const bool active = activeSelf_ && !staged_ && (!parent_ || parent_->activeInHierarchy_);
   // Unchanged here means unchanged below.
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;

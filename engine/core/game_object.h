@@ -40,6 +40,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Part of a scene still loading in the background.
+  bool isStaged() const { return staged_; }
   // Runs the enable (or disable) hooks of the affected subtree before returning.
   void SetActive(bool active);
 
@@ -97,6 +99,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool awaitingWake_ = false;  // built inside a scene or template; woken when it completes
+  bool staged_ = false;        // built by a scene load not yet activated: out of sight
   bool persistent_ = false;
   int sceneIndex_ = -1;
   std::uint64_t sequence_;

@@ -4,9 +4,19 @@
 
 namespace engine {
 
+namespace {
+
+constexpr float kPreparedProgress = 0.9f;
+
+}  // namespace
+
 void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build) {
+  RegisterScene(buildIndex, std::move(name), Plan([build = std::move(build)] { return Steps{build}; }));
+}
+
+void SceneManager::RegisterScene(int buildIndex, std::string name, Plan plan) {
   std::erase_if(scenes_, [&](const Scene& s) { return s.buildIndex == buildIndex; });
-  scenes_.push_back({buildIndex, std::move(name), std::move(build)});
+  scenes_.push_back({buildIndex, std::move(name), std::move(plan)});
 }
 
 const SceneManager::Scene* SceneManager::Find(int buildIndex) const {
@@ -37,39 +47,62 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
-  if (!HasScene(buildIndex)) return nullptr;
+  const Scene* scene = Find(buildIndex);
+  if (!scene) return nullptr;
   auto operation = std::make_shared<AsyncLoad>();
-  async_.push_back({buildIndex, operation});
+  Steps steps = scene->plan();
+  if (steps.empty()) operation->progress = kPreparedProgress;
+  async_.push_back({buildIndex, operation, std::move(steps)});
   return operation;
 }
 
-std::optional<int> SceneManager::TakeDueLoad(float unscaledSeconds) {
-  for (auto& pending : async_) {
-    AsyncLoad& operation = *pending.operation;
-    const float step = asyncLoadSeconds_ > 0 ? unscaledSeconds / asyncLoadSeconds_ * 0.9f : 0.9f;
-    operation.progress = std::min(0.9f, operation.progress + step);
-    if (operation.progress >= 0.9f && operation.allowSceneActivation && !requested_) {
-      requested_ = pending.buildIndex;
-      operation.progress = 1;
-      operation.isDone = true;
-    }
+std::optional<SceneManager::Due> SceneManager::TakeDueLoad() {
+  if (requested_) {
+    const Due due{*requested_, false};
+    requested_.reset();
+    return due;
   }
-  std::erase_if(async_, [](const PendingAsync& p) { return p.operation->isDone; });
-  std::optional<int> due;
-  due.swap(requested_);
+  if (async_.empty()) return std::nullopt;
+  PendingAsync& first = async_.front();
+  if (first.done < first.steps.size() || !first.operation->allowSceneActivation) {
+    return std::nullopt;
+  }
+  first.operation->progress = 1;
+  first.operation->isDone = true;
+  const Due due{first.buildIndex, true};
+  async_.erase(async_.begin());
   return due;
 }
 
-void SceneManager::Activate(int buildIndex) {
-  activeIndex_ = buildIndex;
-  readyToBuild_ = buildIndex;
+void SceneManager::RunNextStep(const std::function<bool(const Scene&, const Builder&)>& run) {
+  if (async_.empty()) return;
+  PendingAsync& first = async_.front();
+  if (first.done >= first.steps.size()) return;
+  const Scene* found = Find(first.buildIndex);
+  if (!found) return;
+  // Copies: the step may register scenes or start loads, which moves them.
+  const Scene scene = *found;
+  const std::shared_ptr<AsyncLoad> operation = first.operation;
+  const Builder step = first.steps[first.done];
+  const size_t total = first.steps.size();
+  const bool succeeded = run(scene, step);
+  PendingAsync& building = async_.front();
+  building.done = succeeded ? building.done + 1 : total;
+  operation->progress = kPreparedProgress * static_cast<float>(building.done) / static_cast<float>(total);
 }
 
-const SceneManager::Scene* SceneManager::TakeSceneToBuild() {
-  if (!readyToBuild_) return nullptr;
-  const int index = *readyToBuild_;
+void SceneManager::Activate(const Due& due) {
+  activeIndex_ = due.buildIndex;
+  readyToBuild_ = due;
+}
+
+std::optional<SceneManager::SceneToBuild> SceneManager::TakeSceneToBuild() {
+  if (!readyToBuild_) return std::nullopt;
+  const Due due = *readyToBuild_;
   readyToBuild_.reset();
-  return Find(index);
+  const Scene* scene = Find(due.buildIndex);
+  if (!scene) return std::nullopt;
+  return SceneToBuild{scene, due.prepared};
 }
 
 const std::string& SceneManager::activeSceneName() const {

@@ -44,6 +44,10 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     parent->children_.push_back(&created);
     created.activeInHierarchy_ = parent->activeInHierarchy_;
   }
+  if (staging_) {
+    created.staged_ = true;
+    created.activeInHierarchy_ = false;
+  }
   if (created.activeInHierarchy_) registry_.Shown(created);
   if (buildDepth_ > 0) {
     created.awaitingWake_ = true;
@@ -341,6 +345,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
   std::erase_if(lateUpdating_, gone);
   std::erase_if(pendingComponentDestroy_, gone);
   std::erase_if(awaitingWake_, [&](GameObject* o) { return doomedSet.contains(o); });
+  std::erase_if(staged_, [&](GameObject* o) { return doomedSet.contains(o); });
 
   for (GameObject* object : doomed) {
     if (object->activeInHierarchy_) registry_.Hidden(*object);
@@ -353,29 +358,76 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
 }
 
 void World::ProcessSceneRequests() {
-  const std::optional<int> due = scenes_.TakeDueLoad(clock_.unscaledDeltaTime());
-  if (!due) return;
+  const std::optional<SceneManager::Due> due = scenes_.TakeDueLoad();
+  if (!due) {
+    scenes_.RunNextStep([this](const SceneManager::Scene& scene, const SceneManager::Builder& step) {
+      return StageStep(scene, step);
+    });
+    return;
+  }
   std::vector<GameObject*> sceneRoots;
   for (auto& object : objects_) {
-    if (!object->parent_ && !object->persistent_) sceneRoots.push_back(object.get());
+    if (!object->parent_ && !object->persistent_ && !object->staged_) {
+      sceneRoots.push_back(object.get());
+    }
   }
   DestroyNow(sceneRoots);
   ProcessDestroys();
   scenes_.Activate(*due);
 }
 
+bool World::BuildStep(const SceneManager::Scene& scene, const SceneManager::Builder& step) {
+  // A broken scene is logged and what it built so far still runs, rather than the
+  // whole game stopping on it.
+  try {
+    step(*this);
+    return true;
+  } catch (const std::exception& e) {
+    log_.Write("Scene " + scene.name + " failed to build: " + e.what());
+  }
+  return false;
+}
+
+bool World::StageStep(const SceneManager::Scene& scene, const SceneManager::Builder& step) {
+  buildingSceneIndex_ = scene.buildIndex;
+  staging_ = true;
+  bool built = false;
+  {
+    // Open for the whole step, so that nothing it creates wakes; the step's objects
+    // are then kept aside instead of woken.
+    const BuildScope scope(*this);
+    built = BuildStep(scene, step);
+    staged_.insert(staged_.end(), awaitingWake_.begin(), awaitingWake_.end());
+    awaitingWake_.clear();
+  }
+  staging_ = false;
+  buildingSceneIndex_ = -1;
+  return built;
+}
+
+void World::ReleaseStaged() {
+  // One build over everything the steps made, so that it wakes as a scene built at once.
+  const BuildScope scope(*this);
+  awaitingWake_.swap(staged_);
+  staged_.clear();
+  for (GameObject* object : awaitingWake_) object->staged_ = false;
+  for (GameObject* object : awaitingWake_) object->RefreshActiveInHierarchy();
+}
+
 void World::BuildReadyScene() {
-  const SceneManager::Scene* scene = scenes_.TakeSceneToBuild();
-  if (!scene) return;
-  buildingSceneIndex_ = scene->buildIndex;
+  const std::optional<SceneManager::SceneToBuild> ready = scenes_.TakeSceneToBuild();
+  if (!ready) return;
+  if (ready->prepared) {
+    ReleaseStaged();
+    return;
+  }
+  // A copy: a step may register scenes, which moves them.
+  const SceneManager::Scene scene = *ready->scene;
+  buildingSceneIndex_ = scene.buildIndex;
   {
     const BuildScope scope(*this);
-    // A broken scene is logged and what it built so far still runs, rather than the
-    // whole game stopping on it.
-    try {
-      scene->build(*this);
-    } catch (const std::exception& e) {
-      log_.Write("Scene " + scene->name + " failed to build: " + e.what());
+    for (const SceneManager::Builder& step : scene.plan()) {
+      if (!BuildStep(scene, step)) break;
     }
   }
   buildingSceneIndex_ = -1;

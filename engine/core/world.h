@@ -2,14 +2,16 @@
 // World: owns every scene object and runs the frame loop.
 //
 // One frame (Step):
-//   1. the clock advances; a scene requested last frame is built and woken;
+//   1. the clock advances; a scene requested last frame is built (or released, when a
+//      background load prepared it) and woken;
 //   2. systems of the BeforeStart phase run (input routing, pointer enter/exit);
 //   3. Start of every component that has not started yet (in execution order);
 //   4. Update of every active, enabled, started component (in execution order);
 //   5. timed routines and delayed calls that are due;
 //   6. LateUpdate; then systems of the AfterLateUpdate phase (animators, tweens);
-//   7. end of frame: destroyed objects go, a requested scene replaces the current one,
-//      a requested quit is delivered, and the input's one-frame flags expire.
+//   7. end of frame: destroyed objects go, a requested scene replaces the current one
+//      (else a background load builds its next step), a requested quit is delivered,
+//      and the input's one-frame flags expire.
 
 #include <cstdint>
 #include <exception>
@@ -166,6 +168,9 @@ class World {
   void DestroyNow(const std::vector<GameObject*>& roots);
   void ProcessSceneRequests();
   void BuildReadyScene();
+  bool BuildStep(const SceneManager::Scene& scene, const SceneManager::Builder& step);
+  bool StageStep(const SceneManager::Scene& scene, const SceneManager::Builder& step);
+  void ReleaseStaged();
   void NotifyLiveComponents(const char* hook, const std::function<void(Component&)>& notify);
   void Unlist(Component& component);
 
@@ -190,6 +195,9 @@ class World {
   std::vector<Component*> lateUpdating_;
   std::vector<Component*> snapshot_;  // reused by each phase
   std::vector<GameObject*> awaitingWake_;
+  // Built by a background load, out of sight until it is activated, in creation order.
+  std::vector<GameObject*> staged_;
+  bool staging_ = false;
   std::vector<Ref<GameObject>> pendingDestroy_;
   struct TimedDestroy {
     Ref<GameObject> object;

@@ -53,7 +53,7 @@ constexpr const char* kPlayedGame =
     "advance 12\n";
 
 TEST_F(FrontEndTest, TheTitleScreenHandsOverThroughTheLoadingScreen) {
-  const auto lines = Run("frames 2\nscene\nadvance 1.5\nscene\nadvance 0.6\nscene\nawait-scene Playground\nstate\n");
+  const auto lines = Run("frames 2\nscene\nadvance 1.5\nscene\nadvance 0.5\nscene\nawait-scene Playground\nstate\n");
   const auto scenes = Replies(lines, "scene");
   ASSERT_EQ(scenes.size(), 4u);
   EXPECT_EQ(scenes[0]["name"], "Start");
@@ -65,7 +65,7 @@ TEST_F(FrontEndTest, TheTitleScreenHandsOverThroughTheLoadingScreen) {
   EXPECT_LE(warmUp, 36);
   EXPECT_EQ(warmUp % 4, 0);
   EXPECT_FALSE(scenes[1]["loading"].contains("progress"));
-  // The real load: the bar follows the engine's progress, from 40 % on.
+  // The real load, just after the warm-up: the bar follows the engine's progress, from 40 % on.
   ASSERT_TRUE(scenes[2]["loading"].contains("progress"));
   EXPECT_GE(scenes[2]["loading"]["bar"].get<double>(), 0.4);
   EXPECT_EQ(scenes[3]["name"], "Playground");

@@ -19,6 +19,7 @@
 #include "engine/temp_folder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/frontend/loading_screen.h"
 #include "pixel_checks.h"
 
 namespace app {
@@ -99,7 +100,10 @@ TEST_F(FrontEndScreenshot, TheTitleShowsTheNameAboveAnEmptyBar) {
 TEST_F(FrontEndScreenshot, TheLoadingScreenFillsItsBarToTheShownPercentage) {
   driver_.RunLine("await-scene Playground");
   driver_.RunLine("load-scene 2");
-  driver_.RunLine("advance 2.2");
+  // A second's wait and a second's warm-up; the bar then follows the hub's build.
+  driver_.RunLine("advance 1.9");
+  for (int frame = 0; frame < 30 && !LoadingScreen::instance->currentLoad(); ++frame) driver_.RunLine("frames 1");
+  ASSERT_NE(LoadingScreen::instance->currentLoad(), nullptr);
   Paint();
   const float fill = driver_.world().Find("LoadingBar")->GetComponent<engine::Image>()->fillAmount();
   ASSERT_GE(fill, 0.4f);

@@ -15,7 +15,9 @@ namespace {
 constexpr float kStep = 1.0f / 60;
 
 // Scene 0 holds a loading screen (its panel hidden) and, when asked, the playground
-// loader; scene 1 stands for the playground.
+// loader; scene 1 stands for the playground, built in as many steps as it takes the
+// load's progress past 0.8 before the last one.
+constexpr int kPlaygroundSteps = 10;
 struct LoadingWorld {
   explicit LoadingWorld(bool withLoader = false) {
     world.log().SetEcho(false);
@@ -28,7 +30,11 @@ struct LoadingWorld {
       panel.SetActive(false);
       if (withLoader) w.CreateObject("LoadPlayGround").AddComponent<LoadPlayGround>();
     });
-    world.scenes().RegisterScene(1, "Playground", [](engine::World& w) { w.CreateObject("Field"); });
+    world.scenes().RegisterScene(1, "Playground", engine::SceneManager::Plan([] {
+      engine::SceneManager::Steps steps{[](engine::World& w) { w.CreateObject("Field"); }};
+      steps.resize(kPlaygroundSteps, [](engine::World& w) { w.CreateObject("Platform"); });
+      return steps;
+    }));
     world.scenes().LoadScene(0);
     world.Step(kStep);
     world.Step(kStep);
