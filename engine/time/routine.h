@@ -30,7 +30,11 @@ struct WaitForSecondsRealtime {
   float seconds;
 };
 struct NextFrame {};
+// Not an aggregate on purpose: GCC 12 copies a braced aggregate temporary in a co_await
+// bit for bit and destroys both, so a condition holding heap captures would be freed twice.
+// A constructor makes `co_await WaitUntil{...}` build one object that is destroyed once.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
   std::function<bool()> condition;
 };
 
