@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -256,6 +257,11 @@ class ConditionWaiter : public Component {
   }
 };
 
+// A temporary lambda owning copied captures does not compile; named, it does.
+using OwningCondition = decltype([label = std::string()] { return label.empty(); });
+static_assert(!std::is_constructible_v<WaitUntil, OwningCondition>);
+static_assert(std::is_constructible_v<WaitUntil, OwningCondition&>);
+
 struct ConditionCase {
   const char* name;
   Routine (ConditionWaiter::*routine)();
@@ -286,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConditionCase{"TemporaryLambda", &ConditionWaiter::TemporaryLambda},
                       ConditionCase{"NamedWait", &ConditionWaiter::NamedWait},
                       ConditionCase{"NamedFunction", &ConditionWaiter::NamedFunction},
-                      ConditionCase{"NamedLambdaWithCopies", &ConditionWaiter::NamedLambdaWithCopies},
+                      ConditionCase{"NamedLambdaWithCopies",
+                                    &ConditionWaiter::NamedLambdaWithCopies},
                       ConditionCase{"CapturesItsLocals", &ConditionWaiter::CapturesItsLocals}),
     [](const auto& info) { return std::string(info.param.name); });
 
