@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -30,7 +31,26 @@ struct WaitForSecondsRealtime {
   float seconds;
 };
 struct NextFrame {};
+
+namespace routine_detail {
+
+// GCC 12 copies a temporary lambda inside a co_await bit for bit and destroys both copies,
+// so one whose copied captures own memory would free it twice. Such a lambda is named first.
+template <class Condition>
+concept SurvivesCoAwait = std::is_lvalue_reference_v<Condition> ||
+                          std::is_trivially_destructible_v<std::remove_cvref_t<Condition>> ||
+                          std::is_same_v<std::remove_cvref_t<Condition>, std::function<bool()>>;
+
+}  // namespace routine_detail
+
+// Not an aggregate on purpose: GCC 12 copies a braced aggregate temporary in a co_await the
+// same way, so a condition stored on the heap was freed twice. Built by a constructor, the
+// wait in `co_await WaitUntil{...}` is one object, destroyed once.
 struct WaitUntil {
+  template <class Condition>
+    requires(!std::is_same_v<std::remove_cvref_t<Condition>, WaitUntil> &&
+             routine_detail::SurvivesCoAwait<Condition>)
+  explicit WaitUntil(Condition&& condition) : condition(std::forward<Condition>(condition)) {}
   std::function<bool()> condition;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/world.h"
 
@@ -202,6 +206,95 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SelfEndingCase{"StopCoroutineOfItself", &SelfEnder::StopsItself, true},
                       SelfEndingCase{"StopAllCoroutines", &SelfEnder::StopsAll, false},
                       SelfEndingCase{"DestroyItsObject", &SelfEnder::DestroysItsObject, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Waits on a condition, written in each way a caller naturally spells it.
+class ConditionWaiter : public Component {
+ public:
+  bool open = false;
+  int checks = 0;
+  std::vector<int> resumedOnFrame;
+
+  Routine TemporaryLambda() {
+    co_await WaitUntil{[&] { return Check(); }};
+    resumedOnFrame.push_back(world().clock().frameCount());
+  }
+  Routine NamedWait() {
+    WaitUntil wait{[this] { return Check(); }};
+    co_await wait;
+    resumedOnFrame.push_back(world().clock().frameCount());
+  }
+  Routine NamedFunction() {
+    std::function<bool()> condition = [this] { return Check(); };
+    co_await WaitUntil{condition};
+    resumedOnFrame.push_back(world().clock().frameCount());
+  }
+  // Copied captures are kept in a named lambda: GCC 12 destroys a lambda temporary with
+  // such captures twice when it stands inside a co_await.
+  Routine NamedLambdaWithCopies() {
+    const std::string label = "a label long enough to be allocated on the heap";
+    auto condition = [this, copy = label, more = std::vector<int>(64, 1)] {
+      return Check() && !copy.empty() && more.size() == 64;
+    };
+    co_await WaitUntil{condition};
+    resumedOnFrame.push_back(world().clock().frameCount());
+  }
+  // Three captures outgrow std::function's inline buffer, so the condition is on the heap.
+  Routine CapturesItsLocals() {
+    int frameOpened = -1;
+    const GameClock& clock = world().clock();
+    co_await WaitUntil{[this, &frameOpened, &clock] {
+      if (Check()) frameOpened = clock.frameCount();
+      return frameOpened >= 0;
+    }};
+    resumedOnFrame.push_back(frameOpened);
+  }
+
+ private:
+  bool Check() {
+    ++checks;
+    return open;
+  }
+};
+
+// A temporary lambda owning copied captures does not compile; named, it does.
+using OwningCondition = decltype([label = std::string()] { return label.empty(); });
+static_assert(!std::is_constructible_v<WaitUntil, OwningCondition>);
+static_assert(std::is_constructible_v<WaitUntil, OwningCondition&>);
+
+struct ConditionCase {
+  const char* name;
+  Routine (ConditionWaiter::*routine)();
+};
+
+class WaitUntilSpelling : public ::testing::TestWithParam<ConditionCase> {};
+
+TEST_P(WaitUntilSpelling, ChecksEveryFrameAndResumesOnTheFrameTheConditionHolds) {
+  World world;
+  auto& waiter = world.CreateObject("w").AddComponent<ConditionWaiter>();
+  const RoutineId id = waiter.StartCoroutine((waiter.*GetParam().routine)());
+  constexpr int kClosedFrames = 5;
+  for (int i = 0; i < kClosedFrames; ++i) world.Step(kStep);
+  EXPECT_TRUE(waiter.resumedOnFrame.empty());
+  EXPECT_EQ(waiter.checks, kClosedFrames);
+
+  waiter.open = true;
+  world.Step(kStep);
+  EXPECT_EQ(waiter.resumedOnFrame, std::vector<int>{world.clock().frameCount()});
+  EXPECT_FALSE(world.routines().IsRunning(id));
+  const int checksWhenDone = waiter.checks;
+  world.Step(kStep);
+  EXPECT_EQ(waiter.checks, checksWhenDone) << "a finished wait is not checked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WaitUntilSpelling,
+    ::testing::Values(ConditionCase{"TemporaryLambda", &ConditionWaiter::TemporaryLambda},
+                      ConditionCase{"NamedWait", &ConditionWaiter::NamedWait},
+                      ConditionCase{"NamedFunction", &ConditionWaiter::NamedFunction},
+                      ConditionCase{"NamedLambdaWithCopies",
+                                    &ConditionWaiter::NamedLambdaWithCopies},
+                      ConditionCase{"CapturesItsLocals", &ConditionWaiter::CapturesItsLocals}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DelayedCalls, AFailingCallIsLoggedAndTheCallsAfterItStillRun) {
