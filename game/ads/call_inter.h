@@ -8,8 +8,6 @@
 // have passed since the last interstitial request, and restarts that spacing.
 class CallInter : public engine::Component {
  public:
-  static constexpr float kMinSecondsBetweenInterstitials = 30;
-
   // Bound to buttons in the scene; the name is not used.
   void OnCLick(const std::string& adsname);
 };

@@ -4,7 +4,6 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/battle/battle_ads.h"
 #include "game/core/game_values.h"
 
 namespace {
@@ -61,7 +60,7 @@ void CancelButton::OnNotify(GameAction action) {
 
 void CancelButton::OnClick() {
   GameValues* values = GameValues::values.get();
-  if (timer > kSecondsBeforeInterstitial && values) battle_ads::RequestPacedInterstitial(*values);
+  if (timer > kSecondsBeforeInterstitial && values) values->RequestPacedInterstitial();
   timer = 0;
   NotifyObserver(GameAction::BattleCancel);
   if (auto* image = gameObject().GetComponent<engine::Image>()) image->SetEnabled(false);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/battle/battle_ads.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
+#include "game/core/rewarded_video.h"
 
 namespace {
 constexpr float kShareOfDearestUpgrade = 5;
@@ -26,7 +26,8 @@ void LoseReward::ShowLoseReward() {
 
 void LoseReward::GetReward() {
   engine::Ref<LoseReward> self(this);
-  battle_ads::RequestRewarded(
+  RequestRewardedVideo(
+      world(),
       [self] {
         if (!self) return;
         if (self->newReward) self->newReward->AddReward(self->reward);

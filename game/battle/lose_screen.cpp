@@ -1,6 +1,5 @@
 #include "game/battle/lose_screen.h"
 
-#include "game/battle/battle_ads.h"
 #include "game/battle/battle_field.h"
 #include "game/core/game_values.h"
 
@@ -46,7 +45,7 @@ engine::Routine LoseScreen::EndBattle(bool lose) {
 void LoseScreen::GetCoin() {
   const BattleField* field = battlefield ? battlefield->gameObject().GetComponent<BattleField>() : nullptr;
   GameValues* values = GameValues::values.get();
-  if (field && values && field->winStreak > kStreakForInterstitial) battle_ads::RequestPacedInterstitial(*values);
+  if (field && values && field->winStreak > kStreakForInterstitial) values->RequestPacedInterstitial();
   Leave();
 }
 

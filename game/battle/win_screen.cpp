@@ -1,11 +1,11 @@
 #include "game/battle/win_screen.h"
 
 #include "engine/core/game_object.h"
-#include "game/battle/battle_ads.h"
 #include "game/battle/battle_field.h"
 #include "game/battle/enemy_ladder.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
+#include "game/core/rewarded_video.h"
 #include "game/playground/monster_collections.h"
 #include "game/remote/analytic_manager.h"
 
@@ -59,7 +59,7 @@ void WinScreen::GetCoin() {
   ReportCollect(false);
   GameValues* values = GameValues::values.get();
   if (!values) return;
-  if (values->currentBattle > kBattlesWithoutInterstitial) battle_ads::RequestPacedInterstitial(*values);
+  if (values->currentBattle > kBattlesWithoutInterstitial) values->RequestPacedInterstitial();
   if (newReward) newReward->AddReward(CurrentPrize());
   values->currentBattle += 1;
   NotifyObserver(GameAction::Battle);
@@ -69,7 +69,8 @@ void WinScreen::GetCoin() {
 void WinScreen::GetX3Coin() {
   ReportCollect(true);
   engine::Ref<WinScreen> self(this);
-  battle_ads::RequestRewarded(
+  RequestRewardedVideo(
+      world(),
       [self] {
         if (self) self->DelayReward(true);
       },

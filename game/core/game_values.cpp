@@ -24,7 +24,6 @@ constexpr float kGoldTickSeconds = 2;
 // Idle time is only counted once this long has passed since the last interstitial.
 constexpr float kIdleCountingDelay = 16;
 constexpr float kIdleSecondsForInterstitial = 20;
-constexpr float kMinSecondsBetweenInterstitials = 30;
 // Shorter autosave intervals would write the disk for little gain.
 constexpr float kMinAutosaveSeconds = 1;
 
@@ -147,11 +146,15 @@ void GameValues::Update() {
 
 void GameValues::RequestIdleInterstitial() {
   if (inactiveTimer < kIdleSecondsForInterstitial || !(draggable || spining)) return;
-  if (interDelay >= kMinSecondsBetweenInterstitials && (Shown(playgroundUI) || Shown(battleUI))) {
-    if (auto* ads = FindInstance<InterstitialRequester>(world())) ads->LoadAdNormal(0);
-    interDelay = 0;
-  }
+  if (Shown(playgroundUI) || Shown(battleUI)) RequestPacedInterstitial();
   inactiveTimer = 0;
+}
+
+bool GameValues::RequestPacedInterstitial() {
+  if (interDelay < kMinSecondsBetweenInterstitials) return false;
+  if (auto* ads = FindInstance<InterstitialRequester>(world())) ads->LoadAdNormal(0);
+  interDelay = 0;
+  return true;
 }
 
 void GameValues::RestoreSavedGame() {

@@ -64,6 +64,11 @@ class GameValues : public Subject, public SavedValues {
   // Stores "PlayTime" and saves the game with the collection and spawner of this object:
   // what every save point does.
   void StorePlayTimeAndSave();
+  // The one spacing of interstitials: when at least kMinSecondsBetweenInterstitials have
+  // passed since the last request, asks the ad bridge for one now and restarts the count.
+  // Returns whether it asked.
+  bool RequestPacedInterstitial();
+  static constexpr float kMinSecondsBetweenInterstitials = 30;
 
   // Stored setting: total seconds played.
   static constexpr const char* kPlayTimeKey = "PlayTime";

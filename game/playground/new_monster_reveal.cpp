@@ -6,9 +6,7 @@
 #include "engine/render/layers.h"
 #include "game/ads/zq_global_ref.h"
 #include "game/battle/turn_off_tool.h"
-#include "game/core/ad_requests.h"
 #include "game/core/game_values.h"
-#include "game/core/instance_lookup.h"
 #include "game/core/save_system.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
@@ -16,7 +14,6 @@
 namespace {
 
 constexpr int kFirstRevealWithAd = 3;
-constexpr float kMinSecondsBetweenInterstitials = 30;
 
 void MoveToLayer(engine::GameObject& object, int layer) {
   object.SetLayer(layer);
@@ -50,11 +47,7 @@ void NewMonsterInfor::OnDisable() {
   const MonsterCollections* catalogue = MonsterCollections::instance.get();
   GameValues* values = GameValues::values.get();
   if (!catalogue || !values) return;
-  if (catalogue->highestMonsterLevel < kFirstRevealWithAd || values->interDelay < kMinSecondsBetweenInterstitials) {
-    return;
-  }
-  if (auto* ads = FindInstance<InterstitialRequester>(world())) ads->LoadAdNormal(0);
-  values->interDelay = 0;
+  if (catalogue->highestMonsterLevel >= kFirstRevealWithAd) values->RequestPacedInterstitial();
 }
 
 void BlockDragging::OnEnable() {

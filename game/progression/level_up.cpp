@@ -4,9 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "game/core/ad_requests.h"
 #include "game/core/game_values.h"
-#include "game/core/instance_lookup.h"
 #include "game/remote/analytic_manager.h"
 
 namespace {
@@ -17,7 +15,6 @@ constexpr int kPopupChild = 0;
 constexpr double kBonusMultiplier = 3;
 // The plain collect asks for an interstitial only from this new level on.
 constexpr int kFirstLevelWithInterstitial = 3;
-constexpr float kMinSecondsBetweenInterstitials = 30;
 
 // Experience progress as the bar shows it, 0 to 1; an unreachable target shows empty.
 float Progress(const GameValues& values) {
@@ -122,12 +119,11 @@ bool GetCoinButton::Collect(double multiplier) {
 void GetCoinButton::RequestInterstitialAfterPlainCollect() {
   GameValues* values = GameValues::values.get();
   if (values->level < kFirstLevelWithInterstitial ||
-      values->interDelay < kMinSecondsBetweenInterstitials) {
+      values->interDelay < GameValues::kMinSecondsBetweenInterstitials) {
     return;
   }
   world().log().Write(std::to_string(values->interDelay));
-  if (auto* ads = FindInstance<InterstitialRequester>(world())) ads->LoadAdNormal(0);
-  values->interDelay = 0;
+  values->RequestPacedInterstitial();
 }
 
 void GetCoinButton::HidePopup() {
