@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/driver/driver.h"
+#include "app/driver/playground_commands.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_events.h"
@@ -15,12 +16,6 @@ namespace app {
 namespace {
 
 constexpr float kDefaultRunLimit = 300;  // game seconds
-
-GameValues& RequireValues() {
-  GameValues* values = GameValues::values.get();
-  if (!values) throw CommandError("the playground is not running");
-  return *values;
-}
 
 BattleField& RequireField() {
   BattleField* field = BattleField::instance.get();

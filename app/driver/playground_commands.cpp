@@ -21,11 +21,6 @@ namespace {
 constexpr int kDragFrames = 12;
 constexpr float kMonsterGrabHeight = 0.6f;  // the middle of a monster's collider
 
-GameValues& RequireValues() {
-  GameValues* values = GameValues::values.get();
-  if (!values) throw CommandError("the playground is not running");
-  return *values;
-}
 
 // The level on each platform as the save would record it, and the spawner's list.
 Json FieldJson(engine::World& world) {
@@ -80,6 +75,12 @@ DragPath Drag(Driver& driver, int from, int to) {
 }
 
 }  // namespace
+
+GameValues& RequireValues() {
+  GameValues* values = GameValues::values.get();
+  if (!values) throw CommandError("the playground is not running");
+  return *values;
+}
 
 void RegisterPlaygroundCommands(Driver& driver) {
   // Outside the playground only the scene part is printed.
