@@ -30,7 +30,7 @@ constexpr const char* kCollectionUsage =
 // Found whether shown or not, unlike World::Find.
 engine::GameObject* AnyObjectNamed(engine::World& world, std::string_view name) {
   for (const auto& object : world.objects()) {
-    if (!object->isDestroyed() && !object->isStaged() && object->name() == name) return object.get();
+    if (object->isLive() && object->name() == name) return object.get();
   }
   return nullptr;
 }

@@ -36,7 +36,7 @@ std::string ObjectPath(const engine::GameObject& object) {
 nlohmann::ordered_json ListRootObjects(const engine::World& world) {
   nlohmann::ordered_json roots = nlohmann::ordered_json::array();
   for (const auto& object : world.objects()) {
-    if (object->isDestroyed() || object->isStaged() || object->parent()) continue;
+    if (!object->isLive() || object->parent()) continue;
     roots.push_back({{"name", object->name()},
                      {"tag", object->tag()},
                      {"activeSelf", object->activeSelf()},
@@ -49,7 +49,7 @@ nlohmann::ordered_json ListRootObjects(const engine::World& world) {
 nlohmann::ordered_json FindByComponentType(const engine::World& world, const std::string& type) {
   nlohmann::ordered_json found = nlohmann::ordered_json::array();
   for (const auto& object : world.objects()) {
-    if (object->isDestroyed() || object->isStaged() || !CarriesType(*object, type)) continue;
+    if (!object->isLive() || !CarriesType(*object, type)) continue;
     found.push_back({{"name", object->name()},
                      {"path", ObjectPath(*object)},
                      {"activeSelf", object->activeSelf()},
@@ -59,7 +59,7 @@ nlohmann::ordered_json FindByComponentType(const engine::World& world, const std
   if (found.empty()) {
     std::set<std::string> carried;
     for (const auto& object : world.objects()) {
-      if (object->isDestroyed() || object->isStaged()) continue;
+      if (!object->isLive()) continue;
       for (const auto& component : object->components()) {
         carried.insert(ComponentTypeName(*component));
       }

@@ -42,6 +42,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   // Part of a scene still loading in the background.
   bool isStaged() const { return staged_; }
+  // Part of the running game: neither destroyed nor waiting for its scene to activate.
+  bool isLive() const { return !destroyed_ && !staged_; }
   // Runs the enable (or disable) hooks of the affected subtree before returning.
   void SetActive(bool active);
 

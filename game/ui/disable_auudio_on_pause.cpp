@@ -6,7 +6,7 @@
 void DisableAuudioOnPause::Start() {
   sources_.clear();
   for (const auto& object : world().objects()) {
-    if (object->isDestroyed() || object->isStaged()) continue;
+    if (!object->isLive()) continue;
     for (engine::AudioSource* source : object->GetComponents<engine::AudioSource>()) {
       sources_.emplace_back(source);
     }
