@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/number_chars.h"
 #include "platform/http/http_request.h"
 
 namespace app {
@@ -11,7 +12,7 @@ namespace {
 template <class Number>
 bool ParseNumber(const std::string& text, Number& number) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, number);
+  auto [ptr, ec] = engine::FromChars(text.data(), end, number);
   return ec == std::errc() && ptr == end;
 }
 

@@ -29,7 +29,7 @@ void ChooseLocale(engine::World& world, const AppOptions& options) {
 
 }  // namespace
 
-GameSession::GameSession(const AppOptions& options) {
+GameSession::GameSession(const AppOptions& options, std::unique_ptr<engine::SettingsStore> settingsStore) {
   // The engine knows no game: it learns the app's name and the screen a world starts
   // with (the window's size) before the world is made.
   engine::Application::Describe({kAppName, options.windowWidth, options.windowHeight});
@@ -41,7 +41,10 @@ GameSession::GameSession(const AppOptions& options) {
   std::signal(SIGXFSZ, SIG_IGN);
   w.log().SetEcho(!options.quietLog);
   std::string error;
-  if (engine::EnsureFolder(dataFolder_, &error)) {
+  if (settingsStore) {
+    if (engine::EnsureFolder(dataFolder_, &error)) w.log().OpenFile(dataFolder_ / (std::string(kAppName) + ".log"));
+    w.settings().AttachStore(std::move(settingsStore), w.log());
+  } else if (engine::EnsureFolder(dataFolder_, &error)) {
     w.log().OpenFile(dataFolder_ / (std::string(kAppName) + ".log"));
     w.settings().AttachFile(dataFolder_ / "settings.json", w.log());
   } else {

@@ -10,12 +10,15 @@
 
 #include "app/app_options.h"
 #include "engine/core/world.h"
+#include "engine/storage/settings_store.h"
 
 namespace app {
 
 class GameSession {
  public:
-  explicit GameSession(const AppOptions& options);
+  // The settings live in the data folder's file, or in `settingsStore` when one is
+  // given (the page keeps them in the browser's storage).
+  explicit GameSession(const AppOptions& options, std::unique_ptr<engine::SettingsStore> settingsStore = nullptr);
   ~GameSession();
 
   engine::World& world() { return *world_; }

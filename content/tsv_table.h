@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/number_chars.h"
 
 namespace content {
 
@@ -26,7 +27,7 @@ bool ReadColor(std::string_view text, engine::Color& out);
 template <class Number>
 bool ReadNumber(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = engine::FromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 

@@ -1,5 +1,7 @@
 #include "app/driver/driver.h"
 
+#include "engine/base/number_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <iomanip>
@@ -31,7 +33,7 @@ float FloatArgument(const Driver::Arguments& args, size_t index, const char* wha
   const std::string& text = ArgumentAt(args, index, what);
   float value = 0;
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  auto [ptr, ec] = engine::FromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
     throw CommandError(std::string(what) + " must be a number, not '" + text + "'");
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/base/number_chars.h"
 #include "engine/storage/json_record.h"
 #include "game/core/game_data.h"
 #include "game/core/game_values.h"
@@ -15,7 +16,7 @@ namespace {
 // 0.10000000149011612), so the printed state reads like the values the game shows.
 double Shortest(float value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+  const auto end = engine::ToChars(text, text + sizeof text - 1, value).ptr;
   *end = '\0';
   return std::strtod(text, nullptr);
 }

@@ -42,10 +42,9 @@ struct DragPath {
   engine::Vector2 start, end;
 };
 
-// Press on the monster of one platform, hold while moving to another, release there:
-// the same input a player's finger makes.
-DragPath Drag(Driver& driver, int from, int to) {
-  engine::World& world = driver.world();
+// Where a finger takes hold of the monster on platform `from` and where it lets go
+// over platform `to`, in screen pixels.
+DragPath DragPathBetween(engine::World& world, int from, int to) {
   const engine::Camera* camera = engine::Camera::Main(world);
   if (!camera) throw CommandError("no main camera");
   engine::GameObject* source = FindPlatform(world, from);
@@ -56,8 +55,14 @@ DragPath Drag(Driver& driver, int from, int to) {
   const engine::GameObject& standing = *source->GetChild(playground_names::kStandingMonster);
   const engine::Vector3 grab =
       standing.transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
-  const engine::Vector2 start = ScreenPoint(*camera, grab);
-  const engine::Vector2 end = ScreenPoint(*camera, target->transform().position());
+  return {ScreenPoint(*camera, grab), ScreenPoint(*camera, target->transform().position())};
+}
+
+// Press on the monster of one platform, hold while moving to another, release there:
+// the same input a player's finger makes.
+DragPath Drag(Driver& driver, int from, int to) {
+  engine::World& world = driver.world();
+  const auto [start, end] = DragPathBetween(world, from, to);
   engine::Input& input = world.input();
   // One drag at a time: a pointer still held from an earlier press must let go first.
   if (input.GetMouseButton()) throw CommandError("the pointer is held; release it first");
@@ -113,6 +118,15 @@ void RegisterPlaygroundCommands(Driver& driver) {
                   {"start", {path.start.x, path.start.y}},
                   {"end", {path.end.x, path.end.y}}}},
                 {"field", FieldJson(driver.world())}};
+  });
+  // For a front end's own tests: where to put a finger to make the same drag.
+  driver.AddCommand("dragpath", "dragpath FROM-PLATFORM TO-PLATFORM", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 2);
+    const int from = IntArgument(args, 0, "from platform");
+    const int to = IntArgument(args, 1, "to platform");
+    RequireValues();
+    const DragPath path = DragPathBetween(driver.world(), from, to);
+    return Json{{"dragpath", {{"from", from}, {"to", to}, {"start", {path.start.x, path.start.y}}, {"end", {path.end.x, path.end.y}}}}};
   });
 }
 

@@ -26,12 +26,13 @@ FloorCache::~FloorCache() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
-bool FloorCache::Matches(int width, int height, SDL_Color background,
-                         const std::vector<SDL_Vertex>& floor) const {
-  // SDL_Vertex is plain floats and bytes without padding: equal bytes, equal drawing.
+bool FloorCache::Matches(int width, int height, PaintColor background,
+                         const std::vector<PaintVertex>& floor) const {
+  // A vertex is plain floats and bytes without padding: equal bytes, equal drawing.
+  static_assert(sizeof(PaintVertex) == 2 * sizeof(float) + 4);
   return current_ && width == width_ && height == height_ &&
-         std::memcmp(&background, &background_, sizeof background) == 0 && floor.size() == floor_.size() &&
-         (floor.empty() || std::memcmp(floor.data(), floor_.data(), floor.size() * sizeof(SDL_Vertex)) == 0);
+         background == background_ && floor.size() == floor_.size() &&
+         (floor.empty() || std::memcmp(floor.data(), floor_.data(), floor.size() * sizeof(PaintVertex)) == 0);
 }
 
 bool FloorCache::PrepareTexture(int width, int height) {
@@ -45,14 +46,14 @@ bool FloorCache::PrepareTexture(int width, int height) {
   return true;
 }
 
-void FloorCache::PaintDirectly(SDL_Color background, const std::vector<SDL_Vertex>& floor) {
+void FloorCache::PaintDirectly(PaintColor background, const std::vector<PaintVertex>& floor) {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
   SDL_RenderClear(renderer_);
   batch_.Add(floor);
   batch_.Flush();
 }
 
-void FloorCache::Draw(SDL_Color background, const std::vector<SDL_Vertex>& floor) {
+void FloorCache::Draw(PaintColor background, const std::vector<PaintVertex>& floor) {
   int width = 0, height = 0;
   if (!worthCaching_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
     PaintDirectly(background, floor);

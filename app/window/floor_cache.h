@@ -23,14 +23,14 @@ class FloorCache {
 
   // Fills the output with the background and draws `floor` (a triangle list in drawing
   // order) over it, from the cached image while that is current.
-  void Draw(SDL_Color background, const std::vector<SDL_Vertex>& floor);
+  void Draw(PaintColor background, const std::vector<PaintVertex>& floor);
   // The renderer lost its textures' contents: the next Draw paints the image again.
   void Forget() { current_ = false; }
 
  private:
-  bool Matches(int width, int height, SDL_Color background, const std::vector<SDL_Vertex>& floor) const;
+  bool Matches(int width, int height, PaintColor background, const std::vector<PaintVertex>& floor) const;
   bool PrepareTexture(int width, int height);
-  void PaintDirectly(SDL_Color background, const std::vector<SDL_Vertex>& floor);
+  void PaintDirectly(PaintColor background, const std::vector<PaintVertex>& floor);
 
   SDL_Renderer* renderer_;
   Uint32 pixelFormat_;
@@ -39,8 +39,8 @@ class FloorCache {
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   bool current_ = false;
-  SDL_Color background_{};
-  std::vector<SDL_Vertex> floor_;
+  PaintColor background_{};
+  std::vector<PaintVertex> floor_;
 };
 
 }  // namespace app

@@ -1,15 +1,12 @@
 #pragma once
-// Paints one frame of a world: the background, the 3D world through the main
-// camera, then the interface on top (which shows what other cameras see where it
-// has images of their render textures).
+// Paints one frame of a world with an SDL renderer (a window's or a surface's).
 
 #include <SDL.h>
 
 #include <filesystem>
 
-#include "app/window/interface_painter.h"
-#include "app/window/text_cache.h"
-#include "app/window/world_painter.h"
+#include "app/paint/scene_painter.h"
+#include "app/window/sdl_surface.h"
 
 namespace engine {
 class World;
@@ -20,17 +17,17 @@ namespace app {
 class FramePainter {
  public:
   // `pixelFormat`: the format of the renderer's output (a window's or a surface's).
-  FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile);
+  FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile)
+      : surface_(renderer, pixelFormat, fontFile), painter_(surface_) {}
 
-  void Paint(engine::World& world);
+  void Paint(engine::World& world) { painter_.Paint(world); }
   // The renderer lost its textures' contents (a device reset): draw everything anew.
-  void ForgetCachedImages() { worldPainter_.ForgetCachedImages(); }
-  bool hasFont() const { return texts_.hasFont(); }
+  void ForgetCachedImages() { surface_.ForgetCachedImages(); }
+  bool hasFont() const { return surface_.hasFont(); }
 
  private:
-  TextCache texts_;
-  WorldPainter worldPainter_;
-  InterfacePainter interfacePainter_;
+  SdlSurface surface_;
+  ScenePainter painter_;
 };
 
 }  // namespace app

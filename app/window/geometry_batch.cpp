@@ -4,14 +4,16 @@
 
 namespace app {
 
-void GeometryBatch::Add(std::span<const SDL_Vertex> triangles) {
+void GeometryBatch::Add(std::span<const PaintVertex> triangles) {
   const bool opaque =
-      std::all_of(triangles.begin(), triangles.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+      std::all_of(triangles.begin(), triangles.end(), [](const PaintVertex& v) { return v.color.a == 255; });
   if (opaque != opaque_) {
     Flush();
     opaque_ = opaque;
   }
-  vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+  for (const PaintVertex& v : triangles) {
+    vertices_.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
+  }
 }
 
 void GeometryBatch::Flush() {

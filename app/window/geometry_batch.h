@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "app/paint/draw_surface.h"
+
 namespace app {
 
 class GeometryBatch {
@@ -16,7 +18,7 @@ class GeometryBatch {
   explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // A triangle list; drawn after everything added before it.
-  void Add(std::span<const SDL_Vertex> triangles);
+  void Add(std::span<const PaintVertex> triangles);
   // Draws what has been collected; call before drawing anything else.
   void Flush();
 

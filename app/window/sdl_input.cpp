@@ -1,8 +1,8 @@
 #include "app/window/sdl_input.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "app/frontend/finger_feed.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -19,21 +19,6 @@ engine::Vector2 ToScreen(WindowSize window, const engine::Screen& screen, float 
 // Touch coordinates are normalised 0..1 over the window.
 engine::Vector2 TouchToScreen(const engine::Screen& screen, float nx, float ny) {
   return {nx * screen.width, (1.0f - ny) * screen.height};
-}
-
-void UpdateTouches(engine::Input& input, SDL_FingerID finger, engine::Vector2 position,
-                   engine::TouchPhase phase) {
-  std::vector<engine::Touch> touches = input.touches();
-  const int id = static_cast<int>(finger);
-  auto it = std::find_if(touches.begin(), touches.end(),
-                         [id](const engine::Touch& t) { return t.fingerId == id; });
-  if (it == touches.end()) {
-    touches.push_back({id, position, phase});
-  } else {
-    it->position = position;
-    it->phase = phase;
-  }
-  input.SetTouches(std::move(touches));
 }
 
 }  // namespace
@@ -67,25 +52,18 @@ WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, 
       input.ScrollWheel({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
       break;
     }
-    case SDL_FINGERDOWN: {
-      const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
-      UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Began);
-      // While the mouse or another finger holds the pointer, this press starts nothing.
-      input.PressPointer(p, event.tfinger.fingerId);
+    case SDL_FINGERDOWN:
+      FeedFinger(input, event.tfinger.fingerId, TouchToScreen(screen, event.tfinger.x, event.tfinger.y),
+                 engine::TouchPhase::Began);
       break;
-    }
-    case SDL_FINGERMOTION: {
-      const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
-      UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Moved);
-      input.MovePointer(p, event.tfinger.fingerId);
+    case SDL_FINGERMOTION:
+      FeedFinger(input, event.tfinger.fingerId, TouchToScreen(screen, event.tfinger.x, event.tfinger.y),
+                 engine::TouchPhase::Moved);
       break;
-    }
-    case SDL_FINGERUP: {
-      const engine::Vector2 p = TouchToScreen(screen, event.tfinger.x, event.tfinger.y);
-      UpdateTouches(input, event.tfinger.fingerId, p, engine::TouchPhase::Ended);
-      input.ReleasePointer(p, event.tfinger.fingerId);
+    case SDL_FINGERUP:
+      FeedFinger(input, event.tfinger.fingerId, TouchToScreen(screen, event.tfinger.x, event.tfinger.y),
+                 engine::TouchPhase::Ended);
       break;
-    }
     case SDL_KEYDOWN:
       if (!event.key.repeat) input.PressKey(SDL_GetKeyName(event.key.keysym.sym));
       break;

@@ -100,13 +100,6 @@ void TextCache::Draw(const std::string& text, float pixelHeight, const engine::C
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &target);
 }
 
-void TextCache::DrawCentred(const std::string& text, float pixelHeight, const engine::Color& color,
-                            SDL_FPoint centre) {
-  const Entry* entry = Get(text, pixelHeight, color);
-  if (!entry) return;
-  Draw(text, pixelHeight, color, {centre.x - entry->width * 0.5f, centre.y - entry->height * 0.5f});
-}
-
 void TextCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {

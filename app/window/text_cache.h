@@ -29,8 +29,6 @@ class TextCache {
   bool hasFont() const { return !fontFile_.empty(); }
   // Size in pixels of `text` at a line height of `pixelHeight`.
   SDL_FPoint Measure(const std::string& text, float pixelHeight);
-  void DrawCentred(const std::string& text, float pixelHeight, const engine::Color& color,
-                   SDL_FPoint centre);
   // Draws at `topLeft`; the caller has aligned it with Measure.
   void Draw(const std::string& text, float pixelHeight, const engine::Color& color,
             SDL_FPoint topLeft);

@@ -1,5 +1,7 @@
 #include "engine/base/locale.h"
 
+#include "engine/base/number_chars.h"
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -50,7 +52,7 @@ std::string Locale::FormatFixed(double value, int decimals) const {
   if (std::isnan(value)) return nanText_;
   if (std::isinf(value)) return value > 0 ? infinityText_ : negativeInfinityText_;
   char buffer[kFixedBufferSize];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+  const auto result = ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                     std::clamp(decimals, 0, kMaxDecimals));
   return Localized(std::string(buffer, result.ptr));
 }
@@ -60,7 +62,7 @@ std::string Locale::FormatGeneral(float value) const {
   if (std::isinf(value)) return value > 0 ? infinityText_ : negativeInfinityText_;
   char buffer[32];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+      ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   std::string text(buffer, result.ptr);
   std::replace(text.begin(), text.end(), 'e', 'E');
   return Localized(std::move(text));

@@ -1,5 +1,7 @@
 #include "engine/storage/json_text.h"
 
+#include "engine/base/number_chars.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -108,17 +110,17 @@ void AppendJsonDouble(std::string& out, double value) {
   if (AppendNonFinite(out, value)) return;
   char buffer[32];
   AppendNumberText(
-      out, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
+      out, std::string_view(buffer, ToChars(buffer, buffer + sizeof buffer, value).ptr));
 }
 
 void AppendJsonFloat(std::string& out, float value) {
   if (AppendNonFinite(out, value)) return;
   char buffer[32];
-  const std::string_view shortest(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  const std::string_view shortest(buffer, ToChars(buffer, buffer + sizeof buffer, value).ptr);
   // A reader takes the text as a double and narrows it; in rare cases that
   // rounds twice to a neighbouring float, and then only the exact widened value is safe.
   double asRead = 0;
-  std::from_chars(shortest.data(), shortest.data() + shortest.size(), asRead);
+  FromChars(shortest.data(), shortest.data() + shortest.size(), asRead);
   if (static_cast<float>(asRead) == value) {
     AppendNumberText(out, shortest);
   } else {

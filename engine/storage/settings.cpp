@@ -1,9 +1,6 @@
 #include "engine/storage/settings.h"
 
-#include <system_error>
-
-#include "engine/storage/aside_name.h"
-#include "engine/storage/atomic_file.h"
+#include "engine/storage/file_settings_store.h"
 
 namespace engine {
 namespace {
@@ -12,13 +9,6 @@ template <class T>
 const T* Find(const SettingValues& values, std::string_view key) {
   const auto found = values.find(key);
   return found == values.end() ? nullptr : std::get_if<T>(&found->second);
-}
-
-std::filesystem::path AsidePathFor(const std::filesystem::path& file) {
-  return UnreadableAsideName(file.string(), [](const std::string& name) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(name, ignored));
-  });
 }
 
 }  // namespace
@@ -62,53 +52,49 @@ void Settings::Set(std::string_view key, SettingValue value) {
 }
 
 void Settings::AttachFile(const std::filesystem::path& file, Log& log) {
-  file_ = file;
+  AttachStore(std::make_unique<FileSettingsStore>(file), log);
+}
+
+void Settings::AttachStore(std::unique_ptr<SettingsStore> store, Log& log) {
+  store_ = std::move(store);
   log_ = &log;
   values_.clear();
   onDisk_.reset();
   saveBlocked_.reset();
-  if (const int removed = RemoveStaleTempFiles(file); removed > 0) {
-    log.Write("Removed " + std::to_string(removed) + " temp file(s) that an interrupted save of " +
-              file.string() + " left behind");
-  }
-  std::string error;
-  std::optional<std::string> text = ReadWholeFile(file, &error, kMaxFileBytes);
-  if (!text) {
-    std::error_code ignored;
-    const bool missing = std::filesystem::symlink_status(file, ignored).type() ==
-                         std::filesystem::file_type::not_found;
-    if (!missing) KeepUnreadableFileAside(error);
+  store_->RemoveLeftovers(log);
+  SettingsStore::ReadResult read = store_->Read(kMaxFileBytes);
+  if (!read.text) {
+    if (!read.missing) KeepUnreadableRecordAside(read.error);
     return;
   }
-  if (std::optional<SettingValues> values = DecodeSettings(*text, error)) {
+  std::string error;
+  if (std::optional<SettingValues> values = DecodeSettings(*read.text, error)) {
     values_ = std::move(*values);
-    onDisk_ = std::move(*text);
+    onDisk_ = std::move(*read.text);
   } else {
-    KeepUnreadableFileAside(error);
+    KeepUnreadableRecordAside(error);
   }
 }
 
-void Settings::KeepUnreadableFileAside(const std::string& reason) {
-  const std::filesystem::path aside = AsidePathFor(*file_);
-  std::error_code code;
-  std::filesystem::rename(*file_, aside, code);
-  if (code) {
-    log_->Write("Settings file " + file_->string() + " is unreadable (" + reason +
-                ") and could not be moved aside (" + code.message() +
-                "); using defaults and leaving the file untouched, settings won't be saved");
-    saveBlocked_ = "the unreadable file in its place is kept";
+void Settings::KeepUnreadableRecordAside(const std::string& reason) {
+  std::string error;
+  const std::optional<std::string> aside = store_->KeepAside(&error);
+  if (!aside) {
+    log_->Write(store_->Describe() + " is unreadable (" + reason + ") and could not be moved aside (" + error +
+                "); using defaults and leaving it untouched, settings won't be saved");
+    saveBlocked_ = "the unreadable record in its place is kept";
     return;
   }
-  log_->Write("Settings file " + file_->string() + " was unreadable (" + reason + "); kept it as " +
-              aside.string() + " and started with default settings");
+  log_->Write(store_->Describe() + " was unreadable (" + reason + "); kept it as " + *aside +
+              " and started with default settings");
 }
 
 bool Settings::HasUnsavedChanges() const {
-  return file_ && EncodeSettings(values_) != onDisk_;
+  return store_ && EncodeSettings(values_) != onDisk_;
 }
 
 bool Settings::Save() {
-  if (!file_) return true;
+  if (!store_) return true;
   if (saveBlocked_) {
     log_->Write("Could not save settings: " + *saveBlocked_ + "; the values are kept in memory");
     return false;
@@ -116,7 +102,7 @@ bool Settings::Save() {
   std::string text = EncodeSettings(values_);
   if (text == onDisk_) return true;
   std::string error;
-  if (WriteFileAtomically(*file_, text, &error)) {
+  if (store_->Write(text, &error)) {
     onDisk_ = std::move(text);
     return true;
   }

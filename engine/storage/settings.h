@@ -1,19 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/storage/settings_format.h"
+#include "engine/storage/settings_store.h"
 
 namespace engine {
 
 // The game's stored settings: typed values under string keys. A key holds one
 // type at a time; setting it with another type replaces it, and reading it as
 // a type it doesn't hold gives the default. Values live in memory until Save()
-// writes them to the attached file (layout in engine/settings_format.h).
+// writes them to the attached store (layout in engine/settings_format.h): a file on
+// the desktop, the browser's storage in the page.
 class Settings {
  public:
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -40,8 +43,11 @@ class Settings {
   // even the rename fails, the file is left alone and every Save fails, so
   // nothing overwrites it. Temp files that a killed save left are removed.
   void AttachFile(const std::filesystem::path& file, Log& log);
+  // The same with any store: what it holds replaces the values in memory, an
+  // unreadable record is kept aside, and Save writes to it.
+  void AttachStore(std::unique_ptr<SettingsStore> store, Log& log);
 
-  // Writes atomically to the attached file; true without a file, and true
+  // Writes atomically to the attached store; true without a store, and true
   // without writing when the text is the one last read or written. On failure
   // the values stay in memory, the file keeps its old contents and the log says why.
   bool Save();
@@ -53,14 +59,14 @@ class Settings {
 
  private:
   void Set(std::string_view key, SettingValue value);
-  void KeepUnreadableFileAside(const std::string& reason);
+  void KeepUnreadableRecordAside(const std::string& reason);
 
   SettingValues values_;
-  std::optional<std::filesystem::path> file_;
+  std::unique_ptr<SettingsStore> store_;
   Log* log_ = nullptr;
-  // The file's text as last read or written.
+  // The store's text as last read or written.
   std::optional<std::string> onDisk_;
-  // Why the attached file must not be written, when it must not.
+  // Why the attached store must not be written, when it must not.
   std::optional<std::string> saveBlocked_;
 };
 

@@ -12,13 +12,14 @@
 // the first frame on which their condition holds; game-clock waits stand still while
 // the time scale is 0.
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <variant>
+
+#include "engine/time/coroutine_support.h"
 
 namespace engine {
 

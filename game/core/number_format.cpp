@@ -1,5 +1,7 @@
 #include "game/core/number_format.h"
 
+#include "engine/base/number_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -84,8 +86,8 @@ double Quotient(double amount, int& index) {
 char* OneDecimal(char* out, double value, char decimalSeparator) {
   // "d.dddddddddddddde+XX": the 15 significant digits, then the exponent.
   char scientific[32];
-  const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                  std::chars_format::scientific, 14).ptr;
+  const char* end = engine::ToChars(scientific, scientific + sizeof scientific, value,
+                                     std::chars_format::scientific, 14).ptr;
   const char* exponentDigits = scientific + 18;  // past "d.", 14 digits and "e+"
   int exponent = 0;
   std::from_chars(exponentDigits, end, exponent);

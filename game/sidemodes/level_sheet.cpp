@@ -1,5 +1,7 @@
 #include "game/sidemodes/level_sheet.h"
 
+#include "engine/base/number_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -14,7 +16,7 @@ std::string_view Trimmed(std::string_view line) {
 
 bool ParseNumber(std::string_view text, float& value) {
   const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
+  const auto [at, error] = engine::FromChars(text.data(), end, value);
   return error == std::errc() && at == end && std::isfinite(value);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/analytics/analytics_service.h"
 
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -21,7 +22,14 @@ AnalyticsService::AnalyticsService(engine::World& world) : world_(world) {
 AnalyticsService::~AnalyticsService() { WaitForChecks(); }
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-  checks_.emplace_back([status = checkResult, done = std::move(done)] { done(status); });
+  const DependencyStatus status = checkResult;
+  try {
+    checks_.emplace_back([status, done] { done(status); });
+  } catch (const std::system_error&) {
+    // No thread to be had (a build without threads, or none left): the check reports
+    // at once instead, and its lines still reach the log on the next frame.
+    done(status);
+  }
 }
 
 void AnalyticsService::WaitForChecks() {

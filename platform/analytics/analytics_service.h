@@ -29,7 +29,8 @@ class AnalyticsService : public engine::WorldService {
   // What the stand-in's dependency check reports.
   DependencyStatus checkResult = DependencyStatus::Available;
 
-  // `done` runs once, on a worker thread, with the status.
+  // `done` runs once, on a worker thread, with the status (at once on this thread
+  // when no thread can be started).
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
   // Blocks until every check started so far has reported.
   void WaitForChecks();

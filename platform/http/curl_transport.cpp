@@ -1,5 +1,7 @@
 #include "platform/http/curl_transport.h"
 
+#include "platform/http/default_transport.h"
+
 #include <curl/curl.h>
 
 #include <atomic>
@@ -179,6 +181,10 @@ CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::Start(HttpRequest request, Completion done) {
   worker_->Submit(std::move(request), std::move(done));
+}
+
+std::unique_ptr<HttpTransport> MakeDefaultTransport(const HttpSettings& settings) {
+  return std::make_unique<CurlTransport>(settings);
 }
 
 }  // namespace platform

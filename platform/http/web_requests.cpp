@@ -1,7 +1,7 @@
 #include "platform/http/web_requests.h"
 
 #include "engine/core/game_object.h"
-#include "platform/http/curl_transport.h"
+#include "platform/http/default_transport.h"
 
 #include <exception>
 #include <mutex>
@@ -38,7 +38,7 @@ struct WebRequests::Inbox {
 };
 
 WebRequests::WebRequests(engine::World& world)
-    : world_(world), transport_(std::make_unique<CurlTransport>()), inbox_(std::make_shared<Inbox>()) {
+    : world_(world), transport_(MakeDefaultTransport({})), inbox_(std::make_shared<Inbox>()) {
   world_.AddSystem(engine::FramePhase::BeforeStart, [this] { DeliverReplies(); });
 }
 
@@ -46,7 +46,7 @@ WebRequests::~WebRequests() = default;
 
 void WebRequests::Configure(const HttpSettings& settings) {
   settings_ = settings;
-  SetTransport(std::make_unique<CurlTransport>(settings));
+  SetTransport(MakeDefaultTransport(settings));
 }
 
 void WebRequests::SetTransport(std::unique_ptr<HttpTransport> transport) {

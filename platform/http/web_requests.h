@@ -1,10 +1,10 @@
 #pragma once
 // WebRequests: the game's web request facility. A request goes out through the
-// transport (libcurl unless a test swaps in its own) and its success or failure
-// callback runs on the game thread at the start of the next frame after the reply
-// came, so the frame never waits on the network. A request whose URL is not an http
-// or https address is never sent: it fails with a text that says so, which is how the
-// game runs offline when no host is set.
+// transport (the build's default, see default_transport.h, unless a test swaps in its
+// own) and its success or failure callback runs on the game thread at the start of the
+// next frame after the reply came, so the frame never waits on the network. A request
+// whose URL is not an http or https address is never sent: it fails with a text that
+// says so, which is how the game runs offline when no host is set.
 
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
@@ -28,7 +28,7 @@ class WebRequests : public engine::WorldService {
   explicit WebRequests(engine::World& world);
   ~WebRequests() override;
 
-  // A new libcurl transport with these settings; requests in flight are abandoned.
+  // A new default transport with these settings; requests in flight are abandoned.
   void Configure(const HttpSettings& settings);
   void SetTransport(std::unique_ptr<HttpTransport> transport);
   const HttpSettings& settings() const { return settings_; }

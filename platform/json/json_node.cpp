@@ -1,5 +1,7 @@
 #include "platform/json/json_node.h"
 
+#include "engine/base/number_chars.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -39,7 +41,7 @@ std::optional<double> NumberInText(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  auto [ptr, ec] = engine::FromChars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

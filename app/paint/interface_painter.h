@@ -3,7 +3,9 @@
 // images as rectangles with their fill (bars and dials), texts with the font, sector
 // discs turned by their rotation, and raw images as what their texture's camera sees.
 
-#include <SDL.h>
+#include <optional>
+
+#include "app/paint/draw_surface.h"
 
 namespace engine {
 class Image;
@@ -15,27 +17,24 @@ struct Rect;
 
 namespace app {
 
-class TextCache;
 class WorldPainter;
 
 class InterfacePainter {
  public:
-  InterfacePainter(SDL_Renderer* renderer, TextCache& texts, WorldPainter& models)
-      : renderer_(renderer), texts_(texts), models_(models) {}
+  InterfacePainter(DrawSurface& surface, WorldPainter& models) : surface_(surface), models_(models) {}
 
   void Paint(engine::World& world);
 
  private:
-  SDL_FRect ToSdl(const engine::Rect& rect) const;
+  PaintRect ToPixels(const engine::Rect& rect) const;
   void PaintImage(const engine::Image& image, const engine::Rect& rect, bool pressed);
   void PaintText(const engine::Text& text, const engine::Rect& rect, float unit);
   // What the shown camera drawing into the image's texture sees, clipped to the image
   // and to `clip` (the scroll viewport it lies in, if any).
   void PaintRawImage(engine::World& world, const engine::RawImage& image, const engine::Rect& rect,
-                     const SDL_Rect* clip);
+                     const std::optional<PixelRect>& clip);
 
-  SDL_Renderer* renderer_;
-  TextCache& texts_;
+  DrawSurface& surface_;
   WorldPainter& models_;
   float screenHeight_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/window/world_painter.h"
+#include "app/paint/world_painter.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,6 @@
 #include <numbers>
 #include <string_view>
 
-#include "app/window/text_cache.h"
 #include "engine/core/world.h"
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
@@ -21,23 +20,12 @@ constexpr int kRoundSegments = 24;
 // The platforms: nothing stands below them, so they can be drawn before everything else.
 constexpr std::string_view kFloorLayer = "Platform";
 
-SDL_Color Shade(const engine::Color& color, float brightness) {
-  auto channel = [brightness](float c) {
-    return static_cast<Uint8>(std::clamp(c * brightness, 0.0f, 1.0f) * 255.0f + 0.5f);
-  };
-  return {channel(color.r), channel(color.g), channel(color.b),
-          static_cast<Uint8>(std::clamp(color.a, 0.0f, 1.0f) * 255.0f + 0.5f)};
-}
-
 float Lambert(engine::Vector3 normal) {
   const float facing = engine::Vector3::Dot(normal.normalized(), kLightDirection.normalized());
   return 0.55f + 0.45f * std::max(0.0f, facing);
 }
 
 }  // namespace
-
-WorldPainter::WorldPainter(SDL_Renderer* renderer, Uint32 pixelFormat, TextCache& texts)
-    : texts_(texts), floorCache_(renderer, pixelFormat), batch_(renderer) {}
 
 void WorldPainter::PolygonList::Clear() {
   vertices.clear();
@@ -51,12 +39,12 @@ void WorldPainter::PolygonList::SortFarFirst() {
                    [](const Polygon& a, const Polygon& b) { return a.depth > b.depth; });
 }
 
-std::span<const SDL_Vertex> WorldPainter::PolygonList::VerticesOf(const Polygon& polygon) const {
-  return std::span<const SDL_Vertex>(vertices).subspan(static_cast<size_t>(polygon.first),
+std::span<const PaintVertex> WorldPainter::PolygonList::VerticesOf(const Polygon& polygon) const {
+  return std::span<const PaintVertex>(vertices).subspan(static_cast<size_t>(polygon.first),
                                                         static_cast<size_t>(polygon.count));
 }
 
-SDL_FPoint WorldPainter::ToPixels(engine::Vector3 viewport) const {
+PaintPoint WorldPainter::ToPixels(engine::Vector3 viewport) const {
   return {left_ + viewport.x * width_, top_ + (1.0f - viewport.y) * height_};
 }
 
@@ -75,11 +63,11 @@ void WorldPainter::AddFace(std::span<const int> corners, engine::Vector3 normal,
     if (onScreen_[c].z <= 0.05f) return;  // behind the camera: skip rather than draw mirrored
   }
 
-  const SDL_Color shade = Shade(color, Lambert(normal));
-  std::vector<SDL_Vertex>& vertices = adding_->vertices;
+  const PaintColor shade = ToPaintColor(color, Lambert(normal));
+  std::vector<PaintVertex>& vertices = adding_->vertices;
   const int first = static_cast<int>(vertices.size());
   for (size_t i = 1; i + 1 < corners.size(); ++i) {
-    for (size_t k : {size_t{0}, i, i + 1}) vertices.push_back({ToPixels(onScreen_[corners[k]]), shade, {0, 0}});
+    for (size_t k : {size_t{0}, i, i + 1}) vertices.push_back({ToPixels(onScreen_[corners[k]]), shade});
   }
   adding_->polygons.push_back({depth, first, static_cast<int>(vertices.size()) - first});
 }
@@ -152,22 +140,22 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
   const float radius = 0.5f * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   const float pixelRadius = radius * PixelsPerUnitAt(v.z);
-  const SDL_FPoint c = ToPixels(v);
+  const PaintPoint c = ToPixels(v);
 
   // A lit disc: brighter towards the light, darker rim.
-  std::vector<SDL_Vertex>& vertices = adding_->vertices;
+  std::vector<PaintVertex>& vertices = adding_->vertices;
   const int first = static_cast<int>(vertices.size());
-  const SDL_Color middle = Shade(figure.color, 1.05f);
+  const PaintColor middle = ToPaintColor(figure.color, 1.05f);
   for (int i = 0; i < kRoundSegments; ++i) {
     const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRoundSegments;
     const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kRoundSegments;
     const float light0 = 0.75f + 0.2f * (std::cos(a0 + 2.3f));
     const float light1 = 0.75f + 0.2f * (std::cos(a1 + 2.3f));
-    vertices.push_back({{c.x - pixelRadius * 0.2f, c.y - pixelRadius * 0.2f}, middle, {0, 0}});
+    vertices.push_back({{c.x - pixelRadius * 0.2f, c.y - pixelRadius * 0.2f}, middle});
     vertices.push_back({{c.x + std::cos(a0) * pixelRadius, c.y + std::sin(a0) * pixelRadius},
-                        Shade(figure.color, light0), {0, 0}});
+                        ToPaintColor(figure.color, light0)});
     vertices.push_back({{c.x + std::cos(a1) * pixelRadius, c.y + std::sin(a1) * pixelRadius},
-                        Shade(figure.color, light1), {0, 0}});
+                        ToPaintColor(figure.color, light1)});
   }
   adding_->polygons.push_back({v.z, first, static_cast<int>(vertices.size()) - first});
 }
@@ -193,21 +181,21 @@ void WorldPainter::DrawFiguresAndLabels() {
   // Labels go over the figures at their depth.
   size_t nextLabel = 0;
   auto drawLabelsFartherThan = [&](float depth) {
-    if (nextLabel < labels_.size() && labels_[nextLabel].depth > depth) batch_.Flush();
     for (; nextLabel < labels_.size() && labels_[nextLabel].depth > depth; ++nextLabel) {
       const Label& label = labels_[nextLabel];
-      texts_.DrawCentred(label.text->text, label.pixelHeight, label.text->color, label.at);
+      const PaintPoint size = surface_.MeasureText(label.text->text, label.pixelHeight);
+      surface_.DrawText(label.text->text, label.pixelHeight, label.text->color,
+                        {label.at.x - size.x * 0.5f, label.at.y - size.y * 0.5f});
     }
   };
   for (const Polygon& polygon : figures_.polygons) {
     drawLabelsFartherThan(polygon.depth);
-    batch_.Add(figures_.VerticesOf(polygon));
+    surface_.DrawTriangles(figures_.VerticesOf(polygon));
   }
-  batch_.Flush();
   drawLabelsFartherThan(-1);
 }
 
-void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, const SDL_FRect& area,
+void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area,
                            bool floorApart) {
   floor_.Clear();
   figures_.Clear();
@@ -239,7 +227,7 @@ void WorldPainter::DrawCollected() {
   DrawFiguresAndLabels();
 }
 
-void WorldPainter::Paint(engine::World& world, SDL_Color background) {
+void WorldPainter::Paint(engine::World& world, PaintColor background) {
   const engine::Camera* camera = engine::Camera::Main(world);
   if (camera) {
     const engine::Vector2 size = camera->pixelSize();
@@ -256,11 +244,11 @@ void WorldPainter::Paint(engine::World& world, SDL_Color background) {
     const auto vertices = floor_.VerticesOf(polygon);
     floorInOrder_.insert(floorInOrder_.end(), vertices.begin(), vertices.end());
   }
-  floorCache_.Draw(background, floorInOrder_);
+  surface_.DrawBackground(background, floorInOrder_);
   DrawCollected();
 }
 
-void WorldPainter::PaintThrough(engine::World& world, const engine::Camera& camera, const SDL_FRect& area) {
+void WorldPainter::PaintThrough(engine::World& world, const engine::Camera& camera, const PaintRect& area) {
   // A small view inside the interface: no background and no cached floor of its own.
   Collect(world, camera, area, false);
   DrawCollected();

@@ -4,14 +4,12 @@
 // onto the whole window; there the figures on the floor layer lie under everything else
 // and change rarely, so they are drawn with the background through a cached image. A
 // camera with a target texture draws where an interface image shows that texture.
-
-#include <SDL.h>
+// Every surface gets the floor apart (see DrawSurface::DrawBackground).
 
 #include <span>
 #include <vector>
 
-#include "app/window/floor_cache.h"
-#include "app/window/geometry_batch.h"
+#include "app/paint/draw_surface.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/render/text_mesh.h"
@@ -22,19 +20,14 @@ class World;
 
 namespace app {
 
-class TextCache;
-
 class WorldPainter {
  public:
-  // `pixelFormat`: the format of the renderer's output.
-  WorldPainter(SDL_Renderer* renderer, Uint32 pixelFormat, TextCache& texts);
+  explicit WorldPainter(DrawSurface& surface) : surface_(surface) {}
 
   // Fills the output with `background` and draws the world over it.
-  void Paint(engine::World& world, SDL_Color background);
-  // The renderer lost its textures' contents (a device reset).
-  void ForgetCachedImages() { floorCache_.Forget(); }
+  void Paint(engine::World& world, PaintColor background);
   // Through `camera`, onto `area` of the window (pixels, y down).
-  void PaintThrough(engine::World& world, const engine::Camera& camera, const SDL_FRect& area);
+  void PaintThrough(engine::World& world, const engine::Camera& camera, const PaintRect& area);
 
  private:
   struct Polygon {
@@ -44,20 +37,20 @@ class WorldPainter {
   };
   // Polygons whose triangles lie one after the other in one vertex list.
   struct PolygonList {
-    std::vector<SDL_Vertex> vertices;
+    std::vector<PaintVertex> vertices;
     std::vector<Polygon> polygons;
     void Clear();
     void SortFarFirst();
-    std::span<const SDL_Vertex> VerticesOf(const Polygon& polygon) const;
+    std::span<const PaintVertex> VerticesOf(const Polygon& polygon) const;
   };
   struct Label {
     float depth;
     const engine::TextMesh* text;
-    SDL_FPoint at;
+    PaintPoint at;
     float pixelHeight;
   };
 
-  SDL_FPoint ToPixels(engine::Vector3 viewport) const;
+  PaintPoint ToPixels(engine::Vector3 viewport) const;
   void AddFigure(const engine::Figure& figure);
   void AddBox(const engine::Figure& figure);
   void AddSphere(const engine::Figure& figure);
@@ -72,21 +65,19 @@ class WorldPainter {
   void AddLabel(const engine::TextMesh& text);
   // The figures and labels `camera` sees, laid onto `area`; with `floorApart` the floor
   // layer's figures go to floor_.
-  void Collect(engine::World& world, const engine::Camera& camera, const SDL_FRect& area, bool floorApart);
+  void Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area, bool floorApart);
   // The collected figures, far first, with the labels at their depth.
   void DrawCollected();
   void DrawFiguresAndLabels();
 
-  TextCache& texts_;
-  FloorCache floorCache_;
-  GeometryBatch batch_;
+  DrawSurface& surface_;
   engine::CameraProjection view_;
   float left_ = 0, top_ = 0;
   float width_ = 1, height_ = 1;
   PolygonList floor_;
   PolygonList figures_;
   PolygonList* adding_ = &figures_;  // where AddFace puts its polygon
-  std::vector<SDL_Vertex> floorInOrder_;  // the floor's triangles far first, for the cache
+  std::vector<PaintVertex> floorInOrder_;  // the floor's triangles far first, for the cache
   std::vector<Label> labels_;
   // The corners of the figure being added, in the world and on the viewport.
   std::vector<engine::Vector3> corners_;

@@ -1,4 +1,4 @@
-#include "app/window/world_painter.h"
+#include "app/paint/world_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
-#include "pixel_checks.h"
+#include "app/pixel_checks.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/window/interface_painter.h"
+#include "app/paint/interface_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/sector_disc_painter.h"
-#include "app/window/text_cache.h"
-#include "app/window/world_painter.h"
+#include "app/paint/sector_disc_painter.h"
+#include "app/paint/world_painter.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -27,11 +26,6 @@ namespace {
 
 constexpr float kPressedDarkening = 0.78f;
 constexpr int kDialSegments = 48;
-
-SDL_Color ToSdlColor(const engine::Color& c, float brightness = 1) {
-  auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return {channel(c.r * brightness), channel(c.g * brightness), channel(c.b * brightness), channel(c.a)};
-}
 
 float Rows(engine::TextAlignment a) {
   switch (a) {
@@ -69,49 +63,44 @@ float CanvasUnit(const engine::GameObject& object) {
 
 }  // namespace
 
-SDL_FRect InterfacePainter::ToSdl(const engine::Rect& rect) const {
+PaintRect InterfacePainter::ToPixels(const engine::Rect& rect) const {
   return {rect.x, screenHeight_ - rect.yMax(), rect.width, rect.height};
 }
 
 void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect& rect, bool pressed) {
-  const SDL_Color color = ToSdlColor(image.color, pressed ? kPressedDarkening : 1.0f);
+  const PaintColor color = ToPaintColor(image.color, pressed ? kPressedDarkening : 1.0f);
   if (color.a == 0) return;
   const float fill = image.fillAmount();
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  // Opaque colours cover what is below them either way; blending them only costs time.
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   switch (image.fillMethod) {
     case engine::FillMethod::Horizontal: {
       engine::Rect part = rect;
       part.width *= fill;
-      const SDL_FRect r = ToSdl(part);
-      SDL_RenderFillRectF(renderer_, &r);
+      surface_.FillRect(ToPixels(part), color);
       break;
     }
     case engine::FillMethod::Vertical: {
       engine::Rect part = rect;
       part.height *= fill;
-      const SDL_FRect r = ToSdl(part);
-      SDL_RenderFillRectF(renderer_, &r);
+      surface_.FillRect(ToPixels(part), color);
       break;
     }
     case engine::FillMethod::Radial360: {
       // A dial clockwise from the top, as a fan of triangles inside the ellipse.
       const engine::Vector2 c = rect.center();
-      const SDL_FPoint centre{c.x, screenHeight_ - c.y};
+      const PaintPoint centre{c.x, screenHeight_ - c.y};
       const int segments = static_cast<int>(std::ceil(kDialSegments * fill));
-      std::vector<SDL_Vertex> vertices;
+      std::vector<PaintVertex> vertices;
       for (int i = 0; i < segments; ++i) {
         const float a0 = 2 * std::numbers::pi_v<float> * fill * i / segments;
         const float a1 = 2 * std::numbers::pi_v<float> * fill * (i + 1) / segments;
         auto rim = [&](float a) {
-          return SDL_FPoint{centre.x + std::sin(a) * rect.width / 2, centre.y - std::cos(a) * rect.height / 2};
+          return PaintPoint{centre.x + std::sin(a) * rect.width / 2, centre.y - std::cos(a) * rect.height / 2};
         };
-        vertices.push_back({centre, color, {0, 0}});
-        vertices.push_back({rim(a0), color, {0, 0}});
-        vertices.push_back({rim(a1), color, {0, 0}});
+        vertices.push_back({centre, color});
+        vertices.push_back({rim(a0), color});
+        vertices.push_back({rim(a1), color});
       }
-      SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      surface_.DrawTriangles(vertices);
       break;
     }
   }
@@ -130,34 +119,34 @@ void InterfacePainter::PaintText(const engine::Text& text, const engine::Rect& r
     start = end + 1;
   }
   if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-  std::vector<SDL_FPoint> sizes;
+  std::vector<PaintPoint> sizes;
   float blockHeight = 0;
   for (const std::string& line : lines) {
-    sizes.push_back(texts_.Measure(line.empty() ? " " : line, pixelHeight));
+    sizes.push_back(surface_.MeasureText(line.empty() ? " " : line, pixelHeight));
     blockHeight += sizes.back().y;
   }
-  const SDL_FRect box = ToSdl(rect);
+  const PaintRect box = ToPixels(rect);
   const bool oneLine = lines.size() == 1;
   float y = box.y + (box.h - blockHeight) * Rows(text.alignment);
   for (std::size_t i = 0; i < lines.size(); y += sizes[i].y, ++i) {
     if (!oneLine && (y < box.y - 0.5f || y + sizes[i].y > box.y + box.h + 0.5f)) continue;
     if (lines[i].empty()) continue;
-    texts_.Draw(lines[i], pixelHeight, text.color, {box.x + (box.w - sizes[i].x) * Columns(text.alignment), y});
+    surface_.DrawText(lines[i], pixelHeight, text.color, {box.x + (box.w - sizes[i].x) * Columns(text.alignment), y});
   }
 }
 
 void InterfacePainter::PaintRawImage(engine::World& world, const engine::RawImage& image, const engine::Rect& rect,
-                                     const SDL_Rect* clip) {
+                                     const std::optional<PixelRect>& clip) {
   if (!image.texture) return;
   for (const engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) {
     if (!camera->enabled() || !camera->targetTexture || camera->targetTexture->id != image.texture->id) continue;
-    const SDL_FRect area = ToSdl(rect);
-    SDL_Rect within{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
-                    static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
-    if (clip && !SDL_IntersectRect(&within, clip, &within)) return;
-    SDL_RenderSetClipRect(renderer_, &within);
+    const PaintRect area = ToPixels(rect);
+    std::optional<PixelRect> within = CoveringPixels(area);
+    if (clip) within = Overlap(*within, *clip);
+    if (!within) return;
+    surface_.SetClip(within);
     models_.PaintThrough(world, *camera, area);
-    SDL_RenderSetClipRect(renderer_, clip);
+    surface_.SetClip(clip);
     return;
   }
 }
@@ -169,24 +158,22 @@ void InterfacePainter::Paint(engine::World& world) {
     if (!rectTransform) continue;
     const engine::GameObject& object = graphic->gameObject();
     const engine::Rect rect = rectTransform->screenRect();
-    const std::optional<engine::Rect> clip = engine::InterfaceClipRect(object);
-    SDL_Rect clipPixels{};
-    if (clip) {
-      const SDL_FRect f = ToSdl(*clip);
-      clipPixels = {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
-                    static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
-      SDL_RenderSetClipRect(renderer_, &clipPixels);
+    const std::optional<engine::Rect> clipRect = engine::InterfaceClipRect(object);
+    std::optional<PixelRect> clip;
+    if (clipRect) {
+      clip = CoveringPixels(ToPixels(*clipRect));
+      surface_.SetClip(clip);
     }
     if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
       PaintImage(*image, rect, IsPressed(object));
     } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
       PaintText(*text, rect, CanvasUnit(object));
     } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(graphic)) {
-      PaintSectorDisc(renderer_, *disc, ToSdl(rect));
+      PaintSectorDisc(surface_, *disc, ToPixels(rect));
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
-      PaintRawImage(world, *raw, rect, clip ? &clipPixels : nullptr);
+      PaintRawImage(world, *raw, rect, clip);
     }
-    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clip) surface_.SetClip(std::nullopt);
   }
 }
 

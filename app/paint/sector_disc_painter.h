@@ -1,7 +1,7 @@
 #pragma once
 // Draws a SectorDisc: its sectors as fans of triangles, turned by its object's rotation.
 
-#include <SDL.h>
+#include "app/paint/draw_surface.h"
 
 namespace engine {
 class SectorDisc;
@@ -10,6 +10,6 @@ class SectorDisc;
 namespace app {
 
 // `box` is the disc's rect in window pixels (y down).
-void PaintSectorDisc(SDL_Renderer* renderer, const engine::SectorDisc& disc, const SDL_FRect& box);
+void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const PaintRect& box);
 
 }  // namespace app

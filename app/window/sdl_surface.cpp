@@ -1,0 +1,50 @@
+#include "app/window/sdl_surface.h"
+
+namespace app {
+
+SdlSurface::SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile)
+    : renderer_(renderer), texts_(renderer, fontFile), floorCache_(renderer, pixelFormat), batch_(renderer) {}
+
+void SdlSurface::DrawBackground(PaintColor background, const std::vector<PaintVertex>& floor) {
+  batch_.Flush();
+  floorCache_.Draw(background, floor);
+}
+
+void SdlSurface::DrawTriangles(std::span<const PaintVertex> triangles) { batch_.Add(triangles); }
+
+void SdlSurface::FillRect(const PaintRect& rect, PaintColor color) {
+  batch_.Flush();
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  // Opaque colours cover what is below them either way; blending them only costs time.
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlSurface::SetClip(const std::optional<PixelRect>& clip) {
+  batch_.Flush();
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+PaintPoint SdlSurface::MeasureText(const std::string& text, float pixelHeight) {
+  const SDL_FPoint size = texts_.Measure(text, pixelHeight);
+  return {size.x, size.y};
+}
+
+void SdlSurface::DrawText(const std::string& text, float pixelHeight, const engine::Color& color,
+                          PaintPoint topLeft) {
+  batch_.Flush();
+  texts_.Draw(text, pixelHeight, color, {topLeft.x, topLeft.y});
+}
+
+void SdlSurface::EndFrame() {
+  batch_.Flush();
+  texts_.EndFrame();
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "engine/storage/file_settings_store.h"
+
+#include <system_error>
+
+#include "engine/base/log.h"
+#include "engine/storage/aside_name.h"
+#include "engine/storage/atomic_file.h"
+
+namespace engine {
+
+void FileSettingsStore::RemoveLeftovers(Log& log) {
+  if (const int removed = RemoveStaleTempFiles(file_); removed > 0) {
+    log.Write("Removed " + std::to_string(removed) + " temp file(s) that an interrupted save of " +
+              file_.string() + " left behind");
+  }
+}
+
+SettingsStore::ReadResult FileSettingsStore::Read(std::size_t maxBytes) {
+  ReadResult result;
+  result.text = ReadWholeFile(file_, &result.error, maxBytes);
+  if (!result.text) {
+    std::error_code ignored;
+    result.missing = std::filesystem::symlink_status(file_, ignored).type() == std::filesystem::file_type::not_found;
+  }
+  return result;
+}
+
+std::optional<std::string> FileSettingsStore::KeepAside(std::string* error) {
+  const std::string aside = UnreadableAsideName(file_.string(), [](const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, ignored));
+  });
+  std::error_code code;
+  std::filesystem::rename(file_, aside, code);
+  if (code) {
+    if (error) *error = code.message();
+    return std::nullopt;
+  }
+  return aside;
+}
+
+bool FileSettingsStore::Write(std::string_view text, std::string* error) {
+  return WriteFileAtomically(file_, text, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// SettingsStore: where the stored settings' text lives between runs — a file in the
+// data folder on the desktop, a record in the browser's storage in the page. Every
+// store keeps the same promise: a write lands whole or not at all, and a record that
+// cannot be read is kept aside under another name, never overwritten.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log;
+
+class SettingsStore {
+ public:
+  struct ReadResult {
+    std::optional<std::string> text;  // nothing when missing or unreadable
+    bool missing = false;             // there is no record at all (a first run)
+    std::string error;                // why it could not be read
+  };
+
+  virtual ~SettingsStore() = default;
+
+  // How log lines name it: "Settings file /home/a/.local/share/murkle-arena/settings.json".
+  virtual std::string Describe() const = 0;
+  // Clears away what an interrupted write left, telling `log`.
+  virtual void RemoveLeftovers(Log& log) = 0;
+  // Records longer than `maxBytes` are unreadable.
+  virtual ReadResult Read(std::size_t maxBytes) = 0;
+  // Moves the record under a new name and returns that name; nothing (and `error`)
+  // when it could not be moved, and then it is where it was.
+  virtual std::optional<std::string> KeepAside(std::string* error) = 0;
+  // Replaces the record whole; on failure `error` says why and the record is unchanged.
+  virtual bool Write(std::string_view text, std::string* error) = 0;
+};
+
+}  // namespace engine
