@@ -5,6 +5,8 @@ DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-
 	libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev \
 	fonts-dejavu-core fontconfig libfontconfig-dev \
 	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
+# The page and its browser tests need these too (`make web`, `make test`).
+WEB_PACKAGES := emscripten libstb-dev chromium
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
@@ -12,7 +14,11 @@ FUZZ_SECONDS ?= 60
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test bench fuzz balance clean
+WEB_DIR := build/web
+# emcc's own Node tools find their modules through Debian's folder.
+export NODE_PATH := /usr/share/nodejs
+
+.PHONY: all deps build build-tests run test bench fuzz balance clean web web-build web-test-deps web-bench
 
 all: build
 
@@ -29,15 +35,36 @@ build: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 build-tests: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURKLE_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURKLE_SANITIZE=ON -DMURKLE_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/page
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The game against murkle-services on a free loopback port, stopped when the game ends.
 run: build
 	services/run_with_services.sh $(RELEASE_DIR) $(ARGS)
 
-test: build-tests
+# The browser tests join the suite when the page is built (first here).
+test: web-build web-test-deps build-tests
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The page: the game built by emscripten into build/web/page.
+web-build:
+	$(MAKE) deps EXTRA_PACKAGES="$(WEB_PACKAGES)"
+	emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WEB_DIR) -j $(JOBS)
+
+# puppeteer-core drives the installed Chromium; it downloads no browser of its own.
+web-test-deps:
+	$(MAKE) deps EXTRA_PACKAGES="$(WEB_PACKAGES)"
+	command -v npm >/dev/null || $(MAKE) deps EXTRA_PACKAGES="nodejs npm"
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+# The page built and served on a loopback port through murkle-services (its URL printed).
+web: web-build build
+	services/serve_page.sh $(RELEASE_DIR) $(WEB_DIR)/page
+
+# The page's size, its first frame and a full field's frame time in headless Chromium.
+web-bench: web-build build web-test-deps
+	node bench/web_bench.mjs --services $(RELEASE_DIR)/services/murkle-services --page $(WEB_DIR)/page
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF -DMURKLE_BENCHMARKS=ON

@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "app/app_options.h"
-#include "app/driver/ads_commands.h"
-#include "app/driver/battle_commands.h"
-#include "app/driver/bonus_commands.h"
-#include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
-#include "app/driver/playground_commands.h"
+#include "app/driver/game_commands.h"
 #include "app/driver/screenshot_command.h"
-#include "app/driver/sidemode_commands.h"
-#include "app/driver/remote_commands.h"
-#include "app/driver/scene_commands.h"
 #include "app/game_session.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
@@ -33,15 +26,8 @@ int RunDriver(const app::AppOptions& options) {
     }
   }
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, std::cout);
-  app::RegisterCoreCommands(driver);
-  app::RegisterPlaygroundCommands(driver);
-  app::RegisterAdsCommands(driver);
+  app::RegisterGameCommands(driver);
   app::RegisterScreenshotCommand(driver, app::FindFontFile(options.fontFile));
-  app::RegisterRemoteCommands(driver);
-  app::RegisterBattleCommands(driver);
-  app::RegisterBonusCommands(driver);
-  app::RegisterSideModeCommands(driver);
-  app::RegisterSceneCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
 }
 

@@ -37,6 +37,7 @@ Faults:
   --broken-body       serve the document cut short
   --empty-games       serve the document with an empty game list
   --closed-port       choose a port but do not listen on it (connections are refused)
+  --page DIR          serve the built page in DIR at the root as well
   --help              show this text
 )";
 
@@ -76,7 +77,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   int requestedPort = 0, failNext = 0, errorStatus = 500, delayMs = 0;
-  std::string portFile, documentFile = MURKLE_SHIPPED_DOCUMENT, certFile, keyFile;
+  std::string portFile, documentFile = MURKLE_SHIPPED_DOCUMENT, certFile, keyFile, pageFolder;
   bool brokenBody = false, emptyGames = false, closedPort = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
         brokenBody = true;
       } else if (arg == "--empty-games") {
         emptyGames = true;
+      } else if (arg == "--page") {
+        text(pageFolder);
       } else if (arg == "--closed-port") {
         closedPort = true;
       } else {
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     server->faults().delayMs = delayMs;
     server->faults().brokenBody = brokenBody;
     server->faults().emptyGameList = emptyGames;
+    if (!pageFolder.empty() && !server->ServePage(pageFolder)) return Fail("cannot serve the page folder " + pageFolder);
     std::string error;
     if (!server->Start(requestedPort, error)) return Fail(error);
     port = server->port();

@@ -1,5 +1,7 @@
 #include "services/services_server.h"
 
+#include "services/page_serving.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -125,7 +127,14 @@ std::string ServicesServer::ServedDocument() const {
   return document;
 }
 
+bool ServicesServer::ServePage(const std::string& folder) { return MountPage(*server_, folder); }
+
 void ServicesServer::Routes() {
+  // The page may read the replies when it comes from this server's own origin.
+  server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    return AnswerCrossOrigin(request, response, OwnOrigins(port_, tls_)) ? httplib::Server::HandlerResponse::Handled
+                                                                          : httplib::Server::HandlerResponse::Unhandled;
+  });
   // Every route first takes the faults; a failing one answers with the error status.
   auto guarded = [this](auto handler) {
     return [this, handler](const httplib::Request& request, httplib::Response& response) {

@@ -6,6 +6,8 @@
 //   POST /store-device-id              keeps radio_id and device_id; ip:"<caller's address>"
 //   GET  /probe                        a small page for the connectivity gate
 //   GET  /posted-device-ids            what /store-device-id has kept, as JSON
+//   GET  /<file>                       the built page, when a page folder is served
+// and answers cross-origin requests from its own origin (the page's) only.
 // Faults can be switched at any time: an error status for the next N requests, a
 // delay before each reply, a document cut short, a document with an empty game list.
 
@@ -51,6 +53,8 @@ class ServicesServer {
   ServicesServer(const ServicesServer&) = delete;
   ServicesServer& operator=(const ServicesServer&) = delete;
 
+  // Serves the files of `folder` (the built page) at the root too; call before Start.
+  bool ServePage(const std::string& folder);
   // Binds 127.0.0.1:`port` (0: a free port) and serves on a thread of its own.
   bool Start(int port, std::string& error);
   // Ends delays in progress and stops serving.

@@ -5,6 +5,7 @@
 #include "app/driver/progression_json.h"
 #include "app/driver/scene_commands.h"
 #include "engine/render/camera.h"
+#include "engine/render/figure.h"
 #include "engine/core/world.h"
 #include "game/core/collection_store.h"
 #include "game/core/field_store.h"
@@ -79,6 +80,31 @@ DragPath Drag(Driver& driver, int from, int to) {
   return {start, end};
 }
 
+// Where the figure is drawn on the screen (pixels, origin bottom-left) and its colour.
+Json FigureLooks(const engine::Camera& camera, const engine::Figure& figure) {
+  const engine::Vector2 at = ScreenPoint(camera, figure.transform().TransformPoint(figure.offset));
+  return {{"at", {at.x, at.y}}, {"color", {figure.color.r, figure.color.g, figure.color.b}}};
+}
+
+// What a picture of the field shows at a platform: its stone, and the body of the
+// monster on it (null when it is empty).
+Json PlatformLooks(engine::World& world, int index) {
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (!camera) throw CommandError("no main camera");
+  engine::GameObject* platform = FindPlatform(world, index);
+  if (!platform) throw CommandError("platforms are numbered 0 to 15");
+  const engine::Figure* stone = platform->GetComponent<engine::Figure>();
+  if (!stone) throw CommandError("platform " + std::to_string(index) + " has no stone");
+  const engine::Figure* body = nullptr;
+  if (platform->childCount() > 0) {
+    platform->GetChild(0)->ForEachInSubtree([&](engine::GameObject& node) {
+      if (!body && node.name() == "Body") body = node.GetComponent<engine::Figure>();
+    });
+  }
+  return {{"platform", index}, {"stone", FigureLooks(*camera, *stone)},
+          {"body", body ? FigureLooks(*camera, *body) : Json(nullptr)}};
+}
+
 }  // namespace
 
 GameValues& RequireValues() {
@@ -119,7 +145,13 @@ void RegisterPlaygroundCommands(Driver& driver) {
                   {"end", {path.end.x, path.end.y}}}},
                 {"field", FieldJson(driver.world())}};
   });
-  // For a front end's own tests: where to put a finger to make the same drag.
+  // For a front end's own tests: what its picture should show at a platform, and
+  // where to put a finger to make the same drag.
+  driver.AddCommand("looks", "looks PLATFORM", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 1);
+    RequireValues();
+    return Json{{"looks", PlatformLooks(driver.world(), IntArgument(args, 0, "platform"))}};
+  });
   driver.AddCommand("dragpath", "dragpath FROM-PLATFORM TO-PLATFORM", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 2);
     const int from = IntArgument(args, 0, "from platform");

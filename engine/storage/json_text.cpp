@@ -109,14 +109,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
 void AppendJsonDouble(std::string& out, double value) {
   if (AppendNonFinite(out, value)) return;
   char buffer[32];
-  AppendNumberText(
-      out, std::string_view(buffer, ToChars(buffer, buffer + sizeof buffer, value).ptr));
+  const char* end = ToChars(buffer, buffer + sizeof buffer, value).ptr;
+  AppendNumberText(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 void AppendJsonFloat(std::string& out, float value) {
   if (AppendNonFinite(out, value)) return;
   char buffer[32];
-  const std::string_view shortest(buffer, ToChars(buffer, buffer + sizeof buffer, value).ptr);
+  const char* end = ToChars(buffer, buffer + sizeof buffer, value).ptr;
+  const std::string_view shortest(buffer, static_cast<std::size_t>(end - buffer));
   // A reader takes the text as a double and narrows it; in rare cases that
   // rounds twice to a neighbouring float, and then only the exact widened value is safe.
   double asRead = 0;

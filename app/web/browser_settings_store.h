@@ -1,0 +1,28 @@
+#pragma once
+// The stored settings in the browser's local storage, as one record under one key.
+// Setting a key replaces its value in one step, so a save lands whole or not at all,
+// even when the tab is killed mid-save; an unreadable record is copied to
+// <key>.unreadable-<local time> before the key is given up.
+
+#include <string>
+
+#include "engine/storage/settings_store.h"
+
+namespace app {
+
+class BrowserSettingsStore : public engine::SettingsStore {
+ public:
+  explicit BrowserSettingsStore(std::string key) : key_(std::move(key)) {}
+
+  std::string Describe() const override { return "Settings record " + key_ + " in the browser's storage"; }
+  // A record is written in one step: nothing is ever left over.
+  void RemoveLeftovers(engine::Log&) override {}
+  ReadResult Read(std::size_t maxBytes) override;
+  std::optional<std::string> KeepAside(std::string* error) override;
+  bool Write(std::string_view text, std::string* error) override;
+
+ private:
+  std::string key_;
+};
+
+}  // namespace app
