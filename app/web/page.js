@@ -67,7 +67,6 @@
     return args;
   }
 
-  const started = performance.now();
   window.murkle = {
     firstFrameMs: null,
     // One driver command on the running game: its JSON lines, parsed.
@@ -92,7 +91,7 @@
       arguments: args,
       murkleAudio: audio,
       onFirstFrame() {
-        window.murkle.firstFrameMs = performance.now() - started;
+        window.murkle.firstFrameMs = performance.now();  // from the start of the navigation
         status.remove();
       },
     };

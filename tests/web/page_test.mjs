@@ -1,7 +1,7 @@
 // The page played in a real browser: headless Chromium opens the page that
 // murkle-services serves, and plays it with touch events as a phone would.
 //
-//   node page_test.mjs --case merge_and_reload|configuration_host|killed_tab
+//   node page_test.mjs --case merge_and_reload|layout|configuration_host|killed_tab
 //        --services MURKLE_SERVICES --page PAGE_FOLDER --chromium CHROMIUM --out FOLDER
 
 import assert from 'node:assert/strict';
@@ -118,6 +118,23 @@ const cases = {
     await waitForPlayground(page);
     assert.deepEqual(await field(page), merged, 'the field came back after the reload');
     await checkScreenshot(page, out);
+  },
+
+  // The canvas at the game's portrait shape and the screen's pixel ratio; a landscape
+  // window letterboxes it.
+  async layout({ browser, services }) {
+    const { page } = await openPage(browser, `${services.url}/index.html`);
+    await waitForPlayground(page);
+    const box = () => page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const css = canvas.getBoundingClientRect();
+      return { left: css.left, top: css.top, width: css.width, height: css.height, pixels: [canvas.width, canvas.height] };
+    });
+    assert.deepEqual(await box(), { left: 0, top: 0, width: 360, height: 640, pixels: [720, 1280] });
+    await page.setViewport({ width: 800, height: 450, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await nextFrame(page);
+    const landscape = await box();
+    assert.deepEqual(landscape, { left: (800 - 253.125) / 2, top: 0, width: 253.125, height: 450, pixels: [759, 1350] });
   },
 
   // The page pointed at the configuration host: the document is fetched and parsed,
