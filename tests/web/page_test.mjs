@@ -1,7 +1,7 @@
 // The page played in a real browser: headless Chromium opens the page that
 // murkle-services serves, and plays it with touch events as a phone would.
 //
-//   node page_test.mjs --case merge_and_reload|layout|configuration_host|killed_tab
+//   node page_test.mjs --case merge_and_reload|layout|configuration_host|pagehide_saves|unreadable_record|killed_tab
 //        --services MURKLE_SERVICES --page PAGE_FOLDER --chromium CHROMIUM --out FOLDER
 
 import assert from 'node:assert/strict';
@@ -150,6 +150,38 @@ const cases = {
     assert.ok(consoleLines.some((l) => l.startsWith(fetched)), `the console shows "${fetched}":\n${consoleLines.join('\n')}`);
     assert.ok(consoleLines.some((l) => l.startsWith('ggd parsed: Game: id: 53, name: Murkle Arena')),
               'the console shows the parsed configuration');
+  },
+
+  // Leaving the page is the game's pause: it saves, and the log says "Pause".
+  async pagehide_saves({ browser, services }) {
+    const { page, consoleLines } = await openPage(browser, `${services.url}/index.html`);
+    await waitForPlayground(page);
+    const stored = () => page.evaluate((key) => localStorage.getItem(key), kSettingsKey);
+    // Gold comes in; nothing saves it yet (the autosave is 30 s of real time away).
+    const gold = await page.evaluate(() => { window.murkle.command('advance 6'); return window.murkle.state().gold; });
+    const before = await stored();
+    assert.ok(!consoleLines.includes('Pause'), 'no pause before the page is left');
+    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+    const after = await stored();
+    assert.notEqual(after, before, 'leaving the page saved the game');
+    assert.ok(after.includes(`${gold}`), `the record holds the gold at the pause (${gold})`);
+    assert.ok(consoleLines.includes('Pause'), `the log says Pause:\n${consoleLines.join('\n')}`);
+  },
+
+  // A record the game cannot read is kept aside, and the game starts anew.
+  async unreadable_record({ browser, services }) {
+    const { page, consoleLines } = await openPage(browser, `${services.url}/page.js`);
+    await page.evaluate((key) => localStorage.setItem(key, '{"gold": torn'), kSettingsKey);
+    await page.goto(`${services.url}/index.html`);
+    await waitForPlayground(page);
+    const aside = await page.evaluate((key) => {
+      const names = Object.keys(localStorage).filter((name) => name.startsWith(key + '.unreadable-'));
+      return names.map((name) => localStorage.getItem(name));
+    }, kSettingsKey);
+    assert.deepEqual(aside, ['{"gold": torn'], 'the unreadable record is kept under another key');
+    assert.ok(consoleLines.some((l) => l.startsWith(`Settings record ${kSettingsKey} in the browser's storage was unreadable`)),
+              `the log says so:\n${consoleLines.join('\n')}`);
+    assert.deepEqual(await field(page), [0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0], 'the field of a new game');
   },
 
   // A tab killed without a pause keeps what the last autosave stored.
