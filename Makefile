@@ -18,7 +18,7 @@ WEB_DIR := build/web
 # emcc's own Node tools find their modules through Debian's folder.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build build-tests run test bench fuzz balance clean web web-build web-test-deps web-bench
+.PHONY: all deps build build-tests run test bench fuzz balance clean web web-build web-test-deps web-bench services-build
 
 all: build
 
@@ -58,12 +58,17 @@ web-test-deps:
 	command -v npm >/dev/null || $(MAKE) deps EXTRA_PACKAGES="nodejs npm"
 	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 
+# murkle-services alone, for serving the page.
+services-build: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target murkle-services
+
 # The page built and served on a loopback port through murkle-services (its URL printed).
-web: web-build build
+web: web-build services-build
 	services/serve_page.sh $(RELEASE_DIR) $(WEB_DIR)/page
 
 # The page's size, its first frame and a full field's frame time in headless Chromium.
-web-bench: web-build build web-test-deps
+web-bench: web-build services-build web-test-deps
 	node bench/web_bench.mjs --services $(RELEASE_DIR)/services/murkle-services --page $(WEB_DIR)/page
 
 bench: deps

@@ -143,7 +143,7 @@ void WebGlSurface::Solid(PaintPoint at, PaintColor color) {
 
 void WebGlSurface::DrawBackground(PaintColor background, const std::vector<PaintVertex>& floor) {
   // The GPU draws the floor every frame as fast as it would copy a kept image.
-  vertices_.clear();
+  Flush();
   glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   DrawTriangles(floor);
