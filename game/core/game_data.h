@@ -19,7 +19,7 @@ struct GameData : SavedValues {
   GameData() = default;
   // Takes the progress from the central record, the collection, the spawner and the
   // world's boost timers, and the time of now; a component that is absent contributes
-  // its type's defaults.
+  // its type's defaults. Rewards still on their way are counted where they will land.
   GameData(const GameValues& gameValues, const CollectionStore* collections,
            const FieldStore* spawner);
 
