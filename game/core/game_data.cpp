@@ -6,7 +6,6 @@
 #include "game/core/game_values.h"
 #include "game/core/instance_lookup.h"
 #include "game/core/login_time.h"
-#include "game/core/new_reward.h"
 
 namespace {
 
@@ -33,6 +32,4 @@ GameData::GameData(const GameValues& gameValues, const CollectionStore* collecti
     mergeTimer = boosts->mergeTimer;
     speedTimer = boosts->speedTimer;
   }
-  // A reward on its way to gold is owed already: its offer is used up.
-  for (const NewReward* display : gameValues.world().FindObjectsOfType<NewReward>()) display->AddOwedTo(*this);
 }

@@ -19,7 +19,7 @@ struct GameData : SavedValues {
   GameData() = default;
   // Takes the progress from the central record, the collection, the spawner and the
   // world's boost timers, and the time of now; a component that is absent contributes
-  // its type's defaults. Rewards still on their way are counted where they will land.
+  // its type's defaults.
   GameData(const GameValues& gameValues, const CollectionStore* collections,
            const FieldStore* spawner);
 
