@@ -88,19 +88,30 @@ Json ToJson(const Report& report) {
   return {{"measure", report.measure}, {"offered", report.offered}, {"failed", report.failed}};
 }
 
-// Runs `play` in a child process and returns its report; the child is killed with
-// SIGKILL once it has reported, so nothing saves on a quit.
-Json ReportOfKilledGame(const std::function<Json()>& play) {
+// The write end of the pipe on which a killed game reports.
+int reportPipe = -1;
+
+// Called by the game about to be killed, while it still runs: hands over its report
+// and waits, never quitting (a quit would save and credit what is pending).
+[[noreturn]] void ReportAndAwaitKill(const Json& report) {
+  const std::string text = report.dump();
+  if (write(reportPipe, text.data(), text.size()) < 0) _exit(2);
+  close(reportPipe);
+  for (;;) pause();
+}
+
+// Runs `play` in a child process, which ends in ReportAndAwaitKill, kills the child
+// with SIGKILL and returns its report.
+Json ReportOfKilledGame(const std::function<void()>& play) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {{"failed", "no pipe"}};
   const pid_t child = fork();
   if (child < 0) return {{"failed", "no fork"}};
   if (child == 0) {
     close(pipeEnds[0]);
-    const std::string report = play().dump();
-    if (write(pipeEnds[1], report.data(), report.size()) < 0) _exit(2);
-    close(pipeEnds[1]);
-    for (;;) pause();
+    reportPipe = pipeEnds[1];
+    play();
+    ReportAndAwaitKill({{"failed", "the game did not report"}});
   }
   close(pipeEnds[1]);
   std::string printed;
@@ -116,8 +127,9 @@ Json ReportOfKilledGame(const std::function<Json()>& play) {
 
 struct RewardPath {
   const char* name;
-  // Played in the process that is killed: shows the reward and saves inside its delay.
-  std::function<Report(const AppOptions&)> showAndSave;
+  // Played in the process that is killed: shows the reward, saves inside its delay and
+  // reports.
+  std::function<void(const AppOptions&)> showAndSave;
   // The amount that must reach gold once, from the report.
   std::function<double(const Report&)> amount;
 };
@@ -126,7 +138,7 @@ Report Measured(DrivenGame& game, double offered = 0) {
   return {DrivenGame::RewardMeasure(*GameValues::values), offered, game.failed};
 }
 
-Report OfflineCollect(const AppOptions& options) {
+void OfflineCollect(const AppOptions& options) {
   {
     DrivenGame first(options);
     first.RunUntilPlayground();
@@ -145,10 +157,10 @@ Report OfflineCollect(const AppOptions& options) {
   Report report = Measured(game, offered);
   game.Do({"advance 0.5", "pause true"});
   report.failed = game.failed;
-  return report;
+  ReportAndAwaitKill(ToJson(report));
 }
 
-Report LevelCollect(const AppOptions& options) {
+void LevelCollect(const AppOptions& options) {
   DrivenGame game(options);
   game.RunUntilPlayground();
   GameValues::values->currentEXP = GameValues::values->nextEXP;
@@ -156,10 +168,10 @@ Report LevelCollect(const AppOptions& options) {
   Report report = Measured(game);
   game.Do({"advance 0.5", "pause true"});
   report.failed = game.failed;
-  return report;
+  ReportAndAwaitKill(ToJson(report));
 }
 
-Report WheelPrize(const AppOptions& options) {
+void WheelPrize(const AppOptions& options) {
   DrivenGame game(options);
   game.driver.world().settings().SetFloat(GameValues::kAutosaveSecondsKey, 1);
   game.RunUntilPlayground();
@@ -168,20 +180,20 @@ Report WheelPrize(const AppOptions& options) {
   // An autosave comes within a second.
   game.Do({"advance 1.2"});
   report.failed = game.failed;
-  return report;
+  ReportAndAwaitKill(ToJson(report));
 }
 
-Report BattlePrize(const AppOptions& options) {
+void BattlePrize(const AppOptions& options) {
   DrivenGame game(options);
   game.RunUntilPlayground();
   game.Do({"battle ready 3 8", "battle open", "battle attack", "battle run", "click WinCollectButton"});
   Report report = Measured(game);
   game.Do({"advance 0.5", "focus false"});
   report.failed = game.failed;
-  return report;
+  ReportAndAwaitKill(ToJson(report));
 }
 
-Report SideModeReward(const AppOptions& options) {
+void SideModeReward(const AppOptions& options) {
   DrivenGame game(options);
   game.RunUntilPlayground();
   game.Do({"pause true", "pause false"});
@@ -190,7 +202,7 @@ Report SideModeReward(const AppOptions& options) {
   Report report{saved ? DrivenGame::RewardMeasure(*saved) : 0, 0, ""};
   game.Do({"sidemode open 4", "click StartPlay", "marble steer 0", "sidemode run 60", "pause true"});
   report.failed = game.failed;
-  return report;
+  ReportAndAwaitKill(ToJson(report));
 }
 
 const RewardPath kPaths[] = {
@@ -206,6 +218,8 @@ const RewardPath kPaths[] = {
     {"SideModeReward", SideModeReward, [](const Report&) { return 15.000000819563875; }},
 };
 
+void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.name; }
+
 class RewardKill : public ::testing::TestWithParam<RewardPath> {};
 
 TEST_P(RewardKill, TheRewardIsInGoldExactlyOnceAfterTheRestart) {
@@ -214,7 +228,7 @@ TEST_P(RewardKill, TheRewardIsInGoldExactlyOnceAfterTheRestart) {
   AppOptions options;
   options.dataDir = folder / "data";
   options.quietLog = true;
-  const Json killed = ReportOfKilledGame([&] { return ToJson(path.showAndSave(options)); });
+  const Json killed = ReportOfKilledGame([&] { path.showAndSave(options); });
   ASSERT_EQ(killed["failed"], "");
   Report report{killed["measure"].get<double>(), killed["offered"].get<double>(), ""};
   ASSERT_GT(path.amount(report), 0);
@@ -232,9 +246,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, RewardKill, ::testing::ValuesIn(kPaths),
 
 struct PaidChange {
   const char* name;
-  // Played in the process that is killed: a watched video pays for a change, and no
-  // pause, focus loss or autosave follows.
-  std::function<Json(const AppOptions&)> buyByVideo;
+  // Played in the process that is killed: a watched video pays for a change, and the
+  // game reports with no pause, focus loss or autosave after it.
+  std::function<void(const AppOptions&)> buyByVideo;
   // Checks the restarted game against what the killed one reported.
   std::function<void(DrivenGame&, const Json&)> expectKept;
 };
@@ -242,31 +256,31 @@ struct PaidChange {
 // The ad system started and a video loaded; the viewer watches when told to.
 const std::vector<std::string> kVideoReady = {"ads start", "advance 2", "ads viewer player"};
 
-Json UnlockSideMode(const AppOptions& options) {
+void UnlockSideMode(const AppOptions& options) {
   DrivenGame game(options);
   game.RunUntilPlayground();
   game.Do(kVideoReady);
   game.Do({"load-scene Hub", "await-scene Hub", "click ShadowTagUnlock", "advance 1", "ads watch"});
-  return {{"failed", game.failed}};
+  ReportAndAwaitKill({{"failed", game.failed}});
 }
 
-Json UpgradeByVideo(const AppOptions& options) {
+void UpgradeByVideo(const AppOptions& options) {
   DrivenGame game(options);
   game.RunUntilPlayground();
   GameValues::values->gold = 0;
   game.Do(kVideoReady);
   game.Do({"advance 3.5", "click SpeedUpgrade", "advance 1", "ads watch"});
-  return {{"failed", game.failed}, {"speedLevel", GameValues::values->speedLevel}};
+  ReportAndAwaitKill({{"failed", game.failed}, {"speedLevel", GameValues::values->speedLevel}});
 }
 
-Json PaidWheelSpin(const AppOptions& options) {
+void PaidWheelSpin(const AppOptions& options) {
   DrivenGame game(options);
   game.RunUntilPlayground();
   game.Do(kVideoReady);
   game.Do({"click WheelButton", "frames 1", "wheel spin paid 3", "advance 1", "ads watch"});
   const double measure = DrivenGame::RewardMeasure(*GameValues::values);
   game.Do({"advance 4.1"});  // the wheel stops and grants its prize
-  return {{"failed", game.failed}, {"measure", measure}};
+  ReportAndAwaitKill({{"failed", game.failed}, {"measure", measure}});
 }
 
 const PaidChange kPaidChanges[] = {
@@ -286,6 +300,8 @@ const PaidChange kPaidChanges[] = {
      }},
 };
 
+void PrintTo(const PaidChange& change, std::ostream* out) { *out << change.name; }
+
 class VideoPurchaseKill : public ::testing::TestWithParam<PaidChange> {};
 
 TEST_P(VideoPurchaseKill, WhatTheVideoPaidForSurvivesAKillBeforeAnyOtherSave) {
@@ -294,7 +310,7 @@ TEST_P(VideoPurchaseKill, WhatTheVideoPaidForSurvivesAKillBeforeAnyOtherSave) {
   AppOptions options;
   options.dataDir = folder / "data";
   options.quietLog = true;
-  const Json killed = ReportOfKilledGame([&] { return change.buyByVideo(options); });
+  const Json killed = ReportOfKilledGame([&] { change.buyByVideo(options); });
   ASSERT_EQ(killed["failed"], "");
   DrivenGame restarted(options);
   change.expectKept(restarted, killed);

@@ -42,6 +42,8 @@ struct Offer {
   std::function<double(VideoOffers&)> firstPayment;
 };
 
+void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.name; }
+
 class VideoOffers : public ::testing::TestWithParam<std::tuple<Offer, NoVideo>> {
  protected:
   VideoOffers() {
