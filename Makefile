@@ -7,12 +7,14 @@ DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-
 	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# Only `make services-load` needs this.
+LOAD_PACKAGES := python3
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test bench fuzz balance clean
+.PHONY: all deps build build-tests run test bench services-load fuzz balance clean
 
 all: build
 
@@ -46,6 +48,14 @@ bench: deps
 	build/bench/bench/paint_bench
 	build/bench/bench/format_bench
 	build/bench/bench/remote_bench
+
+# murkle-services held by 1000 idle connections and a slow-drip client: a normal
+# request's time; then its memory after 100,000 posts.
+services-load:
+	$(MAKE) deps EXTRA_PACKAGES="$(LOAD_PACKAGES)"
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF -DMURKLE_BENCHMARKS=ON
+	cmake --build build/bench -j $(JOBS) --target murkle-services
+	bench/services_load.py build/bench
 
 # Fuzzes every reader of outside or designer-written text for FUZZ_SECONDS seconds
 # each (`make -j3 fuzz` runs three at a time); the corpus each grows stays in
