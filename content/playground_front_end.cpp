@@ -193,12 +193,16 @@ engine::AudioSource& BuildMusic(engine::World& world, GameValues& values) {
 
 }  // namespace
 
-void BuildPlaygroundFrontEnd(engine::World& world, engine::GameObject& hudCanvas, GameValues& values,
-                             MonsterSpawner& spawner) {
-  engine::AudioSource& music = BuildMusic(world, values);
-  BuildSettings(world, hudCanvas, music);
+void BuildMusicAndSettings(engine::World& world, engine::GameObject& hudCanvas, GameValues& values) {
+  BuildSettings(world, hudCanvas, BuildMusic(world, values));
+}
+
+void BuildHomeButtonAndGuide(engine::World& world, engine::GameObject& hudCanvas, MonsterSpawner& spawner) {
   BuildHomeButton(world, hudCanvas, spawner);
   BuildGuide(world, hudCanvas);
+}
+
+void BuildRevealAndLoadingScreen(engine::World& world) {
   BuildReveal(world);
   BuildLoadingScreen(world, LoadingLook::FullScreen);
 }
