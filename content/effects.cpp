@@ -32,20 +32,20 @@ engine::ObjectTemplate UpgradeSparks() {
   return {[](engine::World& world) -> engine::GameObject& {
     constexpr float kAhead = 2;
     constexpr int kSparks = 8;
-    constexpr float kSparkRing = 0.75f;
+    constexpr float kSparkRing = 0.55f;
     engine::GameObject& effect = world.CreateObject("VFX UpgradeSparks");
     effect.SetLayer(engine::Layers::NameToLayer(playground_names::kCanvasCamLayer));
     auto& glow = effect.AddComponent<engine::Figure>();
     glow.shape = engine::FigureShape::Sphere;
-    glow.color = {0.4f, 0.9f, 1.0f, 0.45f};
-    glow.size = {0.8f, 0.8f, 0.8f};
+    glow.color = {0.4f, 0.9f, 1.0f, 0.5f};
+    glow.size = {0.9f, 0.9f, 0.9f};
     glow.offset = {0, 0, kAhead};
     for (int i = 0; i < kSparks; ++i) {
       const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparks;
       auto& spark = effect.AddComponent<engine::Figure>();
       spark.shape = engine::FigureShape::Sphere;
       spark.color = {1.0f, 0.95f, 0.5f, 0.9f};
-      spark.size = {0.16f, 0.16f, 0.16f};
+      spark.size = {0.24f, 0.24f, 0.24f};
       spark.offset = {std::cos(angle) * kSparkRing, std::sin(angle) * kSparkRing, kAhead};
     }
     effect.AddComponent<Spin>().speed = 240;

@@ -34,7 +34,7 @@ constexpr int kSpeedButtonSlot = 3;  // after the three upgrade buttons
 constexpr int kFirstParticleTexture = 10;
 const engine::Vector3 kParticleStage{0, -300, 0};
 constexpr float kParticleStageSpacing = 20;
-constexpr float kParticleFieldOfView = 60;
+constexpr float kParticleFieldOfView = 40;
 
 // The white flash laid over a button that just gained a level.
 engine::ObjectTemplate UpgradeFlash(engine::Vector2 size) {
