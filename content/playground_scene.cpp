@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ad_error_notice.h"
 #include "content/audio_clips.h"
 #include "content/battle_scene.h"
 #include "content/bonus_hud.h"
@@ -239,6 +240,8 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
           [built](engine::World& world) { BuildBonusFeatures(world, *built->values); },
           [](engine::World& world) { BuildOfflineEarnings(world); },
           [](engine::World& world) { BuildConnectivityGate(world); },
+          // Last: it listens to every video offer built before it.
+          [](engine::World& world) { BuildAdErrorNotice(world); },
       });
   return steps;
 }
