@@ -16,10 +16,14 @@
 #include "app/driver/screenshot_command.h"
 #include "app/driver/sidemode_commands.h"
 #include "app/driver/remote_commands.h"
+#include "app/driver/save_commands.h"
 #include "app/driver/scene_commands.h"
 #include "app/game_session.h"
+#include "app/save_transfer.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
+#include "engine/base/application.h"
+#include "engine/storage/data_folder.h"
 
 namespace {
 
@@ -42,7 +46,17 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterBonusCommands(driver);
   app::RegisterSideModeCommands(driver);
   app::RegisterSceneCommands(driver);
+  app::RegisterSaveCommands(driver);
   return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
+}
+
+int RunSaveTransfer(const app::AppOptions& options) {
+  engine::Application::Describe({app::kAppName, options.windowWidth, options.windowHeight});
+  const std::filesystem::path folder = options.dataDir.value_or(engine::DefaultDataFolder());
+  const app::TransferResult result = options.exportSave ? app::ExportSaveFromFolder(folder, *options.exportSave)
+                                                        : app::ImportSaveIntoFolder(folder, *options.importSave);
+  (result.done ? std::cout : std::cerr) << "murkle-arena: " << result.message << "\n";
+  return result.done ? 0 : 1;
 }
 
 }  // namespace
@@ -59,6 +73,7 @@ int main(int argc, char** argv) {
     std::cout << app::HelpText();
     return 0;
   }
+  if (parsed.options.exportSave || parsed.options.importSave) return RunSaveTransfer(parsed.options);
   if (parsed.options.drive) return RunDriver(parsed.options);
   if (parsed.options.screenshot) return app::RunScreenshot(parsed.options);
   return app::RunWindow(parsed.options);

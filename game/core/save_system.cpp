@@ -8,10 +8,7 @@
 #include "engine/storage/json_record.h"
 #include "game/core/game_values.h"
 
-namespace {
-
-// Why a stored text cannot be restored; empty when it can.
-std::string ProblemWith(const std::string& text, GameData& record) {
+std::string SaveSystem::RestoreProblem(const std::string& text, GameData& record) {
   std::string error;
   if (!engine::FromJson(text, record, &error)) return error;
   if (!record.monstersOnField) return "it has no monstersOnField";
@@ -21,6 +18,8 @@ std::string ProblemWith(const std::string& text, GameData& record) {
   }
   return {};
 }
+
+namespace {
 
 bool WriteToDisk(engine::World& world) {
   if (!world.settings().Save()) {
@@ -78,7 +77,7 @@ std::optional<GameData> SaveSystem::LoadGame(engine::World& world) {
   GameData record;
   std::string problem;
   if (const auto* text = std::get_if<std::string>(&stored->second)) {
-    problem = ProblemWith(*text, record);
+    problem = RestoreProblem(*text, record);
     if (problem.empty()) return record;
   } else {
     problem = "it is stored as a number, not as text";
