@@ -25,6 +25,7 @@
 #include "engine/ui/interface_events.h"
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
+#include "game/core/player_statistics.h"
 #include "game/core/income_popup.h"
 #include "game/playground/auto_merge.h"
 #include "game/playground/monster.h"
@@ -197,6 +198,7 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
         values.pfIncomePopUp = IncomePopUpTemplate();
         built->values = &values;
 
+        manager.AddComponent<GoldEarnedCounter>();
         FillCatalogue(world, manager.AddComponent<MonsterCollections>());
 
         auto& spawner = manager.AddComponent<MonsterSpawner>();

@@ -1,4 +1,5 @@
 #include "game/battle/battle_field.h"
+#include "game/core/player_statistics.h"
 
 #include <cstdio>
 #include <string>
@@ -316,6 +317,7 @@ void BattleField::EnemyAttack() {
 void BattleField::PlayerFinish() {
   PlayFightSound(nullptr);
   SpawnHit(AllyHitEffect(), EnemyModel(), AllyModel(), 0.5f, 0.15f, true);
+  player_statistics::Count(world(), player_statistics::kBattlesWon);
   NotifyObserver(GameAction::WinBattle);
   world().clock().SetTimeScale(kSlowMotion);
   StartCoroutine(WinCor());
@@ -326,6 +328,7 @@ void BattleField::PlayerFinish() {
 void BattleField::EnemyFinish() {
   PlayFightSound(nullptr);
   SpawnHit(EnemyHitEffect(), AllyModel(), EnemyModel(), 0.5f, 0.15f, true);
+  player_statistics::Count(world(), player_statistics::kBattlesLost);
   NotifyObserver(GameAction::LoseBattle);
   world().clock().SetTimeScale(kSlowMotion);
   StartCoroutine(ResetTimeScaleCor());

@@ -1,4 +1,5 @@
 #include "game/bonus/fortune_wheel_manager.h"
+#include "game/core/player_statistics.h"
 
 #include <cmath>
 
@@ -91,6 +92,7 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
   _finalSector = PickSector(Sectors, r);
   _finalAngle = SectorAngle(_finalSector, static_cast<int>(Sectors.size())) + kSpinTurnDegrees;
   _isStarted = true;
+  player_statistics::Count(world(), player_statistics::kWheelSpins);
   if (isFree) world().settings().SetInt(kFreeSpinKey, DayOfYear(engine::DateTime::Now()));
 }
 
