@@ -9,6 +9,7 @@
 #include "engine/base/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/base/locale.h"
+#include "engine/ui/keyboard_focus.h"
 #include "game/core/game_values.h"
 
 namespace app {
@@ -52,6 +53,8 @@ GameSession::GameSession(const AppOptions& options) {
   ChooseLocale(w, options);
   w.random().Seed(options.seed);
   ApplyRemoteSettings(w, options);
+  // Every screen can be played by keyboard, in the window and through the driver's `key`.
+  w.Service<engine::KeyboardFocus>();
   content::RegisterScenes(w);
   w.scenes().LoadScene(0);
 }

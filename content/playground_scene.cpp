@@ -26,6 +26,7 @@
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
 #include "game/core/player_statistics.h"
+#include "game/playground/keyboard_move.h"
 #include "game/core/income_popup.h"
 #include "game/playground/auto_merge.h"
 #include "game/playground/monster.h"
@@ -199,6 +200,7 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
         built->values = &values;
 
         manager.AddComponent<GoldEarnedCounter>();
+        manager.AddComponent<KeyboardMove>();
         FillCatalogue(world, manager.AddComponent<MonsterCollections>());
 
         auto& spawner = manager.AddComponent<MonsterSpawner>();
