@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/data_folder_claim.h"
 #include "app/driver/ads_commands.h"
 #include "app/driver/battle_commands.h"
 #include "app/driver/bonus_commands.h"
@@ -15,10 +16,12 @@
 #include "app/driver/playground_commands.h"
 #include "app/driver/screenshot_command.h"
 #include "app/driver/sidemode_commands.h"
+#include "app/driver/standard_input_until_quit.h"
 #include "app/driver/remote_commands.h"
 #include "app/driver/save_commands.h"
 #include "app/driver/scene_commands.h"
 #include "app/game_session.h"
+#include "app/quit_signals.h"
 #include "app/save_transfer.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
@@ -36,6 +39,8 @@ int RunDriver(const app::AppOptions& options) {
       return 2;
     }
   }
+  const app::DataFolderClaim claim = app::ClaimDataFolder(options, std::cerr);
+  if (claim.refused) return 3;
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, std::cout);
   app::RegisterCoreCommands(driver);
   app::RegisterPlaygroundCommands(driver);
@@ -47,12 +52,18 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterSideModeCommands(driver);
   app::RegisterSceneCommands(driver);
   app::RegisterSaveCommands(driver);
-  return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
+  if (options.script) return driver.Run(script);
+  app::StandardInputUntilQuit standardInput;
+  std::istream input(&standardInput);
+  return driver.Run(input);
 }
 
 int RunSaveTransfer(const app::AppOptions& options) {
   engine::Application::Describe({app::kAppName, options.windowWidth, options.windowHeight});
-  const std::filesystem::path folder = options.dataDir.value_or(engine::DefaultDataFolder());
+  // A running game would overwrite an import with its quit save.
+  const app::DataFolderClaim claim = app::ClaimDataFolder(options, std::cerr);
+  if (claim.refused) return 3;
+  const std::filesystem::path folder = app::GameSession::DataFolderOf(options);
   const app::TransferResult result = options.exportSave ? app::ExportSaveFromFolder(folder, *options.exportSave)
                                                         : app::ImportSaveIntoFolder(folder, *options.importSave);
   (result.done ? std::cout : std::cerr) << "murkle-arena: " << result.message << "\n";
@@ -74,6 +85,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options.exportSave || parsed.options.importSave) return RunSaveTransfer(parsed.options);
+  app::CatchQuitSignals();
   if (parsed.options.drive) return RunDriver(parsed.options);
   if (parsed.options.screenshot) return app::RunScreenshot(parsed.options);
   return app::RunWindow(parsed.options);
