@@ -16,6 +16,8 @@ class Clipboard : public WorldService {
   // The front end's clipboard: true when it took the text.
   using SystemClipboard = std::function<bool(const std::string& text)>;
 
+  explicit Clipboard(World&) {}
+
   void Attach(SystemClipboard system) { system_ = std::move(system); }
 
   // True when the text reached a system clipboard.
