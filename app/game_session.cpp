@@ -10,6 +10,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/base/locale.h"
 #include "game/core/game_values.h"
+#include "game/frontend/display_settings.h"
 
 namespace app {
 
@@ -50,6 +51,7 @@ GameSession::GameSession(const AppOptions& options) {
                   "); progress will not be stored");
   }
   ChooseLocale(w, options);
+  ApplyDisplaySettings(w);
   w.random().Seed(options.seed);
   ApplyRemoteSettings(w, options);
   content::RegisterScenes(w);

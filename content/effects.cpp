@@ -2,6 +2,7 @@
 
 #include "engine/render/figure.h"
 #include "engine/core/world.h"
+#include "game/ui/particle_effect.h"
 #include "game/ui/self_destroy.h"
 
 namespace content {
@@ -15,6 +16,7 @@ engine::ObjectTemplate BurstEffect(const char* name, engine::Color color, float 
     figure.size = {size, size, size};
     figure.offset = {0, size / 2, 0};
     effect.AddComponent<SelfDestroy>(seconds);
+    effect.AddComponent<ParticleEffect>();
     return effect;
   }};
 }

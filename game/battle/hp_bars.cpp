@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/battle/battle_field.h"
+#include "game/core/notation.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string HitPointText(float hp, float maxHp) {
   char maximum[32];
   // The general format of a single-precision number: plain digits below ten million.
   std::snprintf(maximum, sizeof maximum, "%.7g", static_cast<double>(maxHp));
-  return left + "/" + maximum;
+  return FigureText(std::max(hp, 0.0f), left) + "/" + FigureText(maxHp, maximum);
 }
 
 void HP::Start() {
