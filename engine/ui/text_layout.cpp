@@ -75,23 +75,26 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
   TextLayout layout;
   if (text.text.empty() || text.color.a <= 0) return layout;
   const std::vector<std::string> lines = SplitLines(text.text);
+  const bool oneLine = lines.size() == 1;
   const float ownHeight = static_cast<float>(text.fontSize) * canvasUnit;
   layout.pixelHeight = ownHeight * textScale;
   Block block = MeasureBlock(lines, layout.pixelHeight, measure);
   if (textScale > 1 && !Fits(block, rect)) {
+    // Never below its own size: a label that overflowed its rect at the normal size
+    // overflows it as it always did.
+    const float smallest = ownHeight;
     // Glyphs grow about in proportion to the height: try the proportional size first,
     // then step down a pixel at a time (fonts come in whole sizes).
     const float share = std::min(rect.width / block.width, rect.height / block.height);
-    float height = std::max(ownHeight, layout.pixelHeight * share);
+    float height = std::max(smallest, layout.pixelHeight * share);
     block = MeasureBlock(lines, height, measure);
-    while (!Fits(block, rect) && height > ownHeight) {
-      height = std::max(ownHeight, height - 1);
+    while (!Fits(block, rect) && height > smallest) {
+      height = std::max(smallest, height - 1);
       block = MeasureBlock(lines, height, measure);
     }
     layout.pixelHeight = height;
   }
 
-  const bool oneLine = lines.size() == 1;
   const float columns = ColumnShare(text.alignment);
   float y = (rect.height - block.height) * RowShare(text.alignment);
   for (std::size_t i = 0; i < lines.size(); y += block.sizes[i].y, ++i) {

@@ -4,8 +4,9 @@
 // with it, so what is checked is what is drawn.
 //
 // The player's text size scales every interface label. A scaled label that would no
-// longer fit its rect shrinks back towards its own size (never below it), so a larger
-// text does not spill onto a neighbour that the normal size left alone.
+// longer fit its rect shrinks until it fits, but never below its own size: a larger
+// text does not spill onto a neighbour, and no label gets smaller than it was. At the
+// normal size every label is drawn at its own size, as the screens were laid out.
 
 #include <functional>
 #include <string>
