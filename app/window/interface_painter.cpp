@@ -88,13 +88,12 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
   }
 }
 
-void InterfacePainter::PaintText(engine::World& world, const engine::Text& text) {
-  const engine::TextLayout layout = engine::LayOutText(world, text, [this](const std::string& line, float height) {
+void InterfacePainter::PaintText(engine::World& world, const engine::Text& text, const engine::Rect& rect) {
+  const engine::TextLayout layout = engine::LayOutText(world, text, rect, [this](const std::string& line, float height) {
     const SDL_FPoint size = texts_.Measure(line, height);
     return engine::Vector2{size.x, size.y};
   });
-  if (layout.lines.empty()) return;
-  const SDL_FRect box = ToSdl(text.rectTransform()->screenRect());
+  const SDL_FRect box = ToSdl(rect);
   for (const engine::TextLine& line : layout.lines) {
     texts_.Draw(line.text, layout.pixelHeight, text.color, {box.x + line.offset.x, box.y + line.offset.y});
   }
@@ -134,7 +133,7 @@ void InterfacePainter::Paint(engine::World& world) {
     if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
       PaintImage(*image, rect, IsPressed(object));
     } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      PaintText(world, *text);
+      PaintText(world, *text, rect);
     } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(graphic)) {
       PaintSectorDisc(renderer_, *disc, ToSdl(rect));
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {

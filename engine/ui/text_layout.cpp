@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -106,12 +105,10 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
   return layout;
 }
 
-TextLayout LayOutText(World& world, const Text& text, const TextMeasure& measure) {
-  const RectTransform* rect = text.rectTransform();
-  if (!rect) return {};
+TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure) {
   const auto* canvas = text.gameObject().GetComponentInParent<Canvas>();
-  return LayOutText(text, rect->screenRect(), canvas ? canvas->scaleFactor() : 1.0f,
-                    world.Service<TextScale>().factor, measure);
+  return LayOutText(text, rect, canvas ? canvas->scaleFactor() : 1.0f, world.Service<TextScale>().factor,
+                    measure);
 }
 
 Rect ScreenBox(const TextLine& line, const Rect& rect) {

@@ -51,8 +51,9 @@ struct TextLayout {
 TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, float textScale,
                       const TextMeasure& measure);
 
-// The same for a label on the world's screen, at its canvas's unit and the world's scale.
-TextLayout LayOutText(World& world, const Text& text, const TextMeasure& measure);
+// The same for a label of the world laid out in `rect`, at its canvas's unit and the
+// world's text scale.
+TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure);
 
 // The line's box in screen pixels (origin bottom-left, y up) for a label in `rect`.
 Rect ScreenBox(const TextLine& line, const Rect& rect);

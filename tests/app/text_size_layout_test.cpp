@@ -90,7 +90,7 @@ class TextSizeLayout : public ::testing::TestWithParam<TextSize> {
       const auto* text = dynamic_cast<const engine::Text*>(graphic);
       if (!text || (root && !Within(text->gameObject(), root))) continue;
       const engine::Rect rect = text->rectTransform()->screenRect();
-      for (const engine::TextLine& line : engine::LayOutText(world(), *text, font_.measure()).lines) {
+      for (const engine::TextLine& line : engine::LayOutText(world(), *text, rect, font_.measure()).lines) {
         drawn.push_back({text->gameObject().name() + " \"" + line.text + "\"", engine::ScreenBox(line, rect)});
       }
     }
@@ -147,7 +147,8 @@ TEST_P(TextSizeGrowth, LabelsGrowWithinTheirRoom) {
   for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(world())) {
     const auto* text = dynamic_cast<const engine::Text*>(graphic);
     if (!text) continue;
-    const engine::TextLayout layout = engine::LayOutText(world(), *text, font_.measure());
+    const engine::TextLayout layout =
+        engine::LayOutText(world(), *text, text->rectTransform()->screenRect(), font_.measure());
     if (layout.lines.empty()) continue;
     const auto* canvas = text->gameObject().GetComponentInParent<engine::Canvas>();
     const float own = static_cast<float>(text->fontSize) * (canvas ? canvas->scaleFactor() : 1.0f);
@@ -161,7 +162,8 @@ TEST_P(TextSizeGrowth, LabelsGrowWithinTheirRoom) {
     EXPECT_GT(grown, shown / 2);
   }
   const auto* gold = world().Find("GoldLabel")->GetComponent<engine::Text>();
-  const float goldHeight = engine::LayOutText(world(), *gold, font_.measure()).pixelHeight;
+  const float goldHeight =
+      engine::LayOutText(world(), *gold, gold->rectTransform()->screenRect(), font_.measure()).pixelHeight;
   switch (GetParam()) {
     case TextSize::Normal: EXPECT_FLOAT_EQ(goldHeight, 32); break;
     case TextSize::Large: EXPECT_FLOAT_EQ(goldHeight, 40); break;
