@@ -14,8 +14,10 @@
 #include "engine/core/world.h"
 #include "engine/temp_folder.h"
 #include "engine/time/motion_preference.h"
+#include "engine/ui/interface_events.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "game/bonus/bonus_names.h"
 #include "game/core/game_values.h"
 #include "game/frontend/display_settings.h"
 
@@ -101,6 +103,19 @@ TEST_F(DisplaySettings, ANotationShowsAtOnceIsStoredAndIsReadAtTheNextStart) {
   ChooseNotation(world(), Notation::Letters);
   Run(kStep);
   EXPECT_EQ(Label("SpeedUpgrade", 0), "30.0K");
+}
+
+// The wheel's gold prizes are shares of the dearest next upgrade (55,000 in a new game).
+TEST_F(DisplaySettings, TheWheelsPrizesFollowTheNotation) {
+  Start();
+  ChooseNotation(world(), Notation::Engineering);
+  engine::GameObject* wheelButton = world().Find(bonus_names::kWheelHudButton);
+  ASSERT_TRUE(wheelButton && world().Service<engine::InterfaceEvents>().Click(*wheelButton));
+  Run(3 * kStep);
+  EXPECT_EQ(Label(bonus_names::kHalfPrizeLabel), "+27.5E3");
+  EXPECT_EQ(Label(bonus_names::kFivePrizeLabel), "+275E3");
+  EXPECT_EQ(Label(bonus_names::kThreePrizeLabel), "+165E3");
+  EXPECT_EQ(Label(bonus_names::kFifthPrizeLabel), "+11.0E3");
 }
 
 TEST_F(DisplaySettings, TextSizeAndReducedMotionAreStoredAndReadAtTheNextStart) {
