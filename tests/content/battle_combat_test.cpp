@@ -2,6 +2,7 @@
 
 #include "battle_fixture.h"
 #include "game/battle/hp_bars.h"
+#include "game/core/notation.h"
 
 namespace battle_test {
 namespace {
@@ -99,6 +100,20 @@ TEST(HitPointText, NeverBelowZeroAndWholePoints) {
   EXPECT_EQ(HitPointText(-3, 180), "0/180");
   EXPECT_EQ(HitPointText(12.7f, 180), "12/180");
   EXPECT_EQ(HitPointText(2500000, 9999999), "2500000/9999999");
+}
+
+TEST(HitPointText, TheOtherNotationsWriteThePointsAsAmounts) {
+  // The notation is process-wide: back to letters however the test ends.
+  struct LettersAfter {
+    ~LettersAfter() { SetCurrentNotation(Notation::Letters); }
+  } lettersAfter;
+  SetCurrentNotation(Notation::Scientific);
+  EXPECT_EQ(HitPointText(-3, 229405235), "0/2.29e8");
+  EXPECT_EQ(HitPointText(12.7f, 180), "12/180");
+  SetCurrentNotation(Notation::Engineering);
+  EXPECT_EQ(HitPointText(2500000, 9999999), "2.50E6/10.0E6");
+  SetCurrentNotation(Notation::Letters);
+  EXPECT_EQ(HitPointText(2500000, 229405235), "2500000/2.294052e+08") << "as the letters always wrote it";
 }
 
 }  // namespace
