@@ -50,7 +50,7 @@ void FortuneWheelManager::TurnWheelButtonClick(bool free) {
   HideButtons();
   if (free) {
     TurnWheel(true);
-    if (GameValues* values = GameValues::values.get()) values->freespinTimer = kFreeSpinCooldown;
+    if (GameValues* values = GameValues::values.get()) values->freespinTimer = GameValues::kFreeSpinCooldown;
     return;
   }
   QUORIN::ZQ::ZQAdBridge* bridge = QUORIN::ZQ::ZQAdBridge::instance.get();

@@ -27,6 +27,7 @@ void SetCurrentNotation(Notation notation);
 // `number` as `notation` writes it, with the locale's decimal separator.
 std::string FormatInNotation(double number, Notation notation, const engine::Locale& locale);
 
-// A monster's figure (hit points, attack): `lettersText` is what the letters notation
-// has always shown for it (plain digits); the other notations write it as an amount.
+// A monster's figure (attack, the collection's hit points): `lettersText` is what the
+// letters notation has always shown for it (plain digits); the other notations write
+// it as an amount.
 std::string FigureText(double figure, std::string lettersText);

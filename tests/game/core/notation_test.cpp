@@ -85,8 +85,8 @@ TEST_F(NotationTest, TheLocalesDecimalSeparator) {
 }
 
 TEST_F(NotationTest, FiguresKeepTheirPlainDigitsInLetters) {
-  // Hit points and attack have always read as plain digits; the other notations write
-  // them as amounts, the small ones alike.
+  // Attack and the collection's hit points have always read as plain digits; the other
+  // notations write them as amounts, the small ones alike.
   EXPECT_EQ(FigureText(229405235, "229405235"), "229405235");
   SetCurrentNotation(Notation::Scientific);
   EXPECT_EQ(FigureText(229405235, "229405235"), "2.29e8");
