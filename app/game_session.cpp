@@ -11,6 +11,7 @@
 #include "engine/base/locale.h"
 #include "engine/ui/keyboard_focus.h"
 #include "game/core/game_values.h"
+#include "game/frontend/display_settings.h"
 
 namespace app {
 
@@ -55,6 +56,7 @@ GameSession::GameSession(const AppOptions& options) {
                   "); progress will not be stored");
   }
   ChooseLocale(w, options);
+  ApplyDisplaySettings(w);
   w.random().Seed(options.seed);
   ApplyRemoteSettings(w, options);
   // Every screen can be played by keyboard, in the window and through the driver's `key`.

@@ -12,6 +12,7 @@
 #include "game/battle/fighter_movement.h"
 #include "game/battle/turn_off_tool.h"
 #include "game/core/game_values.h"
+#include "game/core/notation.h"
 #include "game/playground/monster_collections.h"
 
 namespace {
@@ -249,8 +250,9 @@ void BattleField::RefreshStatPanel() {
   CheckSpeed();
   if (enemyImage) enemyImage->sprite = enemy.iamge;
   if (playerImage) playerImage->sprite = ally.image;
-  if (playerAtk) playerAtk->text = NoDecimals(bonus * static_cast<float>(ally.atk));
-  if (enemyAtk) enemyAtk->text = std::to_string(enemy.atk);
+  const float playerAttack = bonus * static_cast<float>(ally.atk);
+  if (playerAtk) playerAtk->text = FigureText(playerAttack, NoDecimals(playerAttack));
+  if (enemyAtk) enemyAtk->text = FigureText(enemy.atk, std::to_string(enemy.atk));
   if (enemySpeed) enemySpeed->text = "1";
 }
 
