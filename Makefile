@@ -4,7 +4,7 @@
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev \
 	fonts-dejavu-core fontconfig libfontconfig-dev \
-	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
+	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl zlib1g-dev
 # The page and its browser tests need these too (`make web`, `make test`).
 WEB_PACKAGES := emscripten libstb-dev chromium
 # Only `make fuzz` needs these.
@@ -52,6 +52,8 @@ test: web-build web-test-deps build-tests
 # The page: the game built by emscripten into build/web/page.
 web-build:
 	$(MAKE) deps EXTRA_PACKAGES="$(WEB_PACKAGES)"
+	command -v npm >/dev/null || $(MAKE) deps EXTRA_PACKAGES="nodejs npm"
+	cd app/web && npm ci --no-audit --no-fund
 	emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(WEB_DIR) -j $(JOBS)
 

@@ -14,8 +14,11 @@
 #include "app/driver/standard_input_until_quit.h"
 #include "app/game_session.h"
 #include "app/quit_signals.h"
+#include "app/save_transfer.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
+#include "engine/base/application.h"
+#include "engine/storage/data_folder.h"
 
 namespace {
 
@@ -39,6 +42,18 @@ int RunDriver(const app::AppOptions& options) {
   return driver.Run(input);
 }
 
+int RunSaveTransfer(const app::AppOptions& options) {
+  engine::Application::Describe({app::kAppName, options.windowWidth, options.windowHeight});
+  // A running game would overwrite an import with its quit save.
+  const app::DataFolderClaim claim = app::ClaimDataFolder(options, std::cerr);
+  if (claim.refused) return 3;
+  const std::filesystem::path folder = app::GameSession::DataFolderOf(options);
+  const app::TransferResult result = options.exportSave ? app::ExportSaveFromFolder(folder, *options.exportSave)
+                                                        : app::ImportSaveIntoFolder(folder, *options.importSave);
+  (result.done ? std::cout : std::cerr) << "murkle-arena: " << result.message << "\n";
+  return result.done ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +68,7 @@ int main(int argc, char** argv) {
     std::cout << app::HelpText();
     return 0;
   }
+  if (parsed.options.exportSave || parsed.options.importSave) return RunSaveTransfer(parsed.options);
   app::CatchQuitSignals();
   if (parsed.options.drive) return RunDriver(parsed.options);
   if (parsed.options.screenshot) return app::RunScreenshot(parsed.options);

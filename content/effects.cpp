@@ -7,6 +7,7 @@
 #include "engine/render/layers.h"
 #include "engine/core/world.h"
 #include "game/playground/playground_names.h"
+#include "game/ui/particle_effect.h"
 #include "game/ui/self_destroy.h"
 #include "game/ui/spin.h"
 
@@ -21,6 +22,7 @@ engine::ObjectTemplate BurstEffect(const char* name, engine::Color color, float 
     figure.size = {size, size, size};
     figure.offset = {0, size / 2, 0};
     effect.AddComponent<SelfDestroy>(seconds);
+    effect.AddComponent<ParticleEffect>();
     return effect;
   }};
 }
@@ -50,6 +52,7 @@ engine::ObjectTemplate UpgradeSparks() {
     }
     effect.AddComponent<Spin>().speed = 240;
     effect.AddComponent<SelfDestroy>(0.6f);
+    effect.AddComponent<ParticleEffect>();
     return effect;
   }};
 }

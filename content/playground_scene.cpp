@@ -28,6 +28,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/interface_events.h"
 #include "engine/core/world.h"
+#include "game/playground/keyboard_move.h"
+#include "game/core/player_statistics.h"
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
 #include "game/playground/auto_merge.h"
@@ -211,7 +213,11 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
             built->manager = &manager;
             built->values = &values;
           },
-          [built](engine::World& world) { FillCatalogue(world, built->manager->AddComponent<MonsterCollections>()); },
+          [built](engine::World& world) {
+            built->manager->AddComponent<GoldEarnedCounter>();
+            built->manager->AddComponent<KeyboardMove>();
+            FillCatalogue(world, built->manager->AddComponent<MonsterCollections>());
+          },
           [built](engine::World& world) {
             auto& spawner = built->manager->AddComponent<MonsterSpawner>();
             spawner.spawnPositions = built->spawnPoints;

@@ -7,6 +7,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
 #include "app/driver/remote_commands.h"
+#include "app/driver/save_commands.h"
 #include "app/driver/scene_commands.h"
 #include "app/driver/sidemode_commands.h"
 
@@ -21,6 +22,7 @@ void RegisterGameCommands(Driver& driver) {
   RegisterBonusCommands(driver);
   RegisterSideModeCommands(driver);
   RegisterSceneCommands(driver);
+  RegisterSaveCommands(driver);
 }
 
 }  // namespace app

@@ -68,7 +68,9 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* user) {
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* user) {
   if (event->repeat) return EM_FALSE;
   auto& input = *static_cast<PageInput*>(user);
-  input.world().input().PressKey(KeyName(event->key));
+  // The one chord the game reads: the focus walking backwards.
+  const std::string key = KeyName(event->key);
+  input.world().input().PressKey(event->shiftKey && key == "Tab" ? "Shift+Tab" : key);
   return EM_FALSE;  // the browser's own keys (reload, zoom) keep working
 }
 

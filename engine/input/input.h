@@ -65,6 +65,15 @@ class Input {
   // Turns add up until the frame that reads them ends.
   void ScrollWheel(Vector2 delta) { scrollDelta_ = scrollDelta_ + delta; }
 
+  // A gesture played by the game itself (a keyboard move plays a drag): one step a
+  // frame, each fed after a frame ends as the front end's events are, by `pointer`.
+  struct PointerStep {
+    enum class Kind { Move, Press, Release } kind;
+    Vector2 position;
+  };
+  void PlayGesture(std::vector<PointerStep> steps, PointerId pointer);
+  bool PlayingGesture() const { return !gesture_.empty(); }
+
   // Called by the world after every frame: the one-frame flags expire.
   void EndFrame();
 
@@ -77,6 +86,9 @@ class Input {
   std::vector<Touch> touches_;
   std::unordered_set<std::string> keysDown_;
   Vector2 scrollDelta_;
+  std::vector<PointerStep> gesture_;  // the steps still to feed, next first
+  std::size_t gestureNext_ = 0;
+  PointerId gesturePointer_ = kMousePointer;
 };
 
 }  // namespace engine

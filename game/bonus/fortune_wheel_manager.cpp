@@ -1,4 +1,5 @@
 #include "game/bonus/fortune_wheel_manager.h"
+#include "game/core/player_statistics.h"
 
 #include <cmath>
 
@@ -92,6 +93,7 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
   _finalSector = PickSector(Sectors, r);
   _finalAngle = SectorAngle(_finalSector, static_cast<int>(Sectors.size())) + kSpinTurnDegrees;
   _isStarted = true;
+  player_statistics::Count(world(), player_statistics::kWheelSpins);
   paidSpin_ = !isFree;
   if (isFree) world().settings().SetInt(kFreeSpinKey, DayOfYear(engine::DateTime::Now()));
 }

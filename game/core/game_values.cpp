@@ -14,6 +14,7 @@
 #include "game/core/income_source.h"
 #include "game/core/instance_lookup.h"
 #include "game/core/login_time.h"
+#include "game/core/notation.h"
 #include "game/core/number_format.h"
 #include "game/core/save_system.h"
 #include "game/playground/playground_names.h"
@@ -46,6 +47,9 @@ void GameValues::SetExpAndReward() {
 }
 
 std::string GameValues::FormatNumber(double number) {
+  if (const Notation notation = CurrentNotation(); notation != Notation::Letters) {
+    return FormatInNotation(number, notation, engine::Locale::Current());
+  }
   return FormatLargeNumber(number, engine::Locale::Current());
 }
 

@@ -56,7 +56,7 @@ class GameValues : public Subject, public SavedValues {
   void SetPrice();
   // Experience target and level reward of the current level.
   void SetExpAndReward();
-  // Every amount shown to the player goes through this.
+  // Every amount shown to the player goes through this, in the current notation.
   static std::string FormatNumber(double number);
   // Plays `clip` (the source's own clip when null) on `source`, only while sound is on.
   void PlaySound(engine::AudioSource* source,

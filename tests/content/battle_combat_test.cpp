@@ -2,6 +2,7 @@
 
 #include "battle_fixture.h"
 #include "game/battle/hp_bars.h"
+#include "game/core/notation.h"
 
 namespace battle_test {
 namespace {
@@ -109,6 +110,18 @@ TEST_F(BattleScene, TheHitPointsOfAHighRungReadAsAmounts) {
   EXPECT_EQ(TextOf("EnemyBarsPoints").text, "10.1M/10.1M");
   EXPECT_EQ(field().maxAlly, 33084094);
   EXPECT_EQ(TextOf("AllyBarsPoints").text, "33.1M/33.1M");
+}
+
+TEST(HitPointText, TheOtherNotationsWriteThePointsAsAmounts) {
+  // The notation is process-wide: back to letters however the test ends.
+  struct LettersAfter {
+    ~LettersAfter() { SetCurrentNotation(Notation::Letters); }
+  } lettersAfter;
+  SetCurrentNotation(Notation::Scientific);
+  EXPECT_EQ(HitPointText(-3, 229405235), "0/2.29e8");
+  EXPECT_EQ(HitPointText(12.7f, 180), "12/180");
+  SetCurrentNotation(Notation::Engineering);
+  EXPECT_EQ(HitPointText(2500000, 9999999), "2.50E6/10.0E6");
 }
 
 }  // namespace
