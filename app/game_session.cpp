@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/remote_settings.h"
+#include "content/remote_interface.h"
 #include "content/scenes.h"
 #include "engine/base/application.h"
 #include "engine/storage/data_folder.h"
@@ -52,6 +53,9 @@ GameSession::GameSession(const AppOptions& options) {
   ChooseLocale(w, options);
   w.random().Seed(options.seed);
   ApplyRemoteSettings(w, options);
+  content::SetDeveloperRun(w, options.developer ? content::DeveloperRun::Developer
+                              : options.drive   ? content::DeveloperRun::Driver
+                                                : content::DeveloperRun::Player);
   content::RegisterScenes(w);
   w.scenes().LoadScene(0);
 }

@@ -1,11 +1,6 @@
 #include "content/button_looks.h"
 
-#include "content/audio_clips.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "game/core/game_values.h"
 
 namespace content {
 
@@ -42,18 +37,6 @@ std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
   controller->states.push_back(
       {"Ready", {kPulseSeconds, true, {{0, "PulseOut"}, {kPulseSeconds / 2, "PulseIn"}}}});
   return controller;
-}
-
-void AddClickSound(engine::World& world, engine::GameObject& buttonObject) {
-  auto& source = buttonObject.AddComponent<engine::AudioSource>();
-  source.SetClip(world.Service<engine::AudioClips>().Load(kClickClip));
-  source.SetPlayOnAwake(false);
-  auto* button = buttonObject.GetComponent<engine::Button>();
-  if (!button) return;
-  engine::Ref<engine::AudioSource> sound(&source);
-  button->onClick.AddListener([sound] {
-    if (GameValues* values = GameValues::values.get()) values->PlaySound(sound.get());
-  });
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
-// How the HUD's buttons look and sound beyond what the widgets draw by themselves: a
-// locked button is greyed, the full experience bar pulses, and every press clicks.
+// How the HUD's buttons look beyond what the widgets draw by themselves: a locked
+// button is greyed and the full experience bar pulses.
 
 #include <memory>
 
@@ -39,8 +39,5 @@ class PulseScale : public engine::Component {
 
 // A looping clip that grows and shrinks a PulseScale object.
 std::shared_ptr<const engine::AnimatorController> ReadyPulse();
-
-// Every press of the button plays the click sound (while sound is on).
-void AddClickSound(engine::World& world, engine::GameObject& buttonObject);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/looping_controller.h"
+#include "content/style_table.h"
 #include "engine/animation/animator.h"
 #include "engine/render/text_mesh.h"
 #include "engine/core/world.h"
@@ -14,9 +15,6 @@ namespace content {
 
 namespace {
 
-constexpr engine::Color kEyeWhite{0.97f, 0.97f, 0.95f, 1};
-constexpr engine::Color kFireLow{1.0f, 0.62f, 0.1f, 0.85f};
-constexpr engine::Color kFireHigh{1.0f, 0.25f, 0.05f, 0.9f};
 
 // Bigger monsters for higher levels, but never so big that they cover their neighbours.
 float BodySize(int level) { return std::min(0.7f + 0.025f * static_cast<float>(level), 1.3f); }
