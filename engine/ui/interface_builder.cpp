@@ -6,13 +6,20 @@
 #include "engine/render/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 GameObject& AddCanvas(World& world, const std::string& name, int sortingOrder) {
-  return CreateScaledCanvas(world, name, sortingOrder, kReferenceCanvas);
+  GameObject& canvas = CreateScaledCanvas(world, name, sortingOrder, kReferenceCanvas);
+  // The column is never wider than the reference, so following its width keeps the
+  // whole layout on screen; a taller phone gains room between the top and bottom rows.
+  auto& scaler = *canvas.GetComponent<CanvasScaler>();
+  scaler.widestAspect = kWidestCanvasAspect;
+  scaler.matchWidthOrHeight = 0;
+  return canvas;
 }
 
 GameObject& AddRect(World& world, GameObject& parent, const std::string& name, const Placement& placement) {

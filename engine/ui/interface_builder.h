@@ -21,6 +21,10 @@ class World;
 // Canvas units of the reference canvas: 64 screen pixels on the 540 x 960 reference screen.
 inline constexpr float kMinButtonHeight = 128;
 inline constexpr Vector2 kReferenceCanvas{1080, 1920};
+// A phone's portrait screen, up to the reference's 9:16, gets the layout over the whole
+// of it; a wider one (a tablet, a landscape window) shows it letterboxed in a 9:16 column,
+// so nothing the layout places apart ever meets.
+inline constexpr float kWidestCanvasAspect = kReferenceCanvas.x / kReferenceCanvas.y;
 
 struct Placement {
   Vector2 anchor{0.5f, 0.5f};  // point of the parent the rect hangs on
