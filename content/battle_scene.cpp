@@ -137,10 +137,10 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
 
 // Child 0 the bar, child 1 the name, child 2 the hit points, as the bars read them.
 void AddBarGroup(engine::World& world, engine::GameObject& hp, const char* name, float x, engine::Color color) {
-  engine::Image& back = AddImage(world, hp, name, {{0.5f, 1}, {x, -150}, {470, 70}}, kBarBack);
+  engine::Image& back = AddImage(world, hp, name, {{0.5f, 1}, {x, -195}, {470, 70}}, kBarBack);
   engine::Image& bar = AddImage(world, back.gameObject(), std::string(name) + "Fill", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, color);
   bar.fillMethod = engine::FillMethod::Horizontal;
-  AddText(world, back.gameObject(), std::string(name) + "Name", {{0.5f, 0.5f}, {0, 75}, {470, 70}}, "", font::kBody, kText);
+  AddText(world, back.gameObject(), std::string(name) + "Name", {{0.5f, 0.5f}, {0, 70}, {470, 56}}, "", font::kBody, kText);
   AddText(world, back.gameObject(), std::string(name) + "Points", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, "", font::kCaption,
           kText);
 }
@@ -165,10 +165,10 @@ StatPanel AddStatPanel(engine::World& world, engine::GameObject& screen) {
   engine::Image& panel = AddPanel(world, screen, "StatPanel", {{0.5f, 1}, {0, -330}, {1000, 170}}, kPanel);
   engine::GameObject& p = panel.gameObject();
   engine::Image& playerImage = AddImage(world, p, "PlayerImage", {{0.5f, 0.5f}, {-420, 0}, {130, 130}}, kAllyBar);
-  engine::Text& playerAtk = AddStat(world, p, "PlayerAtk", "ATK", -230, 220);
-  engine::Text& playerSpeed = AddStat(world, p, "PlayerSpeed", "SPD", -90, 160);
-  engine::Text& enemySpeed = AddStat(world, p, "EnemySpeed", "SPD", 90, 160);
-  engine::Text& enemyAtk = AddStat(world, p, "EnemyAtk", "ATK", 230, 220);
+  engine::Text& playerAtk = AddStat(world, p, "PlayerAtk", "ATK", -245, 190);
+  engine::Text& playerSpeed = AddStat(world, p, "PlayerSpeed", "SPD", -75, 130);
+  engine::Text& enemySpeed = AddStat(world, p, "EnemySpeed", "SPD", 75, 130);
+  engine::Text& enemyAtk = AddStat(world, p, "EnemyAtk", "ATK", 245, 190);
   engine::Image& enemyImage = AddImage(world, p, "EnemyImage", {{0.5f, 0.5f}, {420, 0}, {130, 130}}, kEnemyBar);
   return {playerImage, playerAtk, playerSpeed, enemyImage, enemyAtk, enemySpeed};
 }
@@ -309,7 +309,7 @@ void BuildControls(engine::World& world, BattleBuild& b) {
 
   engine::Button& cancelPress = AddButton(world, screen,
                                           {.name = "CancelButton",
-                                           .placement = {{0, 1}, {110, -75}, {170, engine::kMinButtonHeight}},
+                                           .placement = {{0, 1}, {100, -500}, {160, engine::kMinButtonHeight}},
                                            .label = "\u2716 Leave",
                                            .look = Look(kDeclineButton, font::kSmall),
                                            .labelName = "CancelFace"});

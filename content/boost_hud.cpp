@@ -38,11 +38,11 @@ Badge BuildBadge(engine::World& world, engine::GameObject& canvas, const char* n
                         color);
   ring.fillMethod = engine::FillMethod::Radial360;
   AddImage(world, back.gameObject(), std::string(name) + "Inner", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, kPanel);
-  AddText(world, back.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 26}, {130, 50}}, caption,
+  AddText(world, back.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 28}, {130, 46}}, caption,
           font::kSmall);
   // The countdown's parent is the badge: the auto-merge component shows and hides it.
   auto& countdown = AddText(world, back.gameObject(), std::string(name) + "Time",
-                            {{0.5f, 0.5f}, {0, -22}, {130, 50}}, "00:00", font::kSmall, kGoldText);
+                            {{0.5f, 0.5f}, {0, -22}, {130, 46}}, "00:00", font::kSmall, kGoldText);
   back.gameObject().SetActive(false);
   return {&ring, &countdown};
 }

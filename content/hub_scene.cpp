@@ -114,7 +114,7 @@ void BuildHubScene(engine::World& world) {
   engine::GameObject& canvas = AddCanvas(world, names::kHub, layer::kScreen);
   auto& background = AddImage(world, canvas, "HubBackground", {}, kScreenBackground);
   StretchToParent(background.gameObject());
-  AddText(world, canvas, "HubTitle", {{0.5f, 1}, {0, -120}, {600, 120}}, "Game Hub", font::kTitle, kGoldText);
+  AddText(world, canvas, "HubTitle", {{0.5f, 1}, {0, -120}, {480, 120}}, "Game Hub", font::kTitle, kGoldText);
 
   auto& hub = canvas.AddComponent<UiManagerMain>();
   engine::Ref<UiManagerMain> manager(&hub);

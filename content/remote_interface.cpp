@@ -48,7 +48,7 @@ void BuildDeveloperLog(engine::World& world) {
   // round buttons and the gap above the field to the connectivity panel.
   engine::Button& toggle = AddButton(world, canvas,
                                      {.name = "DevLogButton",
-                                      .placement = {{1, 1}, {-310, -222}, {180, engine::kMinButtonHeight}},
+                                      .placement = {{1, 1}, {-310, -262}, {180, engine::kMinButtonHeight}},
                                       .label = "Open Log",
                                       .look = Look(kDevButton, font::kSmall),
                                       .onClick = [loggerRef] {

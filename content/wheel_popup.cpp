@@ -62,8 +62,10 @@ void BuildWheel(engine::World& world, engine::GameObject& panel, FortuneWheelMan
   for (int i = 0; i < count; ++i) {
     const WheelSectorRow& row = rows[static_cast<std::size_t>(i)];
     disc.sectors.push_back(row.color);
-    engine::Text& label = AddText(world, disc.gameObject(), row.label, {{0.5f, 0.5f}, {0, 0}, {260, 80}},
-                                  row.text, row.text.size() > 6 ? font::kSmall : font::kBody, kDarkText);
+    // Low and narrow enough that neighbours 45 degrees apart never meet, however the
+    // wheel comes to rest.
+    engine::Text& label = AddText(world, disc.gameObject(), row.label, {{0.5f, 0.5f}, {0, 0}, {190, 60}},
+                                  row.text, row.text.size() > 6 ? font::kSmall : font::kCaption, kDarkText);
     auto& orbit = label.gameObject().AddComponent<Orbit>();
     orbit.radius = kLabelRadius;
     orbit.angle = disc.firstSectorCentre - share * static_cast<float>(i);
