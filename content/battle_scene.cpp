@@ -283,7 +283,10 @@ void BuildControls(engine::World& world, BattleBuild& b) {
                                    .look = Look(kTapButton),
                                    .onClick = [&field] { field.TapTap(); },
                                    .labelName = "TapHint"});
-  AddText(world, tap.gameObject(), "TapLabel", {{0.5f, 0.5f}, {0, -80}, {380, 100}}, "TAP!", font::kTitle, kText);
+  auto& hint = *tap.gameObject().GetChild(0)->GetComponent<engine::RectTransform>();
+  hint.anchoredPosition = {0, 85};
+  hint.sizeDelta = {380, 100};
+  AddText(world, tap.gameObject(), "TapLabel", {{0.5f, 0.5f}, {0, -30}, {380, 120}}, "TAP!", font::kTitle, kText);
   b.tap = &tap;
 
   engine::Image& ring = AddImage(world, screen, "Circle", {{0.5f, 0.5f}, {0, 120}, {360, 360}}, kCountdownRing);
