@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kPulseSeconds = 0.9f;
 constexpr float kLockedBrightness = 0.45f;
+constexpr float kPopSeconds = 0.15f;
 
 engine::Color Greyed(engine::Color c) {
   const float grey = (c.r + c.g + c.b) / 3 * kLockedBrightness;
@@ -30,12 +31,23 @@ void LockedLook::Update() {
 void PulseScale::Awake() {
   DefineOperation("PulseOut", [this] { transform().SetLocalScale(engine::Vector3::one() * kGrown); });
   DefineOperation("PulseIn", [this] { transform().SetLocalScale(engine::Vector3::one()); });
+  DefineOperation("PopSmall", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopSmall); });
+  DefineOperation("PopBig", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopBig); });
 }
 
 std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->states.push_back(
       {"Ready", {kPulseSeconds, true, {{0, "PulseOut"}, {kPulseSeconds / 2, "PulseIn"}}}});
+  return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> PopIn() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->states.push_back({"PopIn", {kPopSeconds, false, {{0, "PopSmall"}, {kPopSeconds / 3, "PopBig"}, {kPopSeconds, "PulseIn"}}}});
+    return c;
+  }();
   return controller;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the HUD's buttons look beyond what the widgets draw by themselves: a locked
-// button is greyed and the full experience bar pulses.
+// How the HUD's buttons and popups move beyond what the widgets draw by themselves: a
+// locked button is greyed, the full experience bar pulses and a popup pops in.
 
 #include <memory>
 
@@ -30,14 +30,19 @@ class LockedLook : public engine::Component {
   engine::Color normal_;
 };
 
-// The steps of the "ready" pulse, called by the animator's clip events.
+// The steps of the "ready" pulse and of a popup's pop-in, called by the animator's clip
+// events.
 class PulseScale : public engine::Component {
  public:
   static constexpr float kGrown = 1.08f;
+  static constexpr float kPopSmall = 0.82f;
+  static constexpr float kPopBig = 1.04f;
   void Awake() override;
 };
 
 // A looping clip that grows and shrinks a PulseScale object.
 std::shared_ptr<const engine::AnimatorController> ReadyPulse();
+// A clip played each time the object is shown: small, a little too big, then at rest.
+std::shared_ptr<const engine::AnimatorController> PopIn();
 
 }  // namespace content

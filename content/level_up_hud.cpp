@@ -59,6 +59,7 @@ void AddCollectButton(engine::World& world, engine::GameObject& panel, const cha
 void BuildPopup(engine::World& world, engine::GameObject& popupCanvas, NewReward& rewardDisplay) {
   engine::GameObject& popup = *popupCanvas.GetChild(0);
   auto& panel = AddPanel(world, popup, "LevelUpPanel", {{0.5f, 0.5f}, {0, 40}, {860, 800}});
+  AddPopIn(panel.gameObject());
   AddText(world, panel.gameObject(), "Title", {{0.5f, 0.5f}, {0, 320}, {800, 120}}, "Level Up!", font::kTitle,
           kGoldText);
   BuildLevelRow(world, panel.gameObject());

@@ -55,6 +55,7 @@ PopupCanvas AddPopupCanvas(engine::World& world, const std::string& canvasName, 
   popup.AddComponent<BlockDragging>();
   AddDim(world, popup, popupName + "Dim");
   auto& panel = AddPanel(world, popup, popupName + "Box", {{0.5f, 0.5f}, {0, 0}, panelSize});
+  AddPopIn(panel.gameObject());
   return {canvas, popup, panel.gameObject()};
 }
 

@@ -1,6 +1,8 @@
 #include "content/widget_kit.h"
 
 #include "content/audio_clips.h"
+#include "content/button_looks.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -73,6 +75,11 @@ engine::Image& AddBadge(engine::World& world, engine::GameObject& parent, const 
   return badge;
 }
 
+void AddPopIn(engine::GameObject& panel) {
+  panel.AddComponent<PulseScale>();
+  panel.AddComponent<engine::Animator>().controller = PopIn();
+}
+
 engine::GameObject& AddDim(engine::World& world, engine::GameObject& parent, const std::string& name) {
   engine::Image& dim = AddImage(world, parent, name, {}, kDim);
   StretchToParent(dim.gameObject());
@@ -84,6 +91,7 @@ Popup AddPopup(engine::World& world, const std::string& name, int sortingOrder, 
   engine::AudioSource& sound = AddClickSource(world, canvas);
   AddDim(world, canvas, name + "Dim");
   engine::Image& panel = AddPanel(world, canvas, name + "Panel", {{0.5f, 0.5f}, {0, 0}, panelSize});
+  AddPopIn(panel.gameObject());
   return {canvas, panel.gameObject(), sound};
 }
 

@@ -53,6 +53,9 @@ engine::Image& AddPanel(engine::World& world, engine::GameObject& parent, const 
 engine::Image& AddBadge(engine::World& world, engine::GameObject& parent, const std::string& name,
                         const Placement& placement, const std::string& text, engine::Color color = kAlert);
 
+// The panel pops in each time it is shown.
+void AddPopIn(engine::GameObject& panel);
+
 // A full-screen dim that also keeps presses off whatever lies below.
 engine::GameObject& AddDim(engine::World& world, engine::GameObject& parent, const std::string& name);
 
