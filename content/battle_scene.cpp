@@ -123,7 +123,9 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
   rig.transform().SetPosition(kSetCentre);
   rig.transform().SetEulerAngles({0, 180, 0});
   engine::GameObject& holder = world.CreateObject("Battle Camera", &rig);
-  holder.transform().SetLocalPosition({0, 3.2f, 9.5f});
+  // Far enough back that the largest figure, wings spread, stays whole at either side
+  // of a portrait screen.
+  holder.transform().SetLocalPosition({0, 4.1f, 12.5f});
   holder.transform().LookAt(kSetCentre + engine::Vector3{0, 0.7f, 0});
   auto& camera = holder.AddComponent<engine::Camera>();
   camera.fieldOfView = kBattleFieldOfView;
