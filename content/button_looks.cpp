@@ -1,5 +1,6 @@
 #include "content/button_looks.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 
 namespace content {
@@ -33,6 +34,10 @@ void PulseScale::Awake() {
   DefineOperation("PulseIn", [this] { transform().SetLocalScale(engine::Vector3::one()); });
   DefineOperation("PopSmall", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopSmall); });
   DefineOperation("PopBig", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopBig); });
+  DefineOperation("PopEnd", [this] {
+    transform().SetLocalScale(engine::Vector3::one());
+    if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  });
 }
 
 std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
@@ -42,12 +47,23 @@ std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
   return controller;
 }
 
+namespace {
+
+std::shared_ptr<const engine::AnimatorController> PopClip(const char* last) {
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->states.push_back({"PopIn", {kPopSeconds, false, {{0, "PopSmall"}, {kPopSeconds / 3, "PopBig"}, {kPopSeconds, last}}}});
+  return c;
+}
+
+}  // namespace
+
 std::shared_ptr<const engine::AnimatorController> PopIn() {
-  static const auto controller = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->states.push_back({"PopIn", {kPopSeconds, false, {{0, "PopSmall"}, {kPopSeconds / 3, "PopBig"}, {kPopSeconds, "PulseIn"}}}});
-    return c;
-  }();
+  static const auto controller = PopClip("PulseIn");
+  return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> PopInOnce() {
+  static const auto controller = PopClip("PopEnd");
   return controller;
 }
 

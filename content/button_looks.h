@@ -44,5 +44,8 @@ class PulseScale : public engine::Component {
 std::shared_ptr<const engine::AnimatorController> ReadyPulse();
 // A clip played each time the object is shown: small, a little too big, then at rest.
 std::shared_ptr<const engine::AnimatorController> PopIn();
+// The same pop played once, for an object made where it appears (a monster's figure):
+// its animator then switches itself off, so a full field costs nothing per frame.
+std::shared_ptr<const engine::AnimatorController> PopInOnce();
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/button_looks.h"
 #include "content/looping_controller.h"
 #include "content/style_table.h"
 #include "engine/animation/animator.h"
@@ -61,8 +62,11 @@ Parts PartsOf(int level) {
 engine::Color Lighter(engine::Color c) { return {0.5f + c.r * 0.5f, 0.5f + c.g * 0.5f, 0.5f + c.b * 0.5f, c.a}; }
 
 // The parts stick out past the body on the sides, at the top and at the foot, so they
-// change the figure's outline from any side the game shows it.
-void AddParts(engine::World& world, engine::GameObject& model, const Parts& parts, float s, engine::Color color) {
+// change the figure's outline from any side the game shows it. They hang on the body,
+// whose centre stands `s` / 2 above the model's foot, and so pop in with it.
+void AddParts(engine::World& world, engine::GameObject& body, const Parts& parts, float s, engine::Color color) {
+  engine::GameObject& model = world.CreateObject("Parts", &body);
+  model.transform().SetLocalPosition({0, -s / 2, 0});
   const engine::Color dark = Darker(color);
   const engine::Color light = Lighter(color);
   using engine::FigureShape;
@@ -105,7 +109,8 @@ engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel) {
   return {[row, showLevel](engine::World& world) -> engine::GameObject& {
     const float size = BodySize(row.level);
     engine::GameObject& model = world.CreateObject("Model " + row.name);
-    AddFigure(world, model, "Body", row.shape, row.color, {size, size, size}, {0, size / 2, 0});
+    engine::GameObject& body =
+        AddFigure(world, model, "Body", row.shape, row.color, {size, size, size}, {0, size / 2, 0});
 
     engine::GameObject& face = world.CreateObject("Face", &model);
     // The monster turns its model half round to face the camera, so the face is on +z.
@@ -132,7 +137,10 @@ engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel) {
       text.characterSize = 0.45f;
     }
 
-    AddParts(world, model, PartsOf(row.level), size, row.color);
+    AddParts(world, body, PartsOf(row.level), size, row.color);
+    // A figure pops in where it appears: a spawn, a merge's new monster, a reveal.
+    body.AddComponent<PulseScale>();
+    body.AddComponent<engine::Animator>().controller = PopInOnce();
 
     auto& tool = model.AddComponent<TurnOffTool>(std::vector<engine::Ref<engine::GameObject>>{&prop});
     tool.fire1s = {&fireLow};

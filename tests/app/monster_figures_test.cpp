@@ -12,6 +12,7 @@
 #include "app/window/offscreen_render.h"
 #include "content/catalogue_table.h"
 #include "content/monster_models.h"
+#include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 
@@ -34,7 +35,7 @@ std::vector<bool> Silhouette(const content::LadderRow& row) {
   const std::optional<RgbaImage> empty = RenderOffscreen(world, {}, &error);
   EXPECT_TRUE(empty) << error;
   world.Instantiate(content::MonsterModel(row, false), {0, 0, 0}, engine::Quaternion::identity());
-  world.Step(1.0f / 60);
+  for (int frame = 0; frame < 20; ++frame) world.Step(1.0f / 60);  // past its pop-in
   const std::optional<RgbaImage> drawn = RenderOffscreen(world, {}, &error);
   EXPECT_TRUE(drawn) << error;
   std::vector<bool> mask(kPixels * kPixels);
@@ -66,6 +67,25 @@ TEST(MonsterFigures, NoTwoLevelsShareAnOutlineAndEachGrowsPastTheOneBefore) {
   for (std::size_t i = 3; i < masks.size(); ++i) {
     EXPECT_GT(Count(masks[i]), Count(masks[i - 3])) << "level " << i + 1 << " against level " << i - 2;
   }
+}
+
+// A figure pops in where it is made, then stands still at rest and its animator stops.
+TEST(MonsterFigures, AFigurePopsInOnceWhereItAppears) {
+  const auto table = content::ParseAllyTable(content::ShippedAllyTable());
+  ASSERT_FALSE(table.rows.empty());
+  engine::World world;
+  world.log().SetEcho(false);
+  engine::GameObject& model =
+      world.Instantiate(content::MonsterModel(table.rows.back(), false), {0, 0, 0}, engine::Quaternion::identity());
+  engine::GameObject& body = *model.GetChild(0);
+  ASSERT_EQ(body.name(), "Body");
+  world.Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(body.transform().localScale().x, 0.82f) << "small on its first frame";
+  for (int frame = 0; frame < 4; ++frame) world.Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(body.transform().localScale().x, 1.04f);
+  for (int frame = 0; frame < 10; ++frame) world.Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(body.transform().localScale().x, 1.0f);
+  EXPECT_FALSE(body.GetComponent<engine::Animator>()->enabled()) << "nothing runs once it stands";
 }
 
 }  // namespace
