@@ -20,7 +20,6 @@
 #include "game/battle/battle_field.h"
 #include "game/battle/battle_names.h"
 #include "game/battle/cancel_button.h"
-#include "game/battle/error_ads.h"
 #include "game/battle/flame.h"
 #include "game/battle/hp_bars.h"
 #include "game/battle/lose_reward.h"
@@ -31,7 +30,6 @@
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
 #include "game/ui/buttun_scaler.h"
-#include "game/ui/self_destroy.h"
 
 namespace content {
 
@@ -62,19 +60,6 @@ engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float 
     figure.size = {size, size, size};
     effect.AddComponent<Flame>();
     return effect;
-  }};
-}
-
-// "No video right now": the notice each failed video adds, gone after two seconds.
-engine::ObjectTemplate NoVideoNotice() {
-  return {[](engine::World& world) -> engine::GameObject& {
-    engine::GameObject& notice = world.CreateObject("AdErrorNotice");
-    notice.AddComponent<engine::RectTransform>().sizeDelta = {860, 140};
-    notice.AddComponent<engine::Image>().color = kPanel;
-    AddText(world, notice, "AdErrorText", {{0.5f, 0.5f}, {0, 0}, {840, 120}}, "No video available right now", font::kBody,
-            kText);
-    notice.AddComponent<SelfDestroy>(2.0f);
-    return notice;
   }};
 }
 
@@ -179,7 +164,6 @@ engine::GameObject& AddDimmedPanel(engine::World& world, engine::GameObject& hol
                                    const std::string& title) {
   engine::GameObject& dim = AddDim(world, holder, name);
   engine::Image& panel = AddPanel(world, dim, name + "Box", {{0.5f, 0.5f}, {0, 0}, {900, 900}});
-  AddPopIn(panel.gameObject());
   AddText(world, panel.gameObject(), name + "Title", {{0.5f, 0.5f}, {0, 330}, {860, 120}}, title, font::kTitle, kText);
   dim.SetActive(false);
   return panel.gameObject();
@@ -218,7 +202,6 @@ struct BattleBuild {
   NewReward* battleReward = nullptr;
   WinScreen* win = nullptr;
   LoseScreen* lose = nullptr;
-  LoseReward* consolation = nullptr;
   engine::Camera* battleCamera = nullptr;
   BattleButton* battleButton = nullptr;
 };
@@ -333,8 +316,8 @@ void BuildControls(engine::World& world, BattleBuild& b) {
 }
 
 // The win and lose panels, and the consolation offer on a canvas of its own: it stays
-// up after the battle screen goes.
-void BuildResultScreens(engine::World& world, BattleBuild& b) {
+// up after the battle screen goes, so the playground's display pays it.
+void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b) {
   engine::GameObject& winHolder = AddFullScreenRect(world, *b.screen, "WinScreen");
   auto& win = winHolder.AddComponent<WinScreen>();
   win.battlefield = b.field;
@@ -353,6 +336,8 @@ void BuildResultScreens(engine::World& world, BattleBuild& b) {
   auto& consolation = offerCanvas.AddComponent<LoseReward>();
   engine::GameObject& offerPanel = AddDimmedPanel(world, offerCanvas, "LoseRewardPanel", "Consolation");
   consolation.canvas = &offerCanvas;
+  consolation.newReward =
+      values.playgroundUI ? values.playgroundUI->GetComponentInChildren<NewReward>(true) : nullptr;
   consolation.rewardText = &AddText(world, offerPanel, "LoseRewardAmount", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0",
                                     font::kAmount, kGoldText);
   AddResultButtons(world, offerPanel,
@@ -386,7 +371,6 @@ void BuildResultScreens(engine::World& world, BattleBuild& b) {
   offerCanvas.SetActive(false);
   b.win = &win;
   b.lose = &lose;
-  b.consolation = &consolation;
 }
 
 // The controller's and the controls' scene references.
@@ -479,16 +463,6 @@ void BuildViewSwitch(engine::World& world, GameValues& values, engine::Camera& p
   switcher.battle = clips.Load(kBattleMusic);
 }
 
-// The ad-failure notice, above every screen.
-void BuildAdErrorNotice(engine::World& world, BattleBuild& b) {
-  engine::GameObject& noticeCanvas = AddCanvas(world, "AdErrorUI", layer::kAdError);
-  auto& errorAds = noticeCanvas.AddComponent<ErrorAds>();
-  AddRect(world, noticeCanvas, "AdErrorNotices", {{0.5f, 0.5f}, {0, -300}, {860, 140}});
-  errorAds.inform = NoVideoNotice();
-  errorAds.WinScreen = b.win;
-  errorAds.loseReward = b.consolation;
-}
-
 }  // namespace
 
 void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playgroundCamera) {
@@ -497,12 +471,11 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   BuildSet(world, values, built);
   const StatPanel stats = BuildScreenTop(world, values, built);
   BuildControls(world, built);
-  BuildResultScreens(world, built);
+  BuildResultScreens(world, values, built);
   built.battleCamera = &BuildBattleCamera(world, *built.swipeArea, *built.win);
   WireFight(world, stats, built);
   BuildBattleButton(world, values, built);
   BuildViewSwitch(world, values, playgroundCamera, built);
-  BuildAdErrorNotice(world, built);
   built.screen->SetActive(false);
 }
 

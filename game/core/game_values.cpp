@@ -85,7 +85,7 @@ void GameValues::Autosave() {
 void GameValues::Awake() {
   available = true;
   currentBattle = 1;
-  timeToMiniGame = 600;
+  timeToMiniGame = kMiniGameCountdown;
   freespinTimer = 0;
   lastLogin = LoginTimeNow();
 
@@ -99,8 +99,11 @@ void GameValues::Awake() {
   const GameData& saved = *gameData;
   static_cast<SavedValues&>(*this) = saved;
   playTime = world().settings().GetFloat(kPlayTimeKey, 0);
-  // May go negative; the first frame tick clamps it.
-  freespinTimer = saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin));
+  // A bad stored value must not lock a feature for longer than its full cooldown. The
+  // free spin's may go negative; the first frame tick clamps it.
+  freespinTimer = std::min(saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin)),
+                           kFreeSpinCooldown);
+  timeToMiniGame = std::min(saved.timeToMiniGame, kMiniGameCountdown);
 }
 
 void GameValues::Start() {
