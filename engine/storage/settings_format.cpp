@@ -1,5 +1,7 @@
 #include "engine/storage/settings_format.h"
 
+#include <algorithm>
+
 #include "engine/storage/json_text.h"
 
 namespace engine {
@@ -33,6 +35,24 @@ std::optional<SettingValue> DecodeValue(const std::string& type, const nlohmann:
   return std::nullopt;
 }
 
+std::optional<SettingValue> DecodeEntry(const nlohmann::json& entry) {
+  const bool tagged = entry.is_object() && entry.contains("type") &&
+                      entry.at("type").is_string() && entry.contains("value");
+  if (!tagged) return std::nullopt;
+  return DecodeValue(entry.at("type").get<std::string>(), entry.at("value"));
+}
+
+// The key a member's JSON string names; plain printable ASCII needs no parser.
+std::optional<std::string> KeyOf(std::string_view quoted, std::string& error) {
+  const std::string_view inside = quoted.substr(1, quoted.size() - 2);
+  const bool plain = std::all_of(inside.begin(), inside.end(),
+                                 [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; });
+  if (plain) return std::string(inside);
+  const std::optional<nlohmann::json> key = ParseJson(quoted, error);
+  if (key && key->is_string()) return key->get<std::string>();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string EncodeSettings(const SettingValues& values) {
@@ -48,25 +68,83 @@ std::string EncodeSettings(const SettingValues& values) {
 }
 
 std::optional<SettingValues> DecodeSettings(std::string_view text, std::string& error) {
-  const std::optional<nlohmann::json> parsed = ParseJson(text, error);
-  if (!parsed) return std::nullopt;
-  if (!parsed->is_object()) {
-    error = "not a JSON object";
-    return std::nullopt;
+  ReadableSettings read = DecodeReadableSettings(text);
+  if (!read.broken.empty()) {
+    error = read.broken;
+  } else if (!read.unreadable.empty()) {
+    error = "entry \"" + read.unreadable.front().key + "\": " + read.unreadable.front().reason;
+  } else {
+    return std::move(read.values);
   }
-  SettingValues values;
-  for (const auto& [key, entry] : parsed->items()) {
-    const bool tagged = entry.is_object() && entry.contains("type") &&
-                        entry.at("type").is_string() && entry.contains("value");
-    const std::optional<SettingValue> value =
-        tagged ? DecodeValue(entry.at("type").get<std::string>(), entry.at("value")) : std::nullopt;
-    if (!value) {
-      error = "entry \"" + Shortened(key, 40) + "\" is not a {\"type\", \"value\"} pair of a known type";
-      return std::nullopt;
+  return std::nullopt;
+}
+
+ReadableSettings DecodeReadableSettings(std::string_view text, std::size_t keptBytes) {
+  ReadableSettings read;
+  JsonObjectMembers members = SplitJsonObject(text);
+  read.broken = std::move(members.broken);
+
+  struct Candidate {
+    std::string key;
+    std::optional<SettingValue> value;
+    std::string reason;
+  };
+  std::vector<Candidate> candidates;
+  candidates.reserve(members.members.size());
+  std::map<std::string, std::size_t, std::less<>> firstOf;
+  for (const JsonMemberText& member : members.members) {
+    Candidate candidate;
+    std::string error;
+    const std::optional<std::string> key = KeyOf(member.key, error);
+    candidate.key = key ? *key : std::string(member.key);
+    if (!key) {
+      candidate.reason = "its key can't be read (" + error + ")";
+    } else if (const auto [first, isNew] = firstOf.emplace(candidate.key, candidates.size());
+               !isNew) {
+      candidate.reason = "the key appears twice";
+      Candidate& earlier = candidates[first->second];
+      earlier.value.reset();
+      earlier.reason = candidate.reason;
+    } else if (const std::optional<nlohmann::json> entry = ParseJson(member.value, error)) {
+      candidate.value = DecodeEntry(*entry);
+      if (!candidate.value) candidate.reason = "not a {\"type\", \"value\"} pair of a known type";
+    } else {
+      candidate.reason = error;
     }
-    values.emplace(key, *value);
+    candidates.push_back(std::move(candidate));
   }
-  return values;
+
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    Candidate& candidate = candidates[i];
+    if (!candidate.value) {
+      read.unreadable.push_back({Shortened(candidate.key, 40),
+                                 std::string(members.members[i].text), candidate.reason});
+      continue;
+    }
+    std::string stored;
+    AppendEntry(stored, candidate.key, *candidate.value);
+    kept += stored.size() + 2;  // and its separator
+    if (kept > keptBytes) {
+      ++read.leftOut;
+      continue;
+    }
+    read.values.emplace(std::move(candidate.key), std::move(*candidate.value));
+  }
+  return read;
+}
+
+std::string UnreadableSettingsText(const std::vector<UnreadableSetting>& entries) {
+  std::string out = "{";
+  const char* separator = "\n";
+  for (const UnreadableSetting& entry : entries) {
+    out += separator;
+    separator = ",\n";
+    out += "  ";
+    out += entry.text;
+  }
+  out += entries.empty() ? "}\n" : "\n}\n";
+  return out;
 }
 
 }  // namespace engine

@@ -28,11 +28,15 @@ class SaveSystem {
   static bool StoreGame(engine::World& world, const GameData& record);
 
   // The stored record, or nothing for a new game. A missing key logs "Game data not
-  // found". A value that cannot be restored (not text, not JSON, a wrong value, no list
+  // found". A value that cannot be restored at all (not text, not a JSON object, no list
   // of 16 platforms) also starts a new game, but it is never lost: it moves, exactly as
   // it was, to its own key "gameData.unreadable-<local time>" (one key each, none
-  // overwritten), and the log says why.
-  static std::optional<GameData> LoadGame(engine::World& world);
+  // overwritten), and the log says why. A record with fields that can't be read (a
+  // wrong kind, a number out of its type's range) is restored without them, and its
+  // text is copied to such a key. Every number is then held to what play can reach
+  // (GameData::HoldInPlayableRange, with `topMonsterLevel` of the catalogue when one is
+  // at hand, else 0), and a record so mended is stored back, so each fault is logged once.
+  static std::optional<GameData> LoadGame(engine::World& world, int topMonsterLevel = 0);
   // Whether a record is stored at all (readable or not), without reading or logging.
   static bool HasGame(engine::World& world);
 
