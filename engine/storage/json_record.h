@@ -36,6 +36,12 @@
 #include "engine/storage/json_text.h"
 
 namespace engine {
+// A field FromJsonFieldByField could not read: its top-level key, and why.
+struct UnreadableField {
+  std::string key;
+  std::string why;
+};
+
 namespace json_record_detail {
 
 struct AnyFieldVisitor {
@@ -219,7 +225,7 @@ bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where,
 // be read leaves only itself unread. Lists are read element by element.
 class FieldByFieldReader {
  public:
-  FieldByFieldReader(const JsonObjectMembers& members, std::vector<std::string>& unreadable)
+  FieldByFieldReader(const JsonObjectMembers& members, std::vector<UnreadableField>& unreadable)
       : unreadable_(unreadable) {
     for (const JsonMemberText& member : members.members) {
       std::string error;
@@ -235,26 +241,26 @@ class FieldByFieldReader {
     const auto found = values_.find(key);
     if (found == values_.end()) return;
     if (std::find(twice_.begin(), twice_.end(), key) != twice_.end()) {
-      unreadable_.push_back(std::string(key) + ": the key appears twice");
+      unreadable_.push_back({std::string(key), std::string(key) + ": the key appears twice"});
       return;
     }
     std::string error;
     const std::optional<nlohmann::json> json = ParseJson(found->second, error);
     if (!json) {
-      unreadable_.push_back(std::string(key) + ": " + error);
+      unreadable_.push_back({std::string(key), std::string(key) + ": " + error});
       return;
     }
-    Read(*json, field, std::string(key));
+    Read(*json, field, std::string(key), std::string(key));
   }
 
  private:
   template <class Field>
-  void Read(const nlohmann::json& json, Field& field, const std::string& where) {
+  void Read(const nlohmann::json& json, Field& field, const std::string& key, const std::string& where) {
     if constexpr (IsOptional<Field>::value) {
       if constexpr (IsVector<typename Field::value_type>::value) {
         if (json.is_array()) {
           auto value = field.value_or(typename Field::value_type{});
-          Read(json, value, where);
+          Read(json, value, key, where);
           field = std::move(value);
           return;
         }
@@ -265,7 +271,7 @@ class FieldByFieldReader {
         for (std::size_t i = 0; i < json.size(); ++i) {
           std::string error;
           if (!ReadValue(json[i], elements[i], where + "[" + std::to_string(i) + "]", error)) {
-            unreadable_.push_back(error);
+            unreadable_.push_back({key, error});
             elements[i] = typename Field::value_type{};
           }
         }
@@ -278,13 +284,13 @@ class FieldByFieldReader {
     if (ReadValue(json, value, where, error)) {
       field = std::move(value);
     } else {
-      unreadable_.push_back(error);
+      unreadable_.push_back({key, error});
     }
   }
 
   std::map<std::string, std::string_view, std::less<>> values_;
   std::vector<std::string> twice_;
-  std::vector<std::string>& unreadable_;
+  std::vector<UnreadableField>& unreadable_;
 };
 
 }  // namespace json_record_detail
@@ -317,7 +323,7 @@ bool FromJson(std::string_view text, Record& out, std::string* error = nullptr) 
 // list element that can't be read becomes its type's default, likewise described.
 // False, with `out` as it was, only when the text is not one JSON object.
 template <JsonRecord Record>
-bool FromJsonFieldByField(std::string_view text, Record& out, std::vector<std::string>& unreadable,
+bool FromJsonFieldByField(std::string_view text, Record& out, std::vector<UnreadableField>& unreadable,
                           std::string* error = nullptr) {
   const JsonObjectMembers members = SplitJsonObject(text);
   if (!members.broken.empty()) {

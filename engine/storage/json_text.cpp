@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -187,18 +188,19 @@ class MemberSplitter {
       ++at_;
     }
   }
-  // From an opening quote to just past its closing one.
+  // From an opening quote to just past its closing one: the first quote not escaped by
+  // an odd run of backslashes.
   bool ReadString() {
     if (!Take('"')) return false;
-    while (at_ < text_.size()) {
-      const char c = text_[at_++];
-      if (c == '\\') {
-        ++at_;
-      } else if (c == '"') {
-        return true;
-      }
+    for (;;) {
+      const void* quote = std::memchr(text_.data() + at_, '"', text_.size() - at_);
+      if (quote == nullptr) return false;
+      const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(quote) - text_.data());
+      std::size_t backslashes = 0;
+      while (end - backslashes > at_ && text_[end - backslashes - 1] == '\\') ++backslashes;
+      at_ = end + 1;
+      if (backslashes % 2 == 0) return true;
     }
-    return false;
   }
   bool ReadValue() {
     if (at_ >= text_.size()) return false;

@@ -87,7 +87,9 @@ void Settings::AttachFile(const std::filesystem::path& file, Log& log) {
     // what fits within the limit is kept, so the next save is readable again.
     ReadableSettings read = DecodeReadableSettings(text, kMaxFileBytes);
     values_ = std::move(read.values);
-    KeepUnreadableFileAside("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    std::string reason = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    if (read.leftOut > 0) reason += "; " + std::to_string(read.leftOut) + " entries past that left in it";
+    KeepUnreadableFileAside(reason);
     return;
   }
   ReadableSettings read = DecodeReadableSettings(text);

@@ -81,55 +81,58 @@ std::optional<SettingValues> DecodeSettings(std::string_view text, std::string& 
 
 ReadableSettings DecodeReadableSettings(std::string_view text, std::size_t keptBytes) {
   ReadableSettings read;
-  JsonObjectMembers members = SplitJsonObject(text);
-  read.broken = std::move(members.broken);
+  const JsonObjectMembers members = SplitJsonObject(text);
+  read.broken = members.broken;
 
-  struct Candidate {
-    std::string key;
-    std::optional<SettingValue> value;
-    std::string reason;
-  };
-  std::vector<Candidate> candidates;
-  candidates.reserve(members.members.size());
-  std::map<std::string, std::size_t, std::less<>> firstOf;
-  for (const JsonMemberText& member : members.members) {
-    Candidate candidate;
-    std::string error;
-    const std::optional<std::string> key = KeyOf(member.key, error);
-    candidate.key = key ? *key : std::string(member.key);
-    if (!key) {
-      candidate.reason = "its key can't be read (" + error + ")";
-    } else if (const auto [first, isNew] = firstOf.emplace(candidate.key, candidates.size());
-               !isNew) {
-      candidate.reason = "the key appears twice";
-      Candidate& earlier = candidates[first->second];
-      earlier.value.reset();
-      earlier.reason = candidate.reason;
-    } else if (const std::optional<nlohmann::json> entry = ParseJson(member.value, error)) {
-      candidate.value = DecodeEntry(*entry);
-      if (!candidate.value) candidate.reason = "not a {\"type\", \"value\"} pair of a known type";
-    } else {
-      candidate.reason = error;
-    }
-    candidates.push_back(std::move(candidate));
+  // Keys first: a key named twice is unreadable wherever it appears.
+  std::vector<std::optional<std::string>> keys;
+  std::vector<std::string> keyErrors(members.members.size());
+  std::map<std::string, int, std::less<>> uses;
+  keys.reserve(members.members.size());
+  for (std::size_t i = 0; i < members.members.size(); ++i) {
+    keys.push_back(KeyOf(members.members[i].key, keyErrors[i]));
+    if (keys.back()) ++uses[*keys.back()];
   }
 
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    Candidate& candidate = candidates[i];
-    if (!candidate.value) {
-      read.unreadable.push_back({Shortened(candidate.key, 40),
-                                 std::string(members.members[i].text), candidate.reason});
+  for (std::size_t i = 0; i < members.members.size(); ++i) {
+    const JsonMemberText& member = members.members[i];
+    auto unreadable = [&](const std::string& why) {
+      const std::string key = keys[i] ? *keys[i] : std::string(member.key);
+      read.unreadable.push_back({Shortened(key, 40), std::string(member.text), why});
+    };
+    if (!keys[i]) {
+      unreadable("its key can't be read (" + keyErrors[i] + ")");
       continue;
     }
-    std::string stored;
-    AppendEntry(stored, candidate.key, *candidate.value);
-    kept += stored.size() + 2;  // and its separator
-    if (kept > keptBytes) {
+    if (uses[*keys[i]] > 1) {
+      unreadable("the key appears twice");
+      continue;
+    }
+    // Not even read when its text alone passes what may be kept.
+    if (kept + member.text.size() > keptBytes) {
       ++read.leftOut;
       continue;
     }
-    read.values.emplace(std::move(candidate.key), std::move(*candidate.value));
+    std::string error;
+    const std::optional<nlohmann::json> entry = ParseJson(member.value, error);
+    if (!entry) {
+      unreadable(error);
+      continue;
+    }
+    std::optional<SettingValue> value = DecodeEntry(*entry);
+    if (!value) {
+      unreadable("not a {\"type\", \"value\"} pair of a known type");
+      continue;
+    }
+    std::string stored;
+    AppendEntry(stored, *keys[i], *value);
+    if (kept + stored.size() + 2 > keptBytes) {  // with its separator
+      ++read.leftOut;
+      continue;
+    }
+    kept += stored.size() + 2;
+    read.values.emplace(std::move(*keys[i]), std::move(*value));
   }
   return read;
 }

@@ -1,5 +1,6 @@
 #include "game/core/save_system.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 #include <variant>
@@ -13,9 +14,17 @@ namespace {
 
 // Why a stored text cannot be restored at all; empty when it can. Fields that can't be
 // read keep their defaults and are listed in `unreadable`.
-std::string ProblemWith(const std::string& text, GameData& record, std::vector<std::string>& unreadable) {
+std::string ProblemWith(const std::string& text, GameData& record,
+                        std::vector<engine::UnreadableField>& unreadable) {
   std::string error;
   if (!engine::FromJsonFieldByField(text, record, unreadable, &error)) return error;
+  const bool listUnreadable =
+      std::any_of(unreadable.begin(), unreadable.end(),
+                  [](const engine::UnreadableField& field) { return field.key == "monstersOnField"; });
+  // A list there but unreadable as a whole costs the monsters on the field, not the game.
+  if (!record.monstersOnField && listUnreadable) {
+    record.monstersOnField = std::vector<int>(GameData::kPlatformCount, 0);
+  }
   if (!record.monstersOnField) return "it has no monstersOnField";
   if (record.monstersOnField->size() != GameData::kPlatformCount) {
     return "monstersOnField has " + std::to_string(record.monstersOnField->size()) +
@@ -25,9 +34,9 @@ std::string ProblemWith(const std::string& text, GameData& record, std::vector<s
 }
 
 // Joined for one log line.
-std::string Listed(const std::vector<std::string>& items) {
+std::string Listed(const std::vector<engine::UnreadableField>& fields) {
   std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : "; ") + item;
+  for (const engine::UnreadableField& field : fields) out += (out.empty() ? "" : "; ") + field.why;
   return out;
 }
 
@@ -92,7 +101,7 @@ std::optional<GameData> SaveSystem::LoadGame(engine::World& world, int topMonste
   };
   GameData record;
   std::string problem;
-  std::vector<std::string> unreadable;
+  std::vector<engine::UnreadableField> unreadable;
   const auto* text = std::get_if<std::string>(&stored->second);
   if (text) {
     problem = ProblemWith(*text, record, unreadable);

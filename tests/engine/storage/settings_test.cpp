@@ -275,35 +275,34 @@ TEST(Settings, ABrokenFileKeepsWhatCameBeforeTheBreak) {
 }
 
 // A file over the size limit is kept aside whole, and what fits within the limit is
-// still read from it, in file order.
-TEST(Settings, AnOversizedFileIsKeptAsideAndItsFirstEntriesRead) {
+// still read from it.
+TEST(Settings, AnOversizedFileIsKeptAsideAndWhatFitsIsRead) {
   TempFolder folder;
   const auto file = folder / "settings.json";
-  const std::string padding(1024 * 1024, 'p');
-  std::string text = "{\"gameData\": {\"type\": \"string\", \"value\": \"{\\\"level\\\":4}\"}";
-  for (int i = 0; i < 17; ++i) {
-    text += ",\n\"pad" + std::to_string(10 + i) + "\": {\"type\": \"string\", \"value\": \"" + padding + "\"}";
-  }
-  text += "}\n";
-  ASSERT_GT(text.size(), Settings::kMaxFileBytes);
+  const std::string text =
+      "{\"gameData\": {\"type\": \"string\", \"value\": \"{\\\"level\\\":4}\"},\n"
+      "\"padding\": {\"type\": \"string\", \"value\": \"" + std::string(Settings::kMaxFileBytes, 'p') + "\"},\n"
+      "\"zz\": {\"type\": \"int\", \"value\": 9}}\n";
   std::ofstream(file, std::ios::binary) << text;
   Log log = QuietLog();
   Settings settings;
   settings.AttachFile(file, log);
 
   EXPECT_EQ(settings.GetString("gameData"), "{\"level\":4}");
-  EXPECT_TRUE(settings.HasKey("pad24"));
-  EXPECT_FALSE(settings.HasKey("pad25")) << "past the limit";
+  EXPECT_EQ(settings.GetInt("zz"), 9);
+  EXPECT_FALSE(settings.HasKey("padding")) << "past the limit";
   const auto names = folder.Names();
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(ReadWholeFile(folder / names[1]), text) << "the whole file kept byte for byte";
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("larger than 16777216 bytes"), std::string::npos) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("larger than 16777216 bytes; 1 entries past that"), std::string::npos)
+      << log.Lines()[0];
 
   Log later = QuietLog();
   Settings reloaded;
   reloaded.AttachFile(file, later);
-  EXPECT_EQ(reloaded.GetString("gameData"), "{\"level\":4}") << "written back at once, within the limit";
+  EXPECT_EQ(reloaded.GetString("gameData"), "{\"level\":4}") << "written back at once";
+  EXPECT_EQ(reloaded.GetInt("zz"), 9);
   EXPECT_TRUE(later.Lines().empty());
 }
 
