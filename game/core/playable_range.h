@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
-#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/base/log.h"
 #include "engine/storage/json_text.h"
@@ -29,8 +28,10 @@ Number HeldInRange(Number value, PlayableRange<Number> range, std::string_view w
   const Number held = value > range.highest ? range.highest : range.lowest;
   auto text = [](Number number) {
     std::string out;
-    if constexpr (std::floating_point<Number>) {
-      engine::AppendJsonDouble(out, static_cast<double>(number));
+    if constexpr (std::is_same_v<Number, float>) {
+      engine::AppendJsonFloat(out, number);
+    } else if constexpr (std::is_same_v<Number, double>) {
+      engine::AppendJsonDouble(out, number);
     } else {
       engine::AppendJsonInteger(out, number);
     }
