@@ -46,6 +46,7 @@ bench: deps
 	build/bench/bench/paint_bench
 	build/bench/bench/format_bench
 	build/bench/bench/remote_bench
+	build/bench/bench/start_up_bench
 
 # Fuzzes the settings reader and the save record reader for FUZZ_SECONDS seconds;
 # the corpus it grows stays in build/fuzz/corpus for the next run.
