@@ -128,10 +128,13 @@ void Settings::KeepUnreadableFileAside(const std::string& reason) {
 void Settings::KeepUnreadableEntriesAside(const std::vector<UnreadableSetting>& entries) {
   const std::filesystem::path aside = AsidePathFor(*file_);
   std::string error;
+  // A few by name; a line naming thousands would bury the rest of the log.
+  constexpr std::size_t kNamed = 5;
   std::string named;
-  for (const UnreadableSetting& entry : entries) {
-    named += (named.empty() ? "\"" : ", \"") + entry.key + "\" (" + entry.reason + ")";
+  for (std::size_t i = 0; i < entries.size() && i < kNamed; ++i) {
+    named += (i == 0 ? "\"" : ", \"") + entries[i].key + "\" (" + entries[i].reason + ")";
   }
+  if (entries.size() > kNamed) named += " and " + std::to_string(entries.size() - kNamed) + " more";
   if (!WriteFileAtomically(aside, UnreadableSettingsText(entries), &error)) {
     log_->Write("Settings file " + file_->string() + " has unreadable entries: " + named +
                 "; they could not be kept aside (" + error +
