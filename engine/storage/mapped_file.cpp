@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/storage/atomic_file.h"
+
 namespace engine {
 
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file, std::string& error) {
@@ -26,23 +28,29 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file, st
   if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
   if (!S_ISREG(info.st_mode)) return fail("it is not a regular file");
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size == 0) {  // mmap refuses an empty length
-    ::close(fd);
-    return MappedFile(nullptr, 0);
+  MappedFile opened;
+  void* data = size == 0 ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);  // a mapping stays valid without it
+  if (data != MAP_FAILED) {
+    opened.mapped_ = static_cast<const char*>(data);
+    opened.size_ = size;
+    return opened;
   }
-  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  if (data == MAP_FAILED) return fail(std::strerror(errno));
-  ::close(fd);  // the mapping stays valid without it
-  return MappedFile(static_cast<const char*>(data), size);
+  // Empty, or on a file system that can't map files: read instead.
+  std::optional<std::string> contents = ReadWholeFile(file, &error);
+  if (!contents) return std::nullopt;
+  opened.copy_ = std::move(*contents);
+  return opened;
 }
 
-MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_) {
-  other.data_ = nullptr;
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : mapped_(other.mapped_), size_(other.size_), copy_(std::move(other.copy_)) {
+  other.mapped_ = nullptr;
   other.size_ = 0;
 }
 
 MappedFile::~MappedFile() {
-  if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
+  if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), size_);
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// A regular file's bytes, mapped read-only rather than copied, so that a file of any
-// size can be looked through without holding it all in memory.
+// A regular file's bytes, mapped read-only rather than copied where the file system
+// allows it, so that a file of any size can be looked through without holding it all
+// in memory.
 class MappedFile {
  public:
   // nullopt with `error` set when the file is missing, can't be read or is not a
@@ -21,13 +22,14 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
   ~MappedFile();
 
-  std::string_view text() const { return {data_, size_}; }
+  std::string_view text() const { return mapped_ ? std::string_view(mapped_, size_) : copy_; }
 
  private:
-  MappedFile(const char* data, std::size_t size) : data_(data), size_(size) {}
+  MappedFile() = default;
 
-  const char* data_;
-  std::size_t size_;
+  const char* mapped_ = nullptr;
+  std::size_t size_ = 0;
+  std::string copy_;  // the bytes, where they could not be mapped
 };
 
 }  // namespace engine
