@@ -9,6 +9,7 @@ bool Input::PressPointer(Vector2 position, PointerId pointer) {
   holder_ = pointer;
   pointerPosition_ = position;
   pointerDown_ = true;
+  pointerEvents_.push_back({true, position});
   return true;
 }
 
@@ -24,6 +25,7 @@ bool Input::ReleasePointer(Vector2 position, PointerId pointer) {
   holder_.reset();
   pointerPosition_ = position;
   pointerUp_ = true;
+  pointerEvents_.push_back({false, position});
   return true;
 }
 
@@ -34,6 +36,7 @@ void Input::CancelPointer() {
 void Input::EndFrame() {
   pointerDown_ = false;
   pointerUp_ = false;
+  pointerEvents_.clear();
   keysDown_.clear();
   scrollDelta_ = {};
   std::erase_if(touches_, [](const Touch& t) {

@@ -25,6 +25,12 @@ struct Touch {
 using PointerId = std::int64_t;
 inline constexpr PointerId kMousePointer = -1;
 
+// A press or a release of the primary pointer, where it happened.
+struct PointerEvent {
+  bool pressed = false;  // false: a release
+  Vector2 position;
+};
+
 class Input {
  public:
   // Primary pointer: the left mouse button or the first touch. Screen pixels, origin
@@ -34,6 +40,9 @@ class Input {
   bool GetMouseButton(int button = 0) const { return button == 0 && (holder_ || pointerDown_); }
   bool GetMouseButtonUp(int button = 0) const { return button == 0 && pointerUp_; }
   Vector2 mousePosition() const { return pointerPosition_; }
+  // This frame's presses and releases of the primary pointer in the order they came: one
+  // finger's release and another's press in the same frame are two gestures, not a tap.
+  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   bool GetKeyDown(std::string_view key) const { return keysDown_.contains(std::string(key)); }
@@ -64,6 +73,7 @@ class Input {
   bool pointerUp_ = false;
   std::optional<PointerId> holder_;  // the pointer that holds the primary pointer
   Vector2 pointerPosition_;
+  std::vector<PointerEvent> pointerEvents_;
   std::vector<Touch> touches_;
   std::unordered_set<std::string> keysDown_;
   Vector2 scrollDelta_;

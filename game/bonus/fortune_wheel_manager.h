@@ -20,7 +20,6 @@
 class FortuneWheelManager : public Subject {
  public:
   static constexpr float kSpinSeconds = 4;
-  static constexpr float kFreeSpinCooldown = 300;
   // Five full turns less 20 degrees on top of the sector's angle.
   static constexpr float kSpinTurnDegrees = 1800 - 20;
 
@@ -57,4 +56,5 @@ class FortuneWheelManager : public Subject {
   static void SetButtonOn(engine::GameObject* buttonObject, bool on);
 
   bool waitingForVideo_ = false;
+  bool paidSpin_ = false;  // the running spin was paid for with a video
 };

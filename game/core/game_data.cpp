@@ -72,9 +72,10 @@ bool GameData::HoldInPlayableRange(int topMonsterLevel, engine::Log& log) {
     }
   }
   // The countdown runs below 0 by the last frame's step before it is seen as done.
-  hold(timeToMiniGame, -kLongest, kMiniGameCountdown, "timeToMiniGame");
+  hold(timeToMiniGame, -kLongest, GameValues::kMiniGameCountdown, "timeToMiniGame");
   hold(mergeTimer, 0.0f, kLongest, "mergeTimer");
   hold(speedTimer, 0.0f, kLongest, "speedTimer");
+  // Counted down by the time since the save, then held to its cooldown, on waking.
   hold(freespinTimer, 0.0f, kLongest, "freespinTimer");
   return moved;
 }

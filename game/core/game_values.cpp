@@ -118,8 +118,11 @@ void GameValues::Awake() {
   const GameData& saved = *gameData;
   static_cast<SavedValues&>(*this) = saved;
   playTime = ReadStoredFloat(world(), kPlayTimeKey, {0, std::numeric_limits<float>::max()});
-  // May go negative; the first frame tick clamps it.
-  freespinTimer = saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin));
+  // The record's timers are held to their full length on reading; a lastLogin in the
+  // future could still lengthen the free spin's. It may go negative; the first frame
+  // tick clamps it.
+  freespinTimer = std::min(saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin)),
+                           kFreeSpinCooldown);
 }
 
 void GameValues::Start() {

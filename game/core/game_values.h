@@ -71,6 +71,9 @@ class GameValues : public Subject, public SavedValues {
   // Returns whether it asked.
   bool RequestPacedInterstitial();
   static constexpr float kMinSecondsBetweenInterstitials = 30;
+  // Full lengths of the two cooldowns a save carries; a restored one is never longer.
+  static constexpr float kFreeSpinCooldown = 300;
+  static constexpr float kMiniGameCountdown = 600;
 
   // Stored setting: total seconds played.
   static constexpr const char* kPlayTimeKey = "PlayTime";

@@ -9,8 +9,6 @@ struct SavedValues {
   // The top levels of the spawn-speed and income upgrades.
   static constexpr int kTopSpeedLevel = 40;
   static constexpr int kTopIncomeLevel = 40;
-  // The mini-game countdown of a new game, in seconds.
-  static constexpr float kMiniGameCountdown = 600;
 
   int speedLevel = 0;
   int monsterLevel = 0;

@@ -95,10 +95,20 @@ TEST_F(BattleScene, AWonFightSlowsTheClockAndRestoresTheView) {
   EXPECT_EQ(Gauge().fillAmount(), 0);
 }
 
-TEST(HitPointText, NeverBelowZeroAndWholePoints) {
+TEST(HitPointText, NeverBelowZeroAndWrittenAsAmounts) {
   EXPECT_EQ(HitPointText(-3, 180), "0/180");
   EXPECT_EQ(HitPointText(12.7f, 180), "12/180");
-  EXPECT_EQ(HitPointText(2500000, 9999999), "2500000/9999999");
+  EXPECT_EQ(HitPointText(2500000, 9999999), "2.5M/10.0M");
+  EXPECT_EQ(HitPointText(146819344, 146819344), "146.8M/146.8M");
+}
+
+TEST_F(BattleScene, TheHitPointsOfAHighRungReadAsAmounts) {
+  Ready(30, 30, 50);
+  ASSERT_TRUE(Click("BattleButton"));
+  EXPECT_EQ(field().maxEnemy, 10089349);
+  EXPECT_EQ(TextOf("EnemyBarsPoints").text, "10.1M/10.1M");
+  EXPECT_EQ(field().maxAlly, 33084094);
+  EXPECT_EQ(TextOf("AllyBarsPoints").text, "33.1M/33.1M");
 }
 
 }  // namespace
