@@ -80,19 +80,25 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   // Opaque colours cover what is below them either way; blending them only costs time.
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  auto fillRect = [&](const engine::Rect& part) {
+    const SDL_FRect r = ToSdl(part);
+    if (color.a == 255) {
+      SDL_RenderFillRectF(renderer_, &r);
+    } else {
+      blendedFill_.Fill(r, color);
+    }
+  };
   switch (image.fillMethod) {
     case engine::FillMethod::Horizontal: {
       engine::Rect part = rect;
       part.width *= fill;
-      const SDL_FRect r = ToSdl(part);
-      SDL_RenderFillRectF(renderer_, &r);
+      fillRect(part);
       break;
     }
     case engine::FillMethod::Vertical: {
       engine::Rect part = rect;
       part.height *= fill;
-      const SDL_FRect r = ToSdl(part);
-      SDL_RenderFillRectF(renderer_, &r);
+      fillRect(part);
       break;
     }
     case engine::FillMethod::Radial360: {

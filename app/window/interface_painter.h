@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "app/window/blended_fill.h"
+
 namespace engine {
 class Image;
 class RawImage;
@@ -20,8 +22,10 @@ class WorldPainter;
 
 class InterfacePainter {
  public:
-  InterfacePainter(SDL_Renderer* renderer, TextCache& texts, WorldPainter& models)
-      : renderer_(renderer), texts_(texts), models_(models) {}
+  // `target`: the surface a software renderer draws on, when there is one to write to
+  // directly (see BlendedFill); may be null.
+  InterfacePainter(SDL_Renderer* renderer, SDL_Surface* target, TextCache& texts, WorldPainter& models)
+      : renderer_(renderer), blendedFill_(renderer, target), texts_(texts), models_(models) {}
 
   void Paint(engine::World& world);
 
@@ -35,6 +39,7 @@ class InterfacePainter {
                      const SDL_Rect* clip);
 
   SDL_Renderer* renderer_;
+  BlendedFill blendedFill_;
   TextCache& texts_;
   WorldPainter& models_;
   float screenHeight_ = 0;
