@@ -57,11 +57,12 @@ void PaintSectorDisc(SDL_Renderer* renderer, const engine::SectorDisc& disc, con
     fan(middle - share / 2 + gap, middle + share / 2 - gap, radius * (1 - kRimShare),
         ToSdl(disc.sectors[static_cast<std::size_t>(i)]));
   }
-  // Opaque sectors drawn without blending: the software renderer blends each triangle
+  // An opaque disc is drawn without blending: the software renderer blends each triangle
   // through a scratch image of its own, and blending an opaque colour changes nothing.
+  // A translucent one keeps the blend mode it finds, as it always has.
   const bool opaque =
       std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
