@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace app {
 
@@ -88,7 +89,11 @@ void BlendedFill::Fill(const SDL_FRect& rect, SDL_Color color) {
     Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch + static_cast<std::ptrdiff_t>(area.x) * 4;
     std::size_t i = 0;
     for (; i + 16 <= rowBytes; i += 16) {
-      for (std::size_t j = 0; j < 16; ++j) row[i + j] = Blend(row[i + j], keepBy[j], addBy[j]);
+      // Through a local copy, which nothing else can alias, so the sixteen go as one.
+      std::array<Uint8, 16> chunk;
+      std::memcpy(chunk.data(), row + i, 16);
+      for (std::size_t j = 0; j < 16; ++j) chunk[j] = Blend(chunk[j], keepBy[j], addBy[j]);
+      std::memcpy(row + i, chunk.data(), 16);
     }
     for (; i < rowBytes; ++i) row[i] = Blend(row[i], keepBy[i % 16], addBy[i % 16]);
   }
