@@ -26,7 +26,10 @@ class FramePainter {
 
   void Paint(engine::World& world);
   // The renderer lost its textures' contents (a device reset): draw everything anew.
-  void ForgetCachedImages() { worldPainter_.ForgetCachedImages(); }
+  void ForgetCachedImages() {
+    worldPainter_.ForgetCachedImages();
+    interfacePainter_.ForgetCachedImages();
+  }
   bool hasFont() const { return texts_.hasFont(); }
 
  private:

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/window/sector_disc_painter.h"
 #include "app/window/text_cache.h"
 #include "app/window/world_painter.h"
 #include "engine/render/camera.h"
@@ -188,7 +187,7 @@ void InterfacePainter::Paint(engine::World& world) {
     } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
       PaintText(*text, rect, CanvasUnit(object));
     } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(graphic)) {
-      PaintSectorDisc(renderer_, *disc, ToSdl(rect));
+      discs_.Paint(*disc, ToSdl(rect));
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
       PaintRawImage(world, *raw, rect, clip ? &clipPixels : nullptr);
     }

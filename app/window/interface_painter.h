@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "app/window/blended_fill.h"
+#include "app/window/sector_disc_painter.h"
 
 namespace engine {
 class Image;
@@ -25,9 +26,11 @@ class InterfacePainter {
   // `target`: the surface a software renderer draws on, when there is one to write to
   // directly (see BlendedFill); may be null.
   InterfacePainter(SDL_Renderer* renderer, SDL_Surface* target, TextCache& texts, WorldPainter& models)
-      : renderer_(renderer), blendedFill_(renderer, target), texts_(texts), models_(models) {}
+      : renderer_(renderer), blendedFill_(renderer, target), discs_(renderer), texts_(texts), models_(models) {}
 
   void Paint(engine::World& world);
+  // The renderer lost its textures' contents (a device reset).
+  void ForgetCachedImages() { discs_.Forget(); }
 
  private:
   SDL_FRect ToSdl(const engine::Rect& rect) const;
@@ -40,6 +43,7 @@ class InterfacePainter {
 
   SDL_Renderer* renderer_;
   BlendedFill blendedFill_;
+  SectorDiscPainter discs_;
   TextCache& texts_;
   WorldPainter& models_;
   float screenHeight_ = 0;
