@@ -156,6 +156,19 @@ std::optional<GameData> SaveSystem::LoadGame(engine::World& world, int topMonste
   return record;
 }
 
+const GameData* SaveSystem::ReadGame(engine::World& world, std::optional<ParsedGame>& parsed) {
+  const engine::SettingValues& values = world.settings().values();
+  const auto stored = values.find(gameDataKey);
+  if (stored == values.end()) return nullptr;
+  const auto* text = std::get_if<std::string>(&stored->second);
+  if (text && parsed && parsed->text == *text) return &parsed->record;
+  parsed.reset();
+  std::optional<GameData> record = LoadGame(world);
+  if (!record) return nullptr;
+  parsed = ParsedGame{*text, std::move(*record)};
+  return &parsed->record;
+}
+
 void SaveSystem::DeleteGame(engine::World& world) {
   engine::Settings& settings = world.settings();
   if (!settings.HasKey(gameDataKey)) return;

@@ -45,6 +45,16 @@ class SaveSystem {
   // Whether a record is stored at all (readable or not), without reading or logging.
   static bool HasGame(engine::World& world);
 
+  // A record parsed for a reader that asks every frame, with the text it came from.
+  struct ParsedGame {
+    std::string text;
+    GameData record;
+  };
+  // As LoadGame for such a reader: the stored record, parsed again only when the stored
+  // text is no longer the one `parsed` came from, so a frame costs a comparison. Null for
+  // a new game, without the log line; an unreadable record is set aside as LoadGame does.
+  static const GameData* ReadGame(engine::World& world, std::optional<ParsedGame>& parsed);
+
   // Removes a stored record, writes the settings to disk and logs "Game data deleted";
   // does nothing when there is none.
   static void DeleteGame(engine::World& world);

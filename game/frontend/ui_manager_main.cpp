@@ -43,9 +43,9 @@ void UiManagerMain::Update() {
 }
 
 void UiManagerMain::GetGameInfor() {
-  // Read every frame: a missing record is not worth a log line each time.
-  const auto saved = SaveSystem::HasGame(world()) ? SaveSystem::LoadGame(world()) : std::nullopt;
-  if (saved) {
+  // Read every frame (parsed only when a save changed it): what another scene stored
+  // shows at once.
+  if (const GameData* saved = SaveSystem::ReadGame(world(), parsedGame_)) {
     SetLabel(merg_level, "Level: " + std::to_string(saved->level));
     SetLabel(merg_monster, "Monster: " + std::to_string(saved->highestMonsterLevel));
     SetLabel(merg_battle, "Battle: " + std::to_string(saved->currentBattle));

@@ -296,6 +296,37 @@ TEST(SaveSystem, EachUnreadableRecordIsKeptUnderItsOwnKey) {
   EXPECT_EQ(kept, texts);
 }
 
+// The every-frame read: a new record stored under a kept parse is the one read, a
+// removed one reads as none without a log line, and a broken one is still set aside.
+TEST(SaveSystem, ReadGameFollowsEveryChangeOfTheStoredText) {
+  engine::World world;
+  world.log().SetEcho(false);
+  std::optional<SaveSystem::ParsedGame> parsed;
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), nullptr);
+  EXPECT_FALSE(Logged(world, "Game data not found"));
+
+  world.settings().SetString("gameData", CompleteRecordExcept("gold", "42.5"));
+  const GameData* first = SaveSystem::ReadGame(world, parsed);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->gold, 42.5);
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), first);
+
+  world.settings().SetString("gameData", CompleteRecordExcept("gold", "7"));
+  const GameData* second = SaveSystem::ReadGame(world, parsed);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->gold, 7);
+
+  world.settings().SetString("gameData", "broken");
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), nullptr);
+  EXPECT_EQ(KeptAsideKeys(world.settings()).size(), 1u);
+  EXPECT_FALSE(world.settings().HasKey("gameData"));
+
+  world.settings().SetString("gameData", CompleteRecordExcept("gold", "42.5"));
+  ASSERT_NE(SaveSystem::ReadGame(world, parsed), nullptr);
+  world.settings().DeleteKey("gameData");
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), nullptr);
+}
+
 TEST(SaveSystem, AFailedWriteIsLoggedNotCalledSavedAndTheOldFileStays) {
   TempFolder folder;
   const auto data = folder / "data";
