@@ -55,6 +55,9 @@ class DrawSurface {
   virtual void DrawBackground(PaintColor background, const std::vector<PaintVertex>& floor) = 0;
   // A triangle list.
   virtual void DrawTriangles(std::span<const PaintVertex> triangles) = 0;
+  // A triangle list that tends to come the same way frame after frame (a wheel at
+  // rest): a surface that draws triangles slowly may keep their picture and copy it.
+  virtual void DrawSteadyTriangles(std::span<const PaintVertex> triangles) { DrawTriangles(triangles); }
   virtual void FillRect(const PaintRect& rect, PaintColor color) = 0;
   // Later drawing shows only inside `clip`; nothing clips it when empty.
   virtual void SetClip(const std::optional<PixelRect>& clip) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -52,7 +53,7 @@ void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const
     fan(middle - share / 2 + gap, middle + share / 2 - gap, radius * (1 - kRimShare),
         ToPaintColor(disc.sectors[static_cast<std::size_t>(i)]));
   }
-  surface.DrawTriangles(vertices);
+  surface.DrawSteadyTriangles(vertices);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 // Draws a SectorDisc: its sectors as fans of triangles, turned by its object's rotation.
+// A disc at rest comes the same way frame after frame, so it goes to the surface as
+// steady triangles, which a surface may keep as a picture.
 
 #include "app/paint/draw_surface.h"
 

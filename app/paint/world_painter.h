@@ -71,6 +71,8 @@ class WorldPainter {
   void DrawFiguresAndLabels();
 
   DrawSurface& surface_;
+  std::vector<engine::Figure*> foundFigures_;
+  std::vector<engine::TextMesh*> foundTexts_;
   engine::CameraProjection view_;
   float left_ = 0, top_ = 0;
   float width_ = 1, height_ = 1;

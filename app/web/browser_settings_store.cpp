@@ -65,7 +65,7 @@ enum StorageState { kMissing = 0, kFound = 1, kFailed = 2 };
 
 }  // namespace
 
-engine::SettingsStore::ReadResult BrowserSettingsStore::Read(std::size_t maxBytes) {
+engine::SettingsStore::ReadResult BrowserSettingsStore::Read() {
   ReadResult result;
   int state = kMissing;
   const JsText text(StorageGet(key_.c_str(), &state));
@@ -74,12 +74,20 @@ engine::SettingsStore::ReadResult BrowserSettingsStore::Read(std::size_t maxByte
     result.error = "no record";
   } else if (state == kFailed) {
     result.error = text.get();
-  } else if (std::string value(text.get()); value.size() > maxBytes) {
-    result.error = "longer than " + std::to_string(maxBytes) + " bytes";
   } else {
-    result.text = std::move(value);
+    auto held = std::make_shared<const std::string>(text.get());
+    result.text = std::string_view(*held);
+    result.hold = std::move(held);
   }
   return result;
+}
+
+std::string BrowserSettingsStore::AsideName() const {
+  return engine::UnreadableAsideName(key_, [](const std::string& name) {
+    int taken = kMissing;
+    const JsText ignored(StorageGet(name.c_str(), &taken));
+    return taken != kMissing;
+  });
 }
 
 std::optional<std::string> BrowserSettingsStore::KeepAside(std::string* error) {
@@ -89,11 +97,7 @@ std::optional<std::string> BrowserSettingsStore::KeepAside(std::string* error) {
     if (error) *error = state == kFailed ? text.get() : "no record";
     return std::nullopt;
   }
-  const std::string aside = engine::UnreadableAsideName(key_, [](const std::string& name) {
-    int taken = kMissing;
-    const JsText ignored(StorageGet(name.c_str(), &taken));
-    return taken != kMissing;
-  });
+  const std::string aside = AsideName();
   // The copy first: if it does not fit, the record stays where it was.
   const std::string value(text.get());
   if (const JsText failed(StorageSet(aside.c_str(), value.data(), static_cast<int>(value.size()))); failed) {
@@ -101,6 +105,16 @@ std::optional<std::string> BrowserSettingsStore::KeepAside(std::string* error) {
     return std::nullopt;
   }
   StorageRemove(key_.c_str());
+  return aside;
+}
+
+std::optional<std::string> BrowserSettingsStore::WriteAside(std::string_view text, std::string* error) {
+  std::string aside = AsideName();
+  const std::string value(text);
+  if (const JsText failed(StorageSet(aside.c_str(), value.data(), static_cast<int>(value.size()))); failed) {
+    if (error) *error = failed.get();
+    return std::nullopt;
+  }
   return aside;
 }
 

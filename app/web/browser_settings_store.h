@@ -2,7 +2,8 @@
 // The stored settings in the browser's local storage, as one record under one key.
 // Setting a key replaces its value in one step, so a save lands whole or not at all,
 // even when the tab is killed mid-save; an unreadable record is copied to
-// <key>.unreadable-<local time> before the key is given up.
+// <key>.unreadable-<local time> before the key is given up, and unreadable entries
+// taken out of it are written under such a key.
 
 #include <string>
 
@@ -17,11 +18,14 @@ class BrowserSettingsStore : public engine::SettingsStore {
   std::string Describe() const override { return "Settings record " + key_ + " in the browser's storage"; }
   // A record is written in one step: nothing is ever left over.
   void RemoveLeftovers(engine::Log&) override {}
-  ReadResult Read(std::size_t maxBytes) override;
+  ReadResult Read() override;
   std::optional<std::string> KeepAside(std::string* error) override;
+  std::optional<std::string> WriteAside(std::string_view text, std::string* error) override;
   bool Write(std::string_view text, std::string* error) override;
 
  private:
+  std::string AsideName() const;
+
   std::string key_;
 };
 

@@ -16,9 +16,12 @@ namespace app {
 
 class FramePainter {
  public:
-  // `pixelFormat`: the format of the renderer's output (a window's or a surface's).
+  // `pixelFormat`: the format of the renderer's output (a window's).
   FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile)
-      : surface_(renderer, pixelFormat, fontFile), painter_(surface_) {}
+      : surface_(renderer, pixelFormat, nullptr, fontFile), painter_(surface_) {}
+  // A software renderer drawing on `target`, which some fills write to directly.
+  FramePainter(SDL_Renderer* renderer, SDL_Surface* target, const std::filesystem::path& fontFile)
+      : surface_(renderer, target->format->format, target, fontFile), painter_(surface_) {}
 
   void Paint(engine::World& world) { painter_.Paint(world); }
   // The renderer lost its textures' contents (a device reset): draw everything anew.

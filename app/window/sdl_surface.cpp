@@ -2,8 +2,14 @@
 
 namespace app {
 
-SdlSurface::SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile)
-    : renderer_(renderer), texts_(renderer, fontFile), floorCache_(renderer, pixelFormat), batch_(renderer) {}
+SdlSurface::SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* target,
+                       const std::filesystem::path& fontFile)
+    : renderer_(renderer),
+      texts_(renderer, fontFile),
+      floorCache_(renderer, pixelFormat),
+      batch_(renderer),
+      blendedFill_(renderer, target),
+      kept_(renderer) {}
 
 void SdlSurface::DrawBackground(PaintColor background, const std::vector<PaintVertex>& floor) {
   batch_.Flush();
@@ -12,13 +18,22 @@ void SdlSurface::DrawBackground(PaintColor background, const std::vector<PaintVe
 
 void SdlSurface::DrawTriangles(std::span<const PaintVertex> triangles) { batch_.Add(triangles); }
 
+void SdlSurface::DrawSteadyTriangles(std::span<const PaintVertex> triangles) {
+  batch_.Flush();
+  kept_.Draw(triangles);
+}
+
 void SdlSurface::FillRect(const PaintRect& rect, PaintColor color) {
   batch_.Flush();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   // Opaque colours cover what is below them either way; blending them only costs time.
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-  SDL_RenderFillRectF(renderer_, &r);
+  if (color.a == 255) {
+    SDL_RenderFillRectF(renderer_, &r);
+  } else {
+    blendedFill_.Fill(r, {color.r, color.g, color.b, color.a});
+  }
 }
 
 void SdlSurface::SetClip(const std::optional<PixelRect>& clip) {

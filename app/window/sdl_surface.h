@@ -1,7 +1,9 @@
 #pragma once
 // The painters' surface on an SDL renderer: triangles through SDL's geometry calls in
 // as few batches as the drawing order allows, texts through SDL_ttf, and the
-// background with the floor through a cached image where that pays (see FloorCache).
+// background with the floor through a cached image where that pays (see FloorCache),
+// blended rectangles straight into a software renderer's target (see BlendedFill) and
+// steady triangles through kept pictures (see KeptTriangles).
 
 #include <SDL.h>
 
@@ -12,19 +14,23 @@
 #include <vector>
 
 #include "app/paint/draw_surface.h"
+#include "app/window/blended_fill.h"
 #include "app/window/floor_cache.h"
 #include "app/window/geometry_batch.h"
+#include "app/window/kept_triangles.h"
 #include "app/window/text_cache.h"
 
 namespace app {
 
 class SdlSurface : public DrawSurface {
  public:
-  // `pixelFormat`: the format of the renderer's output.
-  SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile);
+  // `pixelFormat`: the format of the renderer's output; `target`: the surface a
+  // software renderer draws on, when there is one to write to directly (may be null).
+  SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* target, const std::filesystem::path& fontFile);
 
   void DrawBackground(PaintColor background, const std::vector<PaintVertex>& floor) override;
   void DrawTriangles(std::span<const PaintVertex> triangles) override;
+  void DrawSteadyTriangles(std::span<const PaintVertex> triangles) override;
   void FillRect(const PaintRect& rect, PaintColor color) override;
   void SetClip(const std::optional<PixelRect>& clip) override;
   PaintPoint MeasureText(const std::string& text, float pixelHeight) override;
@@ -34,13 +40,18 @@ class SdlSurface : public DrawSurface {
   void EndFrame() override;
 
   // The renderer lost its textures' contents (a device reset).
-  void ForgetCachedImages() { floorCache_.Forget(); }
+  void ForgetCachedImages() {
+    floorCache_.Forget();
+    kept_.Forget();
+  }
 
  private:
   SDL_Renderer* renderer_;
   TextCache texts_;
   FloorCache floorCache_;
   GeometryBatch batch_;
+  BlendedFill blendedFill_;
+  KeptTriangles kept_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/aside_name.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/mapped_file.h"
 
 namespace engine {
 
@@ -15,27 +16,41 @@ void FileSettingsStore::RemoveLeftovers(Log& log) {
   }
 }
 
-SettingsStore::ReadResult FileSettingsStore::Read(std::size_t maxBytes) {
+SettingsStore::ReadResult FileSettingsStore::Read() {
   ReadResult result;
-  result.text = ReadWholeFile(file_, &result.error, maxBytes);
-  if (!result.text) {
+  std::optional<MappedFile> mapped = MappedFile::Open(file_, result.error);
+  if (!mapped) {
     std::error_code ignored;
     result.missing = std::filesystem::symlink_status(file_, ignored).type() == std::filesystem::file_type::not_found;
+    return result;
   }
+  auto held = std::make_shared<MappedFile>(std::move(*mapped));
+  result.text = held->text();
+  result.hold = std::move(held);
   return result;
 }
 
-std::optional<std::string> FileSettingsStore::KeepAside(std::string* error) {
-  const std::string aside = UnreadableAsideName(file_.string(), [](const std::string& name) {
+std::string FileSettingsStore::AsideName() const {
+  return UnreadableAsideName(file_.string(), [](const std::string& name) {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::symlink_status(name, ignored));
   });
+}
+
+std::optional<std::string> FileSettingsStore::KeepAside(std::string* error) {
+  const std::string aside = AsideName();
   std::error_code code;
   std::filesystem::rename(file_, aside, code);
   if (code) {
     if (error) *error = code.message();
     return std::nullopt;
   }
+  return aside;
+}
+
+std::optional<std::string> FileSettingsStore::WriteAside(std::string_view text, std::string* error) {
+  std::string aside = AsideName();
+  if (!WriteFileAtomically(aside, text, error)) return std::nullopt;
   return aside;
 }
 

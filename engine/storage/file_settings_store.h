@@ -1,6 +1,7 @@
 #pragma once
-// The settings' text in one file, replaced atomically (temp file, sync, rename); an
-// unreadable file is renamed to <file>.unreadable-<local time> beside it.
+// The settings' text in one file, mapped to be read and replaced atomically (temp
+// file, sync, rename); an unreadable file is renamed to <file>.unreadable-<local time>
+// beside it.
 
 #include <filesystem>
 
@@ -14,11 +15,14 @@ class FileSettingsStore : public SettingsStore {
 
   std::string Describe() const override { return "Settings file " + file_.string(); }
   void RemoveLeftovers(Log& log) override;
-  ReadResult Read(std::size_t maxBytes) override;
+  ReadResult Read() override;
   std::optional<std::string> KeepAside(std::string* error) override;
+  std::optional<std::string> WriteAside(std::string_view text, std::string* error) override;
   bool Write(std::string_view text, std::string* error) override;
 
  private:
+  std::string AsideName() const;
+
   std::filesystem::path file_;
 };
 

@@ -62,31 +62,72 @@ void Settings::AttachStore(std::unique_ptr<SettingsStore> store, Log& log) {
   onDisk_.reset();
   saveBlocked_.reset();
   store_->RemoveLeftovers(log);
-  SettingsStore::ReadResult read = store_->Read(kMaxFileBytes);
+  const SettingsStore::ReadResult read = store_->Read();
   if (!read.text) {
     if (!read.missing) KeepUnreadableRecordAside(read.error);
     return;
   }
-  std::string error;
-  if (std::optional<SettingValues> values = DecodeSettings(*read.text, error)) {
-    values_ = std::move(*values);
-    onDisk_ = std::move(*read.text);
+  const std::string_view text = *read.text;
+  if (text.size() > kMaxFileBytes) {
+    // Still looked through, so that the progress inside is not lost with the rest; only
+    // what fits within the limit is kept, so the next save is readable again.
+    ReadableSettings readable = DecodeReadableSettings(text, kMaxFileBytes);
+    values_ = std::move(readable.values);
+    std::string reason = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    if (readable.leftOut > 0) reason += "; " + std::to_string(readable.leftOut) + " entries past that left in it";
+    KeepUnreadableRecordAside(reason);
+    return;
+  }
+  ReadableSettings readable = DecodeReadableSettings(text);
+  values_ = std::move(readable.values);
+  if (!readable.broken.empty()) {
+    KeepUnreadableRecordAside(readable.broken);
+  } else if (!readable.unreadable.empty()) {
+    onDisk_ = std::string(text);
+    KeepUnreadableEntriesAside(readable.unreadable);
   } else {
-    KeepUnreadableRecordAside(error);
+    onDisk_ = std::string(text);
   }
 }
 
 void Settings::KeepUnreadableRecordAside(const std::string& reason) {
   std::string error;
   const std::optional<std::string> aside = store_->KeepAside(&error);
+  const std::string kept = values_.empty()
+                               ? std::string("started with default settings")
+                               : "kept the " + std::to_string(values_.size()) +
+                                     " setting(s) that could be read from it";
   if (!aside) {
     log_->Write(store_->Describe() + " is unreadable (" + reason + ") and could not be moved aside (" + error +
-                "); using defaults and leaving it untouched, settings won't be saved");
+                "); " + kept + ", leaving it untouched; settings won't be saved");
     saveBlocked_ = "the unreadable record in its place is kept";
     return;
   }
-  log_->Write(store_->Describe() + " was unreadable (" + reason + "); kept it as " + *aside +
-              " and started with default settings");
+  log_->Write(store_->Describe() + " was unreadable (" + reason + "); kept it as " + *aside + " and " + kept);
+  // At once, so that what was read is stored again even if the game never saves.
+  if (!values_.empty()) Save();
+}
+
+void Settings::KeepUnreadableEntriesAside(const std::vector<UnreadableSetting>& entries) {
+  // A few by name; a line naming thousands would bury the rest of the log.
+  constexpr std::size_t kNamed = 5;
+  std::string named;
+  for (std::size_t i = 0; i < entries.size() && i < kNamed; ++i) {
+    named += (i == 0 ? "\"" : ", \"") + entries[i].key + "\" (" + entries[i].reason + ")";
+  }
+  if (entries.size() > kNamed) named += " and " + std::to_string(entries.size() - kNamed) + " more";
+  std::string error;
+  const std::optional<std::string> aside = store_->WriteAside(UnreadableSettingsText(entries), &error);
+  if (!aside) {
+    log_->Write(store_->Describe() + " has unreadable entries: " + named + "; they could not be kept aside (" +
+                error + "), so it is left untouched; settings won't be saved");
+    saveBlocked_ = "the unreadable entries in it are kept";
+    return;
+  }
+  log_->Write(store_->Describe() + " had unreadable entries: " + named + "; kept them as " + *aside +
+              " and read the other " + std::to_string(values_.size()) + " setting(s)");
+  // At once, so that the entries are not set aside again at the next start.
+  Save();
 }
 
 bool Settings::HasUnsavedChanges() const {

@@ -4,7 +4,7 @@
 // store keeps the same promise: a write lands whole or not at all, and a record that
 // cannot be read is kept aside under another name, never overwritten.
 
-#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +16,12 @@ class Log;
 class SettingsStore {
  public:
   struct ReadResult {
-    std::optional<std::string> text;  // nothing when missing or unreadable
-    bool missing = false;             // there is no record at all (a first run)
-    std::string error;                // why it could not be read
+    // The whole record, however large; its bytes live as long as `hold` (a copy, a
+    // mapping of the file). Nothing when missing or unreadable.
+    std::optional<std::string_view> text;
+    std::shared_ptr<const void> hold;
+    bool missing = false;  // there is no record at all (a first run)
+    std::string error;     // why it could not be read
   };
 
   virtual ~SettingsStore() = default;
@@ -27,11 +30,13 @@ class SettingsStore {
   virtual std::string Describe() const = 0;
   // Clears away what an interrupted write left, telling `log`.
   virtual void RemoveLeftovers(Log& log) = 0;
-  // Records longer than `maxBytes` are unreadable.
-  virtual ReadResult Read(std::size_t maxBytes) = 0;
+  virtual ReadResult Read() = 0;
   // Moves the record under a new name and returns that name; nothing (and `error`)
   // when it could not be moved, and then it is where it was.
   virtual std::optional<std::string> KeepAside(std::string* error) = 0;
+  // Writes `text` (entries taken out of the record) whole under a new name beside the
+  // record and returns that name; nothing (and `error`) when it could not be written.
+  virtual std::optional<std::string> WriteAside(std::string_view text, std::string* error) = 0;
   // Replaces the record whole; on failure `error` says why and the record is unchanged.
   virtual bool Write(std::string_view text, std::string* error) = 0;
 };

@@ -1,0 +1,104 @@
+#include "app/window/kept_triangles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace app {
+
+void KeptTriangles::Draw(std::span<const PaintVertex> triangles) {
+  ++draws_;
+  if (triangles.empty()) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(triangles.size());
+  for (const PaintVertex& v : triangles) {
+    vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
+  }
+  // An opaque list is drawn without blending: the software renderer blends each triangle
+  // through a scratch image of its own, and blending an opaque colour changes nothing.
+  const bool opaque =
+      std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+  if (!opaque) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (const Kept* kept = KeptFor(vertices)) {
+    // Its covered pixels are opaque and the rest clear: blending the copy lays down
+    // exactly the pixels the triangles would.
+    SDL_RenderCopy(renderer_, kept->texture, nullptr, &kept->at);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+KeptTriangles::Kept* KeptTriangles::KeptFor(const std::vector<SDL_Vertex>& triangles) {
+  const std::size_t bytes = triangles.size() * sizeof(SDL_Vertex);
+  for (Kept& kept : kept_) {
+    if (kept.triangles.size() != triangles.size() || std::memcmp(kept.triangles.data(), triangles.data(), bytes) != 0) {
+      continue;
+    }
+    kept.lastUsed = draws_;
+    if (!kept.texture && !MakeTexture(kept)) return nullptr;
+    return &kept;
+  }
+  // A first sighting: remembered in place of the longest unused.
+  if (kept_.size() < kKept) kept_.emplace_back();
+  Kept& oldest = *std::min_element(kept_.begin(), kept_.end(),
+                                   [](const Kept& a, const Kept& b) { return a.lastUsed < b.lastUsed; });
+  if (oldest.texture) SDL_DestroyTexture(oldest.texture);
+  oldest = Kept{triangles, nullptr, {}, draws_};
+  return nullptr;
+}
+
+bool KeptTriangles::MakeTexture(Kept& kept) {
+  // Whole pixels around every corner, so the triangles are only moved by whole pixels
+  // and cover the same pixels as on the output.
+  float left = kept.triangles.front().position.x, right = left;
+  float top = kept.triangles.front().position.y, bottom = top;
+  for (const SDL_Vertex& v : kept.triangles) {
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  if (left < 0 || top < 0) return false;  // the output's edge cuts it: drawn as it is
+  kept.at = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+  kept.at.w = static_cast<int>(std::ceil(right)) - kept.at.x + 2;
+  kept.at.h = static_cast<int>(std::ceil(bottom)) - kept.at.y + 2;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kept.at.w, kept.at.h);
+  if (!texture) return false;
+  std::vector<SDL_Vertex> moved = kept.triangles;
+  for (SDL_Vertex& v : moved) {
+    v.position.x -= static_cast<float>(kept.at.x);
+    v.position.y -= static_cast<float>(kept.at.y);
+  }
+  SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  bool drawn = SDL_SetRenderTarget(renderer_, texture) == 0;
+  if (drawn) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    drawn = SDL_RenderClear(renderer_) == 0 &&
+            SDL_RenderGeometry(renderer_, nullptr, moved.data(), static_cast<int>(moved.size()), nullptr, 0) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+  }
+  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  if (!drawn || SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
+    SDL_DestroyTexture(texture);
+    return false;
+  }
+  kept.texture = texture;
+  return true;
+}
+
+void KeptTriangles::Forget() {
+  for (Kept& kept : kept_) {
+    if (kept.texture) SDL_DestroyTexture(kept.texture);
+  }
+  kept_.clear();
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// Steady triangles on an SDL renderer. The software renderer fills each triangle pixel
+// by pixel over its bounding box, most of a popup's frame for the wheel; an opaque list
+// that comes the same way two frames running is kept in a texture and copied from then
+// on, until it changes.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "app/paint/draw_surface.h"
+
+namespace app {
+
+class KeptTriangles {
+ public:
+  explicit KeptTriangles(SDL_Renderer* renderer) : renderer_(renderer) {}
+  KeptTriangles(const KeptTriangles&) = delete;
+  KeptTriangles& operator=(const KeptTriangles&) = delete;
+  ~KeptTriangles() { Forget(); }
+
+  void Draw(std::span<const PaintVertex> triangles);
+  // The renderer lost its textures' contents (a device reset).
+  void Forget();
+
+ private:
+  struct Kept {
+    std::vector<SDL_Vertex> triangles;
+    SDL_Texture* texture = nullptr;  // made the second time the triangles come
+    SDL_Rect at{};                   // where the texture goes, in output pixels
+    std::uint64_t lastUsed = 0;
+  };
+  static constexpr std::size_t kKept = 8;
+
+  // The kept picture for these triangles, or null; a first sighting is remembered.
+  Kept* KeptFor(const std::vector<SDL_Vertex>& triangles);
+  bool MakeTexture(Kept& kept);
+
+  SDL_Renderer* renderer_;
+  std::vector<Kept> kept_;
+  std::uint64_t draws_ = 0;
+};
+
+}  // namespace app
