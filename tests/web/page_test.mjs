@@ -1,7 +1,7 @@
 // The page played in a real browser: headless Chromium opens the page that
 // murkle-services serves, and plays it with touch events as a phone would.
 //
-//   node page_test.mjs --case merge_and_reload|layout|configuration_host|pagehide_saves|unreadable_record|killed_tab
+//   node page_test.mjs --case merge_and_reload|layout|configuration_host|pagehide_saves|unreadable_record|unreadable_entries|killed_tab
 //        --services MURKLE_SERVICES --page PAGE_FOLDER --chromium CHROMIUM --out FOLDER
 
 import assert from 'node:assert/strict';
@@ -181,6 +181,27 @@ const cases = {
     assert.ok(consoleLines.some((l) => l.startsWith(`Settings record ${kSettingsKey} in the browser's storage was unreadable`)),
               `the log says so:\n${consoleLines.join('\n')}`);
     assert.deepEqual(await field(page), [0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0], 'the field of a new game');
+  },
+
+  // An entry the game cannot read is kept aside alone; the entries beside it are read
+  // and stay in the record.
+  async unreadable_entries({ browser, services }) {
+    const torn = '"musicVolume": {"type": "float", "value": "loud"}';
+    const { page, consoleLines } = await openPage(browser, `${services.url}/page.js`);
+    await page.evaluate((key, text) => localStorage.setItem(key, text), kSettingsKey,
+                        `{\n  ${torn},\n  "autosaveSeconds": {"type": "float", "value": 2}\n}\n`);
+    await page.goto(`${services.url}/index.html`);
+    await waitForPlayground(page);
+    const stored = await page.evaluate((key) => {
+      const names = Object.keys(localStorage).filter((name) => name.startsWith(key + '.unreadable-'));
+      return { aside: names.map((name) => localStorage.getItem(name)), record: localStorage.getItem(key) };
+    }, kSettingsKey);
+    assert.deepEqual(stored.aside, [`{\n  ${torn}\n}\n`], 'the unreadable entry alone is kept under another key');
+    assert.ok(!stored.record.includes('loud'), `the record no longer holds it:\n${stored.record}`);
+    assert.deepEqual(JSON.parse(stored.record).autosaveSeconds, { type: 'float', value: 2 },
+                     'the readable entry stays in the record');
+    assert.ok(consoleLines.some((l) => l.startsWith(`Settings record ${kSettingsKey} in the browser's storage had unreadable entries: "musicVolume"`)),
+              `the log names the entry:\n${consoleLines.join('\n')}`);
   },
 
   // A tab killed without a pause keeps what the last autosave stored.
