@@ -23,7 +23,7 @@
 #include "game/frontend/settings_controls.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/new_monster_reveal.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 #include "game/ui/spin.h"
 #include "game/ui/x_button.h"
 

@@ -3,7 +3,7 @@
 // battle's objects find one another. The scene builder, the components, the driver and
 // the test fixtures all spell them from here.
 
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace battle_names {
 

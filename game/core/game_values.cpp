@@ -16,7 +16,7 @@
 #include "game/core/login_time.h"
 #include "game/core/number_format.h"
 #include "game/core/save_system.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace {
 

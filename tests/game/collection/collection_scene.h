@@ -35,7 +35,7 @@
 #include "game/core/game_values.h"
 #include "game/core/playground_fixture.h"
 #include "game/playground/monster_collections.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace collection_test {
 
