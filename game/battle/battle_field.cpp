@@ -9,7 +9,7 @@
 #include "game/battle/battle_names.h"
 #include "game/battle/enemy_ladder.h"
 #include "game/battle/fighter_movement.h"
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"
 

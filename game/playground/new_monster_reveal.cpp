@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
 #include "game/ads/zq_global_ref.h"
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 #include "game/core/game_values.h"
 #include "game/core/save_system.h"
 #include "game/playground/monster_collections.h"
