@@ -3,7 +3,7 @@
 #include <string>
 
 #include "field_scene.h"
-#include "../core/recording_rewarded_videos.h"
+#include "tests/game/core/recording_rewarded_videos.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
