@@ -31,7 +31,7 @@
 #include "game/battle/win_screen.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 #include "game/ui/self_destroy.h"
 
 namespace content {

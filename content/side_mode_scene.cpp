@@ -18,8 +18,8 @@
 #include "game/sidemodes/side_mode_game.h"
 #include "game/sidemodes/side_mode_session.h"
 #include "game/sidemodes/side_mode_sound.h"
-#include "game/ui/buttun_scaler.h"
-#include "game/ui/disable_auudio_on_pause.h"
+#include "game/ui/button_scaler.h"
+#include "game/ui/disable_audio_on_pause.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "game/progression/speed_up.h"
 #include "game/progression/upgrade_button.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 #include "game/ui/self_destroy.h"
 
 namespace content {

@@ -8,7 +8,7 @@
 #include "game/bonus/countdown_text.h"
 #include "game/core/game_values.h"
 #include "game/frontend/loading_screen.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 
 void MiniGameButton::Update() {
   const GameValues* values = GameValues::values.get();
