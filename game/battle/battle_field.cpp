@@ -291,6 +291,7 @@ void BattleField::SpawnHit(const engine::ObjectTemplate& effect, engine::GameObj
 }
 
 void BattleField::AllyKick() {
+  // An integer quarter on purpose: a kick drops the remainder of the attack.
   enemyHp -= static_cast<float>(ally.atk / 4);
   PlayFightSound(da);
   SpawnHit(AllyHitEffect(), EnemyModel(), AllyModel(), 0.7f, 0.25f, false);
