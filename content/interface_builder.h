@@ -5,14 +5,8 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/fwd.h"
 #include "engine/ui/text.h"
-
-namespace engine {
-class GameObject;
-class Image;
-class RectTransform;
-class World;
-}  // namespace engine
 
 namespace content {
 

@@ -3,13 +3,10 @@
 // sound toggles), the home button, the new-monster reveal, the first-merge guide, the
 // music with its sound manager, and the loading screen the mini-game button uses.
 
+#include "engine/fwd.h"
+
 class GameValues;
 class MonsterSpawner;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace content {
 

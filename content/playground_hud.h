@@ -3,13 +3,11 @@
 // and experience bar with the level-up popup, the boost badges and bubbles, the spawn
 // bar with the free speed button, the upgrade buttons and the reward display.
 
+#include "engine/fwd.h"
+
 class AutoMerge;
 class GameValues;
 class MonsterSpawner;
-
-namespace engine {
-class World;
-}
 
 namespace content {
 

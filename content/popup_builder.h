@@ -8,13 +8,7 @@
 
 #include "content/interface_builder.h"
 #include "engine/base/color.h"
-
-namespace engine {
-class AudioSource;
-class Button;
-class GameObject;
-class World;
-}  // namespace engine
+#include "engine/fwd.h"
 
 namespace content {
 

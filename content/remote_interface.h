@@ -2,9 +2,7 @@
 // The remote services' screen parts: the developer log panel with its open/close
 // button (kept across scenes), and the connectivity gate with its offline panel.
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

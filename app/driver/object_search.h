@@ -6,10 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "engine/fwd.h"
 
 namespace app {
 

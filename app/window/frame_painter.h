@@ -10,10 +10,7 @@
 #include "app/window/interface_painter.h"
 #include "app/window/text_cache.h"
 #include "app/window/world_painter.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -5,13 +5,7 @@
 
 #include <SDL.h>
 
-namespace engine {
-class Image;
-class RawImage;
-class Text;
-class World;
-struct Rect;
-}  // namespace engine
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -12,13 +12,10 @@
 
 #include "app/window/floor_cache.h"
 #include "app/window/geometry_batch.h"
+#include "engine/fwd.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/render/text_mesh.h"
-
-namespace engine {
-class World;
-}
 
 namespace app {
 
