@@ -232,7 +232,7 @@ Screens AddResultScreens(engine::World& world, engine::GameObject& screen, Battl
   auto& win = winHolder.AddComponent<WinScreen>();
   win.battlefield = &field;
   win.newReward = &battleReward;
-  engine::GameObject& winPanel = AddDimmedPanel(world, winHolder, "WinPanel", "You win!");
+  engine::GameObject& winPanel = AddDimmedPanel(world, winHolder, battle_names::kWinPanel, "You win!");
   win.coinText = &AddText(world, winPanel, "WinPrize", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0", 110, kGoldText);
   AddButton(world, winPanel, "WinX3Button", {{0.5f, 0.5f}, {0, -50}, {760, 190}}, "\u25b6 Video: prize x3", kVideo,
             [&win] { win.GetX3Coin(); });
@@ -256,7 +256,7 @@ Screens AddResultScreens(engine::World& world, engine::GameObject& screen, Battl
   auto& lose = loseHolder.AddComponent<LoseScreen>();
   lose.battlefield = &field;
   lose.cancelButton = &cancel;
-  engine::GameObject& losePanel = AddDimmedPanel(world, loseHolder, "LosePanel", "You lose");
+  engine::GameObject& losePanel = AddDimmedPanel(world, loseHolder, battle_names::kLosePanel, "You lose");
   AddText(world, losePanel, "LoseHint", {{0.5f, 0.5f}, {0, 180}, {860, 120}}, "Merge stronger monsters and come back!",
           44, kWhite);
   // The x3 button leaves and opens the consolation offer.
@@ -318,7 +318,7 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
 
   auto& field = fieldObject.AddComponent<BattleField>();
   // The tap button; child 0 is the "get ready" hint of the countdown.
-  engine::Button& tap = AddButton(world, screen, "TapTap", {{0.5f, 0}, {0, 330}, {380, 300}}, "", kTap,
+  engine::Button& tap = AddButton(world, screen, battle_names::kTapButton, {{0.5f, 0}, {0, 330}, {380, 300}}, "", kTap,
                                   [&field] { field.TapTap(); });
   tap.gameObject().GetChild(0)->SetName("TapHint");
   tap.gameObject().GetChild(0)->GetComponent<engine::Text>()->text = "Get ready...";
@@ -331,7 +331,7 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   engine::Text& countdown = AddText(world, screen, "Countdown", {{0.5f, 0.5f}, {0, 120}, {600, 240}}, "", 160, kWhite);
 
   // The attack button, its caption child 0.
-  engine::Button& attackPress = AddButton(world, screen, "AttackButton", {{0.5f, 0}, {0, 360}, {600, 190}},
+  engine::Button& attackPress = AddButton(world, screen, battle_names::kAttackButton, {{0.5f, 0}, {0, 360}, {600, 190}},
                                           "Attack!", kAttack, nullptr, 80);
   engine::GameObject& attackObject = attackPress.gameObject();
   attackObject.SetTag(names::kAttackButtonTag);
@@ -400,7 +400,7 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
 
   // The playground's battle button, above the upgrade buttons; its face is child 0.
   engine::GameObject& hud = *values.playgroundUI;
-  engine::Image& buttonImage = AddImage(world, hud, "BattleButton", {{0.5f, 0}, {0, kBattleButtonY}, {440, 130}}, kTransparent);
+  engine::Image& buttonImage = AddImage(world, hud, battle_names::kBattleButton, {{0.5f, 0}, {0, kBattleButtonY}, {440, 130}}, kTransparent);
   engine::GameObject& buttonObject = buttonImage.gameObject();
   engine::Image& face = AddImage(world, buttonObject, "BattleButtonFace", {{0.5f, 0.5f}, {0, 0}, {440, 130}},
                                  kBattleButton);

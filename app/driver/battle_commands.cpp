@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/interface_events.h"
 #include "game/battle/battle_field.h"
+#include "game/battle/battle_names.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"
 
@@ -53,8 +54,8 @@ Json BattleJson(engine::World& world) {
           {"outcome", OutcomeName(field.outcome())},
           {"winStreak", field.winStreak},
           {"adsPressed", field.adsPressed},
-          {"winPanel", Shown(world, "WinPanel")},
-          {"losePanel", Shown(world, "LosePanel")},
+          {"winPanel", Shown(world, battle_names::kWinPanel)},
+          {"losePanel", Shown(world, battle_names::kLosePanel)},
           {"newReward", values.newReward},
           {"timeScale", world.clock().timeScale()},
           {"fieldOfView", field.battleCam ? field.battleCam->fieldOfView : 0.0f}};
@@ -100,18 +101,18 @@ void RegisterBattleCommands(Driver& driver) {
       driver.StepFrames(1);
     } else if (verb == "open") {
       ExpectArgumentCount(rest, 0);
-      ClickOrFail(driver, "BattleButton");
+      ClickOrFail(driver, battle_names::kBattleButton);
     } else if (verb == "attack") {
       ExpectArgumentCount(rest, 0);
-      ClickOrFail(driver, "AttackButton");
+      ClickOrFail(driver, battle_names::kAttackButton);
     } else if (verb == "tap") {
       const int count = rest.empty() ? 1 : IntArgument(rest, 0, "count");
-      for (int i = 0; i < count; ++i) ClickOrFail(driver, "TapTap");
+      for (int i = 0; i < count; ++i) ClickOrFail(driver, battle_names::kTapButton);
     } else if (verb == "run") {
       const float limit = rest.empty() ? kDefaultRunLimit : FloatArgument(rest, 0, "seconds");
       RequireField();
       const double until = world.clock().unscaledTime() + limit;
-      while (!Shown(world, "WinPanel") && !Shown(world, "LosePanel") && world.clock().unscaledTime() < until) {
+      while (!Shown(world, battle_names::kWinPanel) && !Shown(world, battle_names::kLosePanel) && world.clock().unscaledTime() < until) {
         driver.StepFrames(1);
       }
     } else {

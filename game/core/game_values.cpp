@@ -16,6 +16,7 @@
 #include "game/core/login_time.h"
 #include "game/core/number_format.h"
 #include "game/core/save_system.h"
+#include "game/core/volume_keys.h"
 #include "game/core/playground_names.h"
 
 namespace {
@@ -113,8 +114,8 @@ void GameValues::Start() {
   trashbin = world().Find(playground_names::kTrashbin);
 
   const engine::Settings& settings = world().settings();
-  soundOn = settings.GetFloat("sound_volume", 1) > 0;
-  if (bgm) bgm->SetEnabled(settings.GetFloat("music_volume", 1) > 0);
+  soundOn = settings.GetFloat(kSoundVolumeKey, 1) > 0;
+  if (bgm) bgm->SetEnabled(settings.GetFloat(kMusicVolumeKey, 1) > 0);
 
   world().clock().SetTimeScale(1);
   // So that the first interstitial may be requested at once.
