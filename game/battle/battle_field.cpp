@@ -69,22 +69,9 @@ void BattleField::Start() {
   instance = this;
 }
 
-void BattleField::OnEnable() { Subscribe(true); }
+void BattleField::OnEnable() { subscription_.Subscribe(this, {battleButton, attackButton, winScreen}); }
 
-void BattleField::OnDisable() { Subscribe(false); }
-
-void BattleField::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (const engine::Ref<Subject>& subject : {battleButton, attackButton, winScreen}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
-}
+void BattleField::OnDisable() { subscription_.Unsubscribe(this); }
 
 void BattleField::OnNotify(GameAction action) {
   switch (action) {

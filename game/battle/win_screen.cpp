@@ -34,15 +34,11 @@ float CurrentPrize() {
 }
 
 void WinScreen::OnEnable() {
-  if (subscribed_ || !battlefield) return;
-  battlefield->AddObserver(this);
-  subscribed_ = true;
+  subscription_.Subscribe(this, {battlefield});
 }
 
 void WinScreen::OnDisable() {
-  if (!subscribed_) return;
-  if (battlefield) battlefield->RemoveObserver(this);
-  subscribed_ = false;
+  subscription_.Unsubscribe(this);
 }
 
 void WinScreen::OnNotify(GameAction action) {
