@@ -64,16 +64,11 @@ void WinScreen::GetCoin() {
 
 void WinScreen::GetX3Coin() {
   ReportCollect(true);
-  engine::Ref<WinScreen> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (self) self->DelayReward(true);
-      },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        self->DelayReward(false);
+  RequestRewardedVideoFor<WinScreen>(
+      *this, [](WinScreen& self) { self.DelayReward(true); },
+      [](WinScreen& self) {
+        self.NotifyObserver(GameAction::AdFail);
+        self.DelayReward(false);
       });
 }
 

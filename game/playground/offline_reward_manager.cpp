@@ -56,15 +56,10 @@ void OfflineRewardManager::Pay(double amount) {
 void OfflineRewardManager::GetReward() { Pay(rewardGold); }
 
 void OfflineRewardManager::GetX3Reward() {
-  engine::Ref<OfflineRewardManager> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (self) self->Pay(self->rewardGold * 3);
-      },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        self->Pay(self->rewardGold);
+  RequestRewardedVideoFor<OfflineRewardManager>(
+      *this, [](OfflineRewardManager& self) { self.Pay(self.rewardGold * 3); },
+      [](OfflineRewardManager& self) {
+        self.NotifyObserver(GameAction::AdFail);
+        self.Pay(self.rewardGold);
       });
 }
