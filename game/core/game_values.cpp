@@ -57,11 +57,18 @@ void GameValues::PlaySound(engine::AudioSource* source,
   source->Play();
 }
 
-void GameValues::StorePlayTimeAndSave() { StorePlayTimeAnd(SaveSystem::SaveGame); }
+void GameValues::StorePlayTimeAndSave() {
+  StorePlayTimeAndSave(gameObject().GetComponent<CollectionStore>(), gameObject().GetComponent<FieldStore>());
+}
 
-void GameValues::StorePlayTimeAnd(SaveFunction save) {
+void GameValues::StorePlayTimeAndSave(const CollectionStore* collections, const FieldStore* spawner) {
+  StorePlayTimeAnd(SaveSystem::SaveGame, collections, spawner);
+}
+
+void GameValues::StorePlayTimeAnd(SaveFunction save, const CollectionStore* collections,
+                                  const FieldStore* spawner) {
   world().settings().SetFloat(kPlayTimeKey, playTime);
-  save(*this, gameObject().GetComponent<CollectionStore>(), gameObject().GetComponent<FieldStore>());
+  save(*this, collections, spawner);
 }
 
 void GameValues::ReadAutosaveInterval() {
@@ -80,7 +87,8 @@ void GameValues::Autosave() {
   const double now = world().clock().unscaledTime();
   if (now < nextAutosaveTime) return;
   nextAutosaveTime = now + autosaveSeconds;
-  StorePlayTimeAnd(SaveSystem::SaveGameIfChanged);
+  StorePlayTimeAnd(SaveSystem::SaveGameIfChanged, gameObject().GetComponent<CollectionStore>(),
+                   gameObject().GetComponent<FieldStore>());
 }
 
 void GameValues::Awake() {
