@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/logged_call.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -51,14 +52,11 @@ std::function<void(float)> Interpolation(Value start, Value end, std::function<v
 // A failing setter or callback is logged and drops its tween; the frame goes on.
 template <class F>
 void Guarded(TweenState& tween, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    tween.done = true;
+  const bool finished = CallLoggingFailure(tween.log, std::forward<F>(call), [&] {
     const GameObject* object = tween.owner.get();
-    tween.log.Write("Exception in tween of " + (object ? object->name() : std::string("?")) + ": " +
-                    e.what());
-  }
+    return "Exception in tween of " + (object ? object->name() : std::string("?"));
+  });
+  if (!finished) tween.done = true;
 }
 
 void Complete(TweenState& tween) {
