@@ -2,6 +2,7 @@
 
 #include "game/ads/zq_global_ref.h"
 #include "game/remote/remote_fixture.h"
+#include "game/remote/remote_run_counts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,14 @@ TEST(ApiManagerTest, GoodDocumentIsFetchedParsedAndLoggedAndStartsTheAdsOnce) {
   EXPECT_TRUE(remote.HasLine("ggd: " + document));
   EXPECT_TRUE(remote.HasLine("ggd parsed: " + API_Manager::GameData->ToString()));
   EXPECT_TRUE(remote.HasLine("USER_AGENT: " + API_Manager::user_agent));
-  EXPECT_EQ(API_Manager::adStartSignals, 1);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 1);
   const QUORIN::ZQ::Game* game = QUORIN::ZQ::ZQ_GlobalRef::GDD_GAME();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->id, 53);
   EXPECT_EQ(QUORIN::ZQ::ZQ_GlobalRef::AD_TIMER(), game->ad_timer);
 
   remote.Advance(10);
-  EXPECT_EQ(API_Manager::adStartSignals, 1);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 1);
   EXPECT_EQ(server->requestsTo("/video_games/production/53"), 1) << "a parsed configuration is never fetched again";
 }
 
@@ -43,7 +44,7 @@ TEST(ApiManagerTest, ErrorStatusIsRetriedEveryThreeSecondsOfGameTimeOnly) {
   remote.AddApiManager();
   auto& requests = remote.world.Service<platform::WebRequests>();
 
-  ASSERT_TRUE(remote.WaitFor([] { return API_Manager::configurationFailures == 1; }));
+  ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<RemoteRunCounts>().configurationFailures == 1; }));
   const int sentAfterFailure = requests.sentCount();
   remote.world.clock().SetTimeScale(0);
   remote.Advance(20);
@@ -54,12 +55,12 @@ TEST(ApiManagerTest, ErrorStatusIsRetriedEveryThreeSecondsOfGameTimeOnly) {
   remote.Advance(0.2f);
   EXPECT_EQ(requests.sentCount(), sentAfterFailure + 1);
 
-  ASSERT_TRUE(remote.WaitFor([] { return API_Manager::configurationFailures == 2; }));
+  ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<RemoteRunCounts>().configurationFailures == 2; }));
   remote.Advance(3.1f);
   ASSERT_TRUE(remote.WaitFor([] { return API_Manager::GameData != nullptr; }));
   EXPECT_EQ(server->requestsTo("/video_games/production/53"), 3);
   EXPECT_EQ(remote.LinesStartingWith("qv: normal ad error on request: HTTP error 500"), 2);
-  EXPECT_EQ(API_Manager::adStartSignals, 1);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 1);
 }
 
 TEST(ApiManagerTest, EmptyGameListIsStoredButGivesNoAdStartAndOneErrorLine) {
@@ -73,7 +74,7 @@ TEST(ApiManagerTest, EmptyGameListIsStoredButGivesNoAdStartAndOneErrorLine) {
 
   EXPECT_TRUE(API_Manager::GameData->game.empty());
   EXPECT_FALSE(API_Manager::GameData->score.empty());
-  EXPECT_EQ(API_Manager::adStartSignals, 0);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 0);
   EXPECT_EQ(remote.LinesStartingWith("error while fetching global game data: "), 1);
   EXPECT_EQ(remote.LinesStartingWith("ggd parsed: "), 0);
   EXPECT_EQ(server->requestsTo("/video_games/production/53"), 1) << "no retry after a reply arrived";
@@ -86,7 +87,7 @@ TEST(ApiManagerTest, OneEmptyGameObjectGivesTheDefaults) {
   RemoteWorld remote;
   remote.PointAt(*server);
   remote.AddApiManager();
-  ASSERT_TRUE(remote.WaitFor([] { return API_Manager::adStartSignals == 1; }));
+  ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<RemoteRunCounts>().adStartSignals == 1; }));
 
   const auto& data = *API_Manager::GameData;
   ASSERT_EQ(data.game.size(), 1u);
@@ -176,7 +177,7 @@ TEST(ApiManagerTest, OfflineEveryFetchFailsAndRetries) {
   RemoteWorld remote;
   remote.AddApiManager();
   remote.Advance(10);
-  EXPECT_EQ(API_Manager::configurationFailures, 4) << "at 0 s, 3 s, 6 s and 9 s";
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().configurationFailures, 4) << "at 0 s, 3 s, 6 s and 9 s";
   EXPECT_EQ(API_Manager::GameData, nullptr);
   EXPECT_FALSE(API_Manager::user_ip);
 }
@@ -219,7 +220,7 @@ TEST(ApiManagerTest, BadDocumentsServedByTheServer) {
     remote.AddApiManager();
     ASSERT_TRUE(remote.WaitFor([&] { return remote.LinesStartingWith("ggd: ") == 1; }));
     EXPECT_EQ(API_Manager::GameData != nullptr, c.stored);
-    EXPECT_EQ(API_Manager::adStartSignals, c.adStart ? 1 : 0);
+    EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, c.adStart ? 1 : 0);
     EXPECT_EQ(remote.LinesStartingWith("error while fetching global game data: "), c.adStart ? 0 : 1);
   }
 }
