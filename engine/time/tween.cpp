@@ -13,14 +13,14 @@ namespace engine {
 
 // One running tween; the service owns it, handles only watch it.
 struct TweenState {
-  TweenState(Log& log, Ref<GameObject> owner, std::optional<Ref<Component>> component,
-             std::function<void(float)> apply, double startTime, float duration)
-      : log(log),
-        owner(std::move(owner)),
-        component(std::move(component)),
-        apply(std::move(apply)),
-        startTime(startTime),
-        duration(duration) {}
+  TweenState(Log& tweenLog, Ref<GameObject> tweenOwner, std::optional<Ref<Component>> boundComponent,
+             std::function<void(float)> setFraction, double startedAt, float seconds)
+      : log(tweenLog),
+        owner(std::move(tweenOwner)),
+        component(std::move(boundComponent)),
+        apply(std::move(setFraction)),
+        startTime(startedAt),
+        duration(seconds) {}
 
   Log& log;
   Ref<GameObject> owner;

@@ -33,8 +33,8 @@ void MobileAds::Initialize(std::function<void()> onComplete) {
   Deliver(simulation_.initLatency, [this] {
     initialized_ = true;
     initializing_ = false;
-    for (RequestRecord& record : requestLog_) {
-      if (record.action == "initialize" && record.outcome == "pending") record.outcome = "initialized";
+    for (RequestRecord& entry : requestLog_) {
+      if (entry.action == "initialize" && entry.outcome == "pending") entry.outcome = "initialized";
     }
     RunInitCallbacks();
   });
