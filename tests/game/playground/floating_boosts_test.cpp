@@ -106,14 +106,16 @@ TEST(FloatingBoosts, ABubbleCrossesThePathInTheFloatingTimeThenGoes) {
   EXPECT_EQ(scene.BubbleOnScreen(), nullptr);
 }
 
-TEST(FloatingBoosts, WhileABoostRunsNoBubbleComesAndNoTimeIsGathered) {
-  BubbleScene scene;
-  scene.RunSeconds(2);
-  const float gathered = scene.controller->waiting;
-  scene.autoMerge->speedTimer = 30;
-  scene.RunSeconds(10);
-  EXPECT_EQ(scene.controller->waiting, gathered);
-  EXPECT_EQ(scene.BubbleOnScreen(), nullptr);
+TEST(FloatingBoosts, WhileEitherBoostRunsNoBubbleComesAndNoTimeIsGathered) {
+  for (float AutoMerge::*boost : {&AutoMerge::speedTimer, &AutoMerge::mergeTimer}) {
+    BubbleScene scene;
+    scene.RunSeconds(2);
+    const float gathered = scene.controller->waiting;
+    scene.autoMerge->*boost = 30;
+    scene.RunSeconds(10);
+    EXPECT_EQ(scene.controller->waiting, gathered) << (boost == &AutoMerge::speedTimer ? "speed" : "merge");
+    EXPECT_EQ(scene.BubbleOnScreen(), nullptr) << (boost == &AutoMerge::speedTimer ? "speed" : "merge");
+  }
 }
 
 TEST(FloatingBoosts, HidingThePlaygroundRemovesTheBubble) {

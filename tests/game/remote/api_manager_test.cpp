@@ -3,6 +3,7 @@
 #include "game/ads/zq_global_ref.h"
 #include "game/remote/remote_fixture.h"
 #include "game/remote/remote_run_counts.h"
+#include "platform/android/android_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,19 @@ TEST(ApiManagerTest, IpAndUploadRepliesSetTheAddressAndTheUploadPostsAnEmptyId) 
   EXPECT_EQ(posted[0].radioId, "9999");
   EXPECT_EQ(posted[0].deviceId, "");
   EXPECT_EQ(posted[0].contentType, "application/x-www-form-urlencoded");
+}
+
+TEST(ApiManagerTest, TheUploadPostsTheDevicesAdvertisingIdAsItIs) {
+  auto server = loopback::StartServer(loopback::ShippedDocument());
+  RemoteWorld remote;
+  remote.PointAt(*server);
+  remote.world.Service<platform::AndroidBridge>().advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+  remote.AddApiManager();
+  ASSERT_TRUE(remote.WaitFor([&] { return server->postedDevices().size() == 1u; }));
+  const auto posted = server->postedDevices();
+  EXPECT_EQ(posted[0].radioId, "9999");
+  EXPECT_EQ(posted[0].deviceId, "38400000-8cf0-11bd-b23e-10b96e40000d");
+  EXPECT_EQ(API_Manager::ADVERTISING_ID(), "38400000-8cf0-11bd-b23e-10b96e40000d");
 }
 
 TEST(ApiManagerTest, AddressReplyRules) {
