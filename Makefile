@@ -7,12 +7,14 @@ DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-
 	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# Only `make services-load` needs this.
+LOAD_PACKAGES := python3
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test bench fuzz balance clean
+.PHONY: all deps build build-tests run test bench services-load fuzz balance clean
 
 all: build
 
@@ -47,16 +49,37 @@ bench: deps
 	build/bench/bench/format_bench
 	build/bench/bench/remote_bench
 
-# Fuzzes the settings reader and the save record reader for FUZZ_SECONDS seconds;
-# the corpus it grows stays in build/fuzz/corpus for the next run.
-fuzz:
+# murkle-services held by 1000 idle connections and a slow-drip client: a normal
+# request's time; then its memory after 100,000 posts.
+services-load:
+	$(MAKE) deps EXTRA_PACKAGES="$(LOAD_PACKAGES)"
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF -DMURKLE_BENCHMARKS=ON
+	cmake --build build/bench -j $(JOBS) --target murkle-services
+	bench/services_load.py build/bench
+
+# Fuzzes every reader of outside or designer-written text for FUZZ_SECONDS seconds
+# each (`make -j3 fuzz` runs three at a time); the corpus each grows stays in
+# build/fuzz/corpus/NAME for the next run, a crashing input in build/fuzz/crashes. `make fuzz-NAME` runs one.
+FUZZ_TARGETS := saves configuration device_reply side_mode_levels content_tables
+FUZZ_SEEDS_saves := fuzz/seeds/saves
+FUZZ_SEEDS_configuration := fuzz/seeds/configuration content/remote
+FUZZ_SEEDS_device_reply := fuzz/seeds/device_reply
+FUZZ_SEEDS_side_mode_levels := content/data
+FUZZ_SEEDS_content_tables := content/data
+.PHONY: fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
+
+fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))
+
+fuzz-build:
 	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DMURKLE_TESTS=OFF -DMURKLE_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS) --target saves_fuzzer
-	mkdir -p build/fuzz/corpus
-	build/fuzz/fuzz/saves_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
-	  -print_final_stats=1 build/fuzz/corpus fuzz/seeds
+	cmake --build build/fuzz -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZ_TARGETS))
+
+$(addprefix fuzz-,$(FUZZ_TARGETS)): fuzz-%: fuzz-build
+	mkdir -p build/fuzz/corpus/$* build/fuzz/crashes
+	build/fuzz/fuzz/$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
+	  -artifact_prefix=build/fuzz/crashes/$*- -print_final_stats=1 build/fuzz/corpus/$* $(FUZZ_SEEDS_$*)
 
 # 30 game minutes of an active player on a new game: docs/balance.csv, .png and .md.
 balance: build

@@ -29,11 +29,15 @@ void ChooseLocale(engine::World& world, const AppOptions& options) {
 
 }  // namespace
 
-GameSession::GameSession(const AppOptions& options) {
+std::filesystem::path GameSession::DataFolderOf(const AppOptions& options) {
   // The engine knows no game: it learns the app's name and the screen a world starts
-  // with (the window's size) before the world is made.
+  // with (the window's size) before the world is made or its folder is named.
   engine::Application::Describe({kAppName, options.windowWidth, options.windowHeight});
-  dataFolder_ = options.dataDir.value_or(engine::DefaultDataFolder());
+  return options.dataDir.value_or(engine::DefaultDataFolder());
+}
+
+GameSession::GameSession(const AppOptions& options) {
+  dataFolder_ = DataFolderOf(options);
   world_ = std::make_unique<engine::World>();
   engine::World& w = *world_;
   // Past a file-size limit a write should fail (EFBIG) and the save report it, rather

@@ -18,6 +18,9 @@ class GameSession {
   explicit GameSession(const AppOptions& options);
   ~GameSession();
 
+  // The folder a session with these options keeps its data in.
+  static std::filesystem::path DataFolderOf(const AppOptions& options);
+
   engine::World& world() { return *world_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 

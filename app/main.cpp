@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/data_folder_claim.h"
 #include "app/driver/ads_commands.h"
 #include "app/driver/battle_commands.h"
 #include "app/driver/bonus_commands.h"
@@ -15,9 +16,11 @@
 #include "app/driver/playground_commands.h"
 #include "app/driver/screenshot_command.h"
 #include "app/driver/sidemode_commands.h"
+#include "app/driver/standard_input_until_quit.h"
 #include "app/driver/remote_commands.h"
 #include "app/driver/scene_commands.h"
 #include "app/game_session.h"
+#include "app/quit_signals.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
 
@@ -32,6 +35,8 @@ int RunDriver(const app::AppOptions& options) {
       return 2;
     }
   }
+  const app::DataFolderClaim claim = app::ClaimDataFolder(options, std::cerr);
+  if (claim.refused) return 3;
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, std::cout);
   app::RegisterCoreCommands(driver);
   app::RegisterPlaygroundCommands(driver);
@@ -42,7 +47,10 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterBonusCommands(driver);
   app::RegisterSideModeCommands(driver);
   app::RegisterSceneCommands(driver);
-  return driver.Run(options.script ? static_cast<std::istream&>(script) : std::cin);
+  if (options.script) return driver.Run(script);
+  app::StandardInputUntilQuit standardInput;
+  std::istream input(&standardInput);
+  return driver.Run(input);
 }
 
 }  // namespace
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
     std::cout << app::HelpText();
     return 0;
   }
+  app::CatchQuitSignals();
   if (parsed.options.drive) return RunDriver(parsed.options);
   if (parsed.options.screenshot) return app::RunScreenshot(parsed.options);
   return app::RunWindow(parsed.options);

@@ -21,7 +21,6 @@
 #include "game/battle/battle_field.h"
 #include "game/battle/battle_names.h"
 #include "game/battle/cancel_button.h"
-#include "game/battle/error_ads.h"
 #include "game/battle/flame.h"
 #include "game/battle/hp_bars.h"
 #include "game/battle/lose_reward.h"
@@ -32,7 +31,6 @@
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
 #include "game/ui/button_scaler.h"
-#include "game/ui/self_destroy.h"
 
 namespace content {
 
@@ -102,19 +100,6 @@ engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float 
     figure.size = {size, size, size};
     effect.AddComponent<Flame>();
     return effect;
-  }};
-}
-
-// "No video right now": the notice each failed video adds, gone after two seconds.
-engine::ObjectTemplate NoVideoNotice() {
-  return {[](engine::World& world) -> engine::GameObject& {
-    engine::GameObject& notice = world.CreateObject("AdErrorNotice");
-    notice.AddComponent<engine::RectTransform>().sizeDelta = {860, 140};
-    notice.AddComponent<engine::Image>().color = kPanel;
-    AddText(world, notice, "AdErrorText", {{0.5f, 0.5f}, {0, 0}, {840, 120}}, "No video available right now", 52,
-            kWhite);
-    notice.AddComponent<SelfDestroy>(2.0f);
-    return notice;
   }};
 }
 
@@ -226,7 +211,7 @@ struct Screens {
 };
 
 Screens AddResultScreens(engine::World& world, engine::GameObject& screen, BattleField& field,
-                         CancelButton& cancel, NewReward& battleReward) {
+                         CancelButton& cancel, NewReward& battleReward, NewReward* playgroundReward) {
   engine::GameObject& winHolder = AddRect(world, screen, "WinScreen", {});
   Stretch(winHolder);
   auto& win = winHolder.AddComponent<WinScreen>();
@@ -244,6 +229,8 @@ Screens AddResultScreens(engine::World& world, engine::GameObject& screen, Battl
   auto& consolation = offerCanvas.AddComponent<LoseReward>();
   engine::GameObject& offerPanel = AddDimmedPanel(world, offerCanvas, "LoseRewardPanel", "Consolation");
   consolation.canvas = &offerCanvas;
+  // Shown after the battle screen has gone, so the playground's display pays it.
+  consolation.newReward = playgroundReward;
   consolation.rewardText = &AddText(world, offerPanel, "LoseRewardAmount", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0",
                                     110, kGoldText);
   AddButton(world, offerPanel, "LoseRewardVideo", {{0.5f, 0.5f}, {0, -60}, {760, 190}}, "\u25b6 Watch a video",
@@ -357,7 +344,9 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   auto& battleReward = rewardObject.AddComponent<NewReward>();
   battleReward.inBattle = true;
 
-  const Screens screens = AddResultScreens(world, screen, field, cancel, battleReward);
+  NewReward* playgroundReward =
+      values.playgroundUI ? values.playgroundUI->GetComponentInChildren<NewReward>(true) : nullptr;
+  const Screens screens = AddResultScreens(world, screen, field, cancel, battleReward, playgroundReward);
 
   engine::Camera& battleCamera = BuildBattleCamera(world, swipeArea, screens.win);
 
@@ -437,14 +426,6 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   switcher.BGM = values.bgm;
   switcher.merge = clips.Load(kMergeMusic);
   switcher.battle = clips.Load(kBattleMusic);
-
-  // The ad-failure notice, above every screen.
-  engine::GameObject& noticeCanvas = AddCanvas(world, "AdErrorUI", 70);
-  auto& errorAds = noticeCanvas.AddComponent<ErrorAds>();
-  AddRect(world, noticeCanvas, "AdErrorNotices", {{0.5f, 0.5f}, {0, -300}, {860, 140}});
-  errorAds.inform = NoVideoNotice();
-  errorAds.WinScreen = &screens.win;
-  errorAds.loseReward = &screens.consolation;
 
   screen.SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ad_error_notice.h"
 #include "content/audio_clips.h"
 #include "content/battle_scene.h"
 #include "content/bonus_hud.h"
@@ -223,6 +224,8 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
       [](engine::World& world) {
         BuildOfflineEarnings(world);
         BuildConnectivityGate(world);
+        // Last: it listens to every video offer built before it.
+        BuildAdErrorNotice(world);
       },
   };
 }

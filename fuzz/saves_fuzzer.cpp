@@ -4,19 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/storage/json_record.h"
+#include "fuzz/fuzz_check.h"
 #include "engine/storage/settings_format.h"
 #include "game/core/game_data.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 void ReadRecord(std::string_view text) {
   GameData record;

@@ -4,6 +4,7 @@
 #include "services/services_server.h"
 
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -37,6 +39,12 @@ Faults:
   --broken-body       serve the document cut short
   --empty-games       serve the document with an empty game list
   --closed-port       choose a port but do not listen on it (connections are refused)
+Limits (plain HTTP; HTTPS takes the timeouts and the body limit):
+  --max-connections N     connections open at once; one more gets 503 (default 2048)
+  --idle-timeout-ms MS    longest silence while a request arrives; then 408 (default 2000)
+  --request-timeout-ms MS longest time for a whole request to arrive; then 408 (default 5000)
+  --max-body-bytes N      largest request body, checked from its declared length; 413 (default 16384)
+  --kept-devices N        posted devices kept, the most recent (default 1000)
   --help              show this text
 )";
 
@@ -78,6 +86,12 @@ int main(int argc, char** argv) {
   int requestedPort = 0, failNext = 0, errorStatus = 500, delayMs = 0;
   std::string portFile, documentFile = MURKLE_SHIPPED_DOCUMENT, certFile, keyFile;
   bool brokenBody = false, emptyGames = false, closedPort = false;
+  services::ServiceLimits limits;
+  int maxConnections = limits.connections.maxConnections;
+  int idleMs = static_cast<int>(limits.connections.idleTimeout.count());
+  int requestMs = static_cast<int>(limits.connections.requestTimeout.count());
+  int maxBody = static_cast<int>(limits.connections.maxBodyBytes);
+  int keptDevices = static_cast<int>(limits.keptDevices);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -114,6 +128,16 @@ int main(int argc, char** argv) {
         emptyGames = true;
       } else if (arg == "--closed-port") {
         closedPort = true;
+      } else if (arg == "--max-connections") {
+        number(maxConnections);
+      } else if (arg == "--idle-timeout-ms") {
+        number(idleMs);
+      } else if (arg == "--request-timeout-ms") {
+        number(requestMs);
+      } else if (arg == "--max-body-bytes") {
+        number(maxBody);
+      } else if (arg == "--kept-devices") {
+        number(keptDevices);
       } else {
         return Fail("unknown option '" + arg + "' (try --help)");
       }
@@ -123,6 +147,12 @@ int main(int argc, char** argv) {
   }
   if (certFile.empty() != keyFile.empty()) return Fail("--cert and --key go together");
   if (errorStatus < 400 || errorStatus > 599) return Fail("--error-status takes a status from 400 to 599");
+  if (maxConnections < 1) return Fail("--max-connections takes 1 or more");
+  limits.connections.maxConnections = maxConnections;
+  limits.connections.idleTimeout = std::chrono::milliseconds(idleMs);
+  limits.connections.requestTimeout = std::chrono::milliseconds(requestMs);
+  limits.connections.maxBodyBytes = static_cast<std::size_t>(maxBody);
+  limits.keptDevices = static_cast<std::size_t>(keptDevices);
 
   // Signals are taken synchronously so the server stops cleanly.
   sigset_t signals;
@@ -130,6 +160,12 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  // Every waiting connection holds a descriptor: allow as many as the system lets us.
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   std::string document;
   if (!ReadFile(documentFile, document)) return Fail("cannot read the document " + documentFile);
@@ -143,7 +179,7 @@ int main(int argc, char** argv) {
   } else {
     std::optional<services::TlsFiles> tls;
     if (!certFile.empty()) tls = services::TlsFiles{certFile, keyFile};
-    server = std::make_unique<services::ServicesServer>(document, tls);
+    server = std::make_unique<services::ServicesServer>(document, tls, limits);
     server->faults().failNext = failNext;
     server->faults().errorStatus = errorStatus;
     server->faults().delayMs = delayMs;

@@ -1,5 +1,7 @@
 #include "services/services_server.h"
 
+#include "services/request_stream.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -15,17 +17,39 @@ namespace services {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+// Distinct paths counted one by one; any past these are counted in requestCount only.
+constexpr std::size_t kCountedPaths = 256;
 
 }  // namespace
 
-ServicesServer::ServicesServer(std::string document, std::optional<TlsFiles> tls)
-    : tls_(tls.has_value()), document_(std::move(document)) {
+// The routes, answering requests the connection gate has read whole.
+class ServicesServer::Answering : public httplib::Server {
+ public:
+  void Answer(const ArrivedRequest& request, std::chrono::milliseconds writeTimeout) {
+    RequestStream stream(request, writeTimeout);
+    bool closed = false;
+    process_request(stream, true, closed, nullptr);
+  }
+};
+
+ServicesServer::ServicesServer(std::string document, std::optional<TlsFiles> tls, ServiceLimits limits)
+    : limits_(limits), tls_(tls.has_value()), document_(std::move(document)) {
+  const ConnectionLimits& connections = limits_.connections;
   if (tls) {
     server_ = std::make_unique<httplib::SSLServer>(tls->certificateFile.c_str(),
                                                    tls->privateKeyFile.c_str());
+    const auto seconds = [](std::chrono::milliseconds ms) { return std::max<time_t>(1, ms.count() / 1000); };
+    server_->set_read_timeout(seconds(connections.idleTimeout));
+    server_->set_write_timeout(seconds(connections.writeTimeout));
   } else {
-    server_ = std::make_unique<httplib::Server>();
+    auto answering = std::make_unique<Answering>();
+    answering_ = answering.get();
+    server_ = std::move(answering);
+    gate_ = std::make_unique<ConnectionGate>(connections, [this](const ArrivedRequest& request) {
+      answering_->Answer(request, limits_.connections.writeTimeout);
+    });
   }
+  server_->set_payload_max_length(connections.maxBodyBytes);
   // One request per connection: a client's idle connection never holds up Stop.
   server_->set_keep_alive_max_count(1);
   Routes();
@@ -34,6 +58,10 @@ ServicesServer::ServicesServer(std::string document, std::optional<TlsFiles> tls
 ServicesServer::~ServicesServer() { Stop(); }
 
 bool ServicesServer::Start(int port, std::string& error) {
+  if (gate_) {
+    port_ = gate_->Start(port, error);
+    return port_ > 0;
+  }
   if (!server_->is_valid()) {
     error = "the certificate or key cannot be used";
     return false;
@@ -66,6 +94,7 @@ void ServicesServer::Stop() {
     stopped_ = true;
   }
   stopping_.notify_all();
+  if (gate_) gate_->Stop();
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -81,13 +110,13 @@ void ServicesServer::SetDocument(std::string document) {
 
 std::vector<PostedDevice> ServicesServer::postedDevices() const {
   const std::lock_guard lock(mutex_);
-  return posted_;
+  return {posted_.begin(), posted_.end()};
 }
 
 int ServicesServer::requestsTo(const std::string& prefix) const {
   const std::lock_guard lock(mutex_);
   int count = 0;
-  for (const std::string& path : paths_) count += path.rfind(prefix, 0) == 0 ? 1 : 0;
+  for (const auto& [path, times] : pathCounts_) count += path.rfind(prefix, 0) == 0 ? times : 0;
   return count;
 }
 
@@ -95,7 +124,11 @@ bool ServicesServer::DelayAndMaybeFail(const std::string& path) {
   ++requests_;
   {
     const std::lock_guard lock(mutex_);
-    paths_.push_back(path);
+    if (auto counted = pathCounts_.find(path); counted != pathCounts_.end()) {
+      ++counted->second;
+    } else if (pathCounts_.size() < kCountedPaths) {
+      pathCounts_.emplace(path, 1);
+    }
   }
   if (const int delay = faults_.delayMs; delay > 0) {
     std::unique_lock lock(mutex_);
@@ -151,6 +184,8 @@ void ServicesServer::Routes() {
                     posted_.push_back({request.get_param_value("radio_id"),
                                        request.get_param_value("device_id"),
                                        request.get_header_value("Content-Type")});
+                    ++posts_;
+                    while (posted_.size() > limits_.keptDevices) posted_.pop_front();
                   }
                   response.set_content(R"(ip:")" + request.remote_addr + R"(")", "text/plain");
                 }));

@@ -8,9 +8,17 @@
 //   GET  /posted-device-ids            what /store-device-id has kept, as JSON
 // Faults can be switched at any time: an error status for the next N requests, a
 // delay before each reply, a document cut short, a document with an empty game list.
+// Plain HTTP goes through the connection gate and its limits; HTTPS (for certificate
+// tests) through cpp-httplib's own loop, with the same timeouts and body limit. Only
+// the most recent posted devices are kept, so a stream of posts cannot fill memory.
+
+#include "services/connection_gate.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,6 +45,11 @@ struct TlsFiles {
   std::string privateKeyFile;
 };
 
+struct ServiceLimits {
+  ConnectionLimits connections;
+  std::size_t keptDevices = 1000;  // the most recent posts kept; older ones are let go
+};
+
 struct PostedDevice {
   std::string radioId;
   std::string deviceId;
@@ -46,7 +59,7 @@ struct PostedDevice {
 class ServicesServer {
  public:
   // `document` is the configuration document served as it is.
-  ServicesServer(std::string document, std::optional<TlsFiles> tls = std::nullopt);
+  ServicesServer(std::string document, std::optional<TlsFiles> tls = std::nullopt, ServiceLimits limits = {});
   ~ServicesServer();
   ServicesServer(const ServicesServer&) = delete;
   ServicesServer& operator=(const ServicesServer&) = delete;
@@ -61,9 +74,12 @@ class ServicesServer {
 
   ServiceFaults& faults() { return faults_; }
   void SetDocument(std::string document);
+  // The most recent posts, oldest first, and how many came in all.
   std::vector<PostedDevice> postedDevices() const;
+  long long postCount() const { return posts_; }
   int requestCount() const { return requests_; }
-  // Requests whose path starts with `prefix`, failed ones included.
+  // Requests whose path starts with `prefix`, failed ones included (counted for the
+  // first paths seen, enough for any test).
   int requestsTo(const std::string& prefix) const;
 
  private:
@@ -72,7 +88,12 @@ class ServicesServer {
   bool DelayAndMaybeFail(const std::string& path);
   std::string ServedDocument() const;
 
+  class Answering;
+
   std::unique_ptr<httplib::Server> server_;
+  Answering* answering_ = nullptr;  // server_ when it answers what the gate read
+  std::unique_ptr<ConnectionGate> gate_;
+  ServiceLimits limits_;
   bool tls_ = false;
   int port_ = 0;
   std::atomic<bool> listenEnded_ = false;
@@ -83,8 +104,9 @@ class ServicesServer {
   std::condition_variable stopping_;
   bool stopped_ = false;
   std::string document_;
-  std::vector<PostedDevice> posted_;
-  std::vector<std::string> paths_;
+  std::deque<PostedDevice> posted_;
+  long long posts_ = 0;
+  std::map<std::string, int> pathCounts_;
 };
 
 // A loopback port that nothing listens on, for a refused connection.

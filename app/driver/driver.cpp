@@ -1,5 +1,7 @@
 #include "app/driver/driver.h"
 
+#include "app/quit_signals.h"
+
 #include <charconv>
 #include <cmath>
 #include <iomanip>
@@ -85,7 +87,7 @@ void Driver::AddCommand(std::string name, std::string usage, Handler handler) {
 }
 
 void Driver::StepFrames(int frames) {
-  for (int i = 0; i < frames && !quit_; ++i) {
+  for (int i = 0; i < frames && !quit_ && !QuitSignalled(); ++i) {
     world().Step(kFixedStep);
     if (world().quitDelivered()) quit_ = true;
   }
@@ -119,7 +121,8 @@ bool Driver::RunLine(std::string_view line) {
 
 int Driver::Run(std::istream& in) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) RunLine(line);
+  // A quit signal ends the run like the end of the script: the session quits with its save.
+  while (!quit_ && !QuitSignalled() && std::getline(in, line)) RunLine(line);
   return 0;
 }
 

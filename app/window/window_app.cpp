@@ -11,7 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "app/data_folder_claim.h"
 #include "app/game_session.h"
+#include "app/quit_signals.h"
 #include "app/window/display_check.h"
 #include "app/window/frame_painter.h"
 #include "app/window/frame_pacer.h"
@@ -117,6 +119,8 @@ int RunWindow(const AppOptions& options) {
     std::cerr << "murkle-arena: " << sdl.error << "\n";
     return 1;
   }
+  const DataFolderClaim claim = ClaimDataFolder(options, std::cerr);
+  if (claim.refused) return 3;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
       SDL_CreateWindow("Murkle Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -156,6 +160,7 @@ int RunWindow(const AppOptions& options) {
       }
       if (input.Apply(event, world, size).closeRequested) running = false;
     }
+    if (QuitSignalled()) running = false;
     if (!running) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const float elapsed = static_cast<float>((now - last) / ticksPerSecond);
@@ -172,6 +177,8 @@ int RunWindow(const AppOptions& options) {
 }
 
 int RunScreenshot(const AppOptions& options) {
+  const DataFolderClaim claim = ClaimDataFolder(options, std::cerr);
+  if (claim.refused) return 3;
   GameSession session(options);
   engine::World& world = session.world();
   world.screen() = {options.windowWidth, options.windowHeight};

@@ -10,6 +10,7 @@
 #include "game/bonus/bonus_names.h"
 #include "game/bonus/spin_reward.h"
 #include "game/core/game_values.h"
+#include "game/core/rewarded_video.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
   _finalSector = PickSector(Sectors, r);
   _finalAngle = SectorAngle(_finalSector, static_cast<int>(Sectors.size())) + kSpinTurnDegrees;
   _isStarted = true;
+  paidSpin_ = !isFree;
   if (isFree) world().settings().SetInt(kFreeSpinKey, DayOfYear(engine::DateTime::Now()));
 }
 
@@ -126,6 +128,7 @@ void FortuneWheelManager::FinishSpin() {
   // The callbacks may open other screens; take a copy in case they touch the sectors.
   const auto callbacks = Sectors[static_cast<std::size_t>(_finalSector)].RewardCallback;
   for (const auto& callback : callbacks) callback();
+  if (paidSpin_) SaveWhatAVideoPaidFor(world());
   RestoreButtons();
 }
 

@@ -57,4 +57,5 @@ class FortuneWheelManager : public Subject {
   static void SetButtonOn(engine::GameObject* buttonObject, bool on);
 
   bool waitingForVideo_ = false;
+  bool paidSpin_ = false;  // the running spin was paid for with a video
 };

@@ -87,8 +87,14 @@ void NewReward::CreditAllPending() {
   for (const PendingCredit& credit : due) Credit(credit.amount);
 }
 
+void NewReward::AddOwedTo(SavedValues& record) const {
+  for (const PendingCredit& credit : pending_) CreditTo(record, credit.amount);
+}
+
 void NewReward::Credit(double amount) const {
-  GameValues* values = GameValues::values.get();
-  if (!values) return;
-  (inBattle ? values->newReward : values->gold) += amount;
+  if (GameValues* values = GameValues::values.get()) CreditTo(*values, amount);
+}
+
+void NewReward::CreditTo(SavedValues& record, double amount) const {
+  (inBattle ? record.newReward : record.gold) += amount;
 }

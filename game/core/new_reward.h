@@ -19,6 +19,7 @@
 //
 // Every amount is credited exactly once: when its delay has passed, or at once when
 // the display goes inactive first, or, on the playground, when the application quits.
+// A save made inside the delay holds the amount as credited (see AddOwedTo).
 class NewReward : public engine::Component {
  public:
   // Its quit hook runs before the central record's, so the quit credit is in the quit save.
@@ -35,6 +36,9 @@ class NewReward : public engine::Component {
 
   // Shows and credits an amount; 0 shows, plays and credits nothing.
   void AddReward(double reward);
+  // Adds the amounts shown but not yet credited to a record about to be saved, where
+  // their credit will land: a save inside the delay already holds what is owed.
+  void AddOwedTo(SavedValues& record) const;
 
   void Awake() override;
   void OnEnable() override;
@@ -54,6 +58,7 @@ class NewReward : public engine::Component {
   engine::Routine CreditAfterDelay(std::uint64_t id);
   void CreditAllPending();
   void Credit(double amount) const;
+  void CreditTo(SavedValues& record, double amount) const;
 
   std::vector<PendingCredit> pending_;
   std::uint64_t nextCreditId_ = 1;

@@ -7,6 +7,7 @@
 #include "engine/storage/aside_name.h"
 #include "engine/storage/json_record.h"
 #include "game/core/game_values.h"
+#include "game/core/new_reward.h"
 
 namespace {
 
@@ -32,12 +33,20 @@ bool WriteToDisk(engine::World& world) {
   return true;
 }
 
+// The record to store: the game as it stands, and the rewards on their way to gold as
+// if they had arrived, since their offers are used up already.
+GameData RecordToSave(const GameValues& values, const CollectionStore* collections, const FieldStore* spawner) {
+  GameData record(values, collections, spawner);
+  for (const NewReward* display : values.world().FindObjectsOfType<NewReward>()) display->AddOwedTo(record);
+  return record;
+}
+
 }  // namespace
 
 bool SaveSystem::SaveGame(const GameValues& values, const CollectionStore* collections,
                           const FieldStore* spawner) {
   engine::World& world = values.world();
-  world.settings().SetString(gameDataKey, engine::ToJson(GameData(values, collections, spawner)));
+  world.settings().SetString(gameDataKey, engine::ToJson(RecordToSave(values, collections, spawner)));
   return WriteToDisk(world);
 }
 
@@ -45,7 +54,7 @@ bool SaveSystem::SaveGameIfChanged(const GameValues& values, const CollectionSto
                                    const FieldStore* spawner) {
   engine::World& world = values.world();
   engine::Settings& settings = world.settings();
-  GameData record(values, collections, spawner);
+  GameData record = RecordToSave(values, collections, spawner);
   // The stored record keeps its time stamp when nothing else in it moved.
   const std::string stored = settings.GetString(gameDataKey);
   GameData previous;

@@ -9,8 +9,8 @@
 // Saves, loads and deletes the one save record in the world's stored settings.
 class SaveSystem {
  public:
-  // Builds the record (see GameData), stores it under "gameData" and writes the stored
-  // settings to disk. Logs "Game saved" only once the file is written; a failed write
+  // Builds the record (see GameData), with every reward still on its way to gold
+  // counted as arrived, stores it under "gameData" and writes the stored settings to disk. Logs "Game saved" only once the file is written; a failed write
   // is logged, and the file keeps the game saved before. False when it failed.
   static bool SaveGame(const GameValues& values, const CollectionStore* collections,
                        const FieldStore* spawner);

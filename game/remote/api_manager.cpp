@@ -124,7 +124,7 @@ void API_Manager::LoadGlobalGameData() {
   world().Service<platform::WebRequests>().Send(
       LoggedRequest(platform::HttpMethod::Get, RemoteHosts::Join(host, "/video_games/production/" + GAME_ID)),
       this, [this](const std::string& text) { OnGlobalGameData(text); },
-      [this](const std::string& message) { OnGlobalGameDataFailed(message); });
+      [this](const platform::HttpFailure& failure) { OnGlobalGameDataFailed(failure); });
 }
 
 void API_Manager::OnGlobalGameData(const std::string& text) {
@@ -139,15 +139,25 @@ void API_Manager::OnGlobalGameData(const std::string& text) {
     ZQ_GlobalRef::Init(world());
     ++world().Service<RemoteRunCounts>().adStartSignals;
   } catch (const std::exception& e) {
-    // No stack trace is available here, so that part of the line stays empty.
-    log.Write(std::string("error while fetching global game data: ") + e.what() + "; ");
+    LogUnusableReply(e.what());
   }
 }
 
-void API_Manager::OnGlobalGameDataFailed(const std::string& message) {
+void API_Manager::OnGlobalGameDataFailed(const platform::HttpFailure& failure) {
+  // A reply that came but was refused would come the same way again: like a reply
+  // that cannot be parsed, it ends the fetching for this run.
+  if (failure.replyRefused) {
+    LogUnusableReply(failure.message);
+    return;
+  }
   ++world().Service<RemoteRunCounts>().configurationFailures;
-  world().log().Write("qv: normal ad error on request: " + message + "\n, ");
+  world().log().Write("qv: normal ad error on request: " + failure.message + "\n, ");
   Invoke("LoadGlobalGameData", kRetrySeconds);
+}
+
+void API_Manager::LogUnusableReply(const std::string& reason) {
+  // No stack trace is available here, so that part of the line stays empty.
+  world().log().Write("error while fetching global game data: " + reason + "; ");
 }
 
 void API_Manager::LoadAndSaveIP() {

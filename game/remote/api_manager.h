@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "game/remote/global_game_data.h"
 #include "platform/android/android_bridge.h"
+#include "platform/http/http_request.h"
 
 #include <memory>
 #include <optional>
@@ -68,7 +69,8 @@ class API_Manager : public engine::Component {
   void LoadAndSaveIP();
   void UploadAdvID();
   void OnGlobalGameData(const std::string& text);
-  void OnGlobalGameDataFailed(const std::string& message);
+  void OnGlobalGameDataFailed(const platform::HttpFailure& failure);
+  void LogUnusableReply(const std::string& reason);
   static void ResetRun();
 };
 

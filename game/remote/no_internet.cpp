@@ -19,7 +19,7 @@ engine::Routine NoInternet::CheckConnection() {
     probe.url = world().Service<RemoteHosts>().probeAddress;
     world().Service<platform::WebRequests>().Send(
         probe, this, [failed](const std::string&) { *failed = false; },
-        [failed](const std::string&) { *failed = true; });
+        [failed](const platform::HttpFailure&) { *failed = true; });
     while (!failed->has_value()) co_await engine::NextFrame{};
     if (engine::GameObject* panel = gameObject().GetChild(0)) panel->SetActive(**failed);
     co_await engine::WaitForSeconds{kProbeIntervalSeconds};

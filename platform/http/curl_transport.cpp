@@ -43,8 +43,9 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
 HttpResponse Outcome(CURL* easy, CURLcode code, Transfer& transfer) {
   HttpResponse response;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-  if (transfer.tooLarge) {
+  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     response.error = "reply larger than " + std::to_string(transfer.maxBytes) + " bytes";
+    response.replyRefused = response.status > 0 && response.status < 400;
   } else if (code != CURLE_OK) {
     response.error = curl_easy_strerror(code);
     if (transfer.errorText[0] != '\0') response.error += std::string(": ") + transfer.errorText;
@@ -131,6 +132,8 @@ class CurlTransport::Worker {
     if (settings_.caFile) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile->c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings_.totalTimeoutMs);
+    // A reply that announces its size is refused before its body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);

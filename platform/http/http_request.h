@@ -25,6 +25,15 @@ struct HttpResponse {
   long status = 0;  // 0 when no reply came
   std::string body;
   std::string error;
+  // The server answered with success but its body was refused (larger than allowed):
+  // asking again would bring the same reply.
+  bool replyRefused = false;
+};
+
+// How a request failed, as its failure callback sees it.
+struct HttpFailure {
+  std::string message;
+  bool replyRefused = false;
 };
 
 const char* MethodName(HttpMethod method);

@@ -101,7 +101,7 @@ void WebRequests::Deliver(Pending& pending, const HttpResponse& response) {
         if (response.succeeded) {
           if (pending.onSuccess) pending.onSuccess(response.body);
         } else if (pending.onFailure) {
-          pending.onFailure(response.error);
+          pending.onFailure(HttpFailure{response.error, response.replyRefused});
         }
       },
       [&] { return Describe(pending.request) + ": reply handler failed"; });

@@ -23,7 +23,7 @@ namespace platform {
 class WebRequests : public engine::WorldService {
  public:
   using OnSuccess = std::function<void(const std::string& body)>;
-  using OnFailure = std::function<void(const std::string& message)>;
+  using OnFailure = std::function<void(const HttpFailure& failure)>;
 
   explicit WebRequests(engine::World& world);
   ~WebRequests() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/storage/json_record.h"
 #include "engine/ui/text.h"
 #include "game/core/game_data.h"
+#include "game/core/save_system.h"
 #include "playground_fixture.h"
 
 namespace {
@@ -257,6 +259,52 @@ TEST_F(NewRewardTest, QuitLeavesABattleDisplaysAmountToItsDelay) {
   RunFor(scene.world, 1.5f);
   EXPECT_EQ(scene.values->newReward, 100);
 }
+
+// A save while an amount is still on its way: the record holds it where it will land,
+// and once it has landed the next save holds it once.
+struct SaveInsideTheDelay {
+  const char* name;
+  bool inBattle;
+  std::function<void(Playground&)> save;
+};
+
+void PrintTo(const SaveInsideTheDelay& row, std::ostream* out) { *out << row.name; }
+
+class NewRewardSaveTest : public NewRewardTest, public ::testing::WithParamInterface<SaveInsideTheDelay> {
+ protected:
+  GameData Saved() {
+    GameData saved;
+    EXPECT_TRUE(engine::FromJson(scene.world.settings().GetString("gameData"), saved));
+    return saved;
+  }
+};
+
+TEST_P(NewRewardSaveTest, TheRecordHoldsTheAmountOnceBeforeAndAfterItLands) {
+  NewReward& display = MakeDisplay(GetParam().inBattle);
+  display.AddReward(100);
+  RunFor(scene.world, 0.5f);
+  GetParam().save(scene);
+  const GameData during = Saved();
+  EXPECT_EQ(during.gold, GetParam().inBattle ? kGold : kGold + 100);
+  EXPECT_EQ(during.newReward, GetParam().inBattle ? 100 : 0);
+  EXPECT_EQ(gold() + scene.values->newReward, kGold) << "the display still counts up";
+
+  RunFor(scene.world, 2);
+  EXPECT_EQ(gold() + scene.values->newReward, kGold + 100);
+  SaveSystem::SaveGame(*scene.values, nullptr, nullptr);
+  const GameData after = Saved();
+  EXPECT_EQ(after.gold + after.newReward, kGold + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, NewRewardSaveTest,
+    ::testing::Values(
+        SaveInsideTheDelay{"PauseOnThePlayground", false, [](Playground& s) { s.world.ApplicationPause(true); }},
+        SaveInsideTheDelay{"FocusLossInBattle", true, [](Playground& s) { s.world.ApplicationFocus(false); }},
+        SaveInsideTheDelay{"AutosaveOnThePlayground", false,
+                           [](Playground& s) { SaveSystem::SaveGameIfChanged(*s.values, nullptr, nullptr); }},
+        SaveInsideTheDelay{"QuitInBattle", true, [](Playground& s) { s.world.DeliverQuit(); }}),
+    [](const ::testing::TestParamInfo<SaveInsideTheDelay>& info) { return info.param.name; });
 
 TEST_F(NewRewardTest, InstanceIsTheDisplayThatWokeLast) {
   NewReward& first = MakeDisplay(false);

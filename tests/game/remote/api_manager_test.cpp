@@ -64,6 +64,28 @@ TEST(ApiManagerTest, ErrorStatusIsRetriedEveryThreeSecondsOfGameTimeOnly) {
   EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 1);
 }
 
+TEST(ApiManagerTest, AReplyOverTheSizeLimitEndsTheFetchingLikeAnUnparseableOne) {
+  const std::string nineMebibytes = R"({"game":[{}],"pad":")" + std::string(9u << 20, 'x') + R"("})";
+  auto server = loopback::StartServer(nineMebibytes);
+  RemoteWorld remote;
+  remote.PointAt(*server);
+  remote.world.Service<RemoteHosts>().deviceReportingHost.clear();
+  remote.AddApiManager();
+  ASSERT_TRUE(remote.WaitFor([&] {
+    return remote.LinesStartingWith("error while fetching global game data: ") +
+               remote.LinesStartingWith("qv: normal ad error on request: ") > 0;
+  }));
+  remote.Advance(10);
+  ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<platform::WebRequests>().inFlightCount() == 0; }));
+  remote.Advance(10);
+
+  EXPECT_EQ(server->requestsTo("/video_games/production/53"), 1) << "the same reply would come again";
+  EXPECT_EQ(remote.LinesStartingWith("error while fetching global game data: reply larger than 8388608 bytes"), 1);
+  EXPECT_EQ(remote.LinesStartingWith("qv: normal ad error on request: "), 0);
+  EXPECT_EQ(API_Manager::GameData, nullptr);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 0);
+}
+
 TEST(ApiManagerTest, EmptyGameListIsStoredButGivesNoAdStartAndOneErrorLine) {
   auto server = loopback::StartServer(loopback::ShippedDocument());
   server->faults().emptyGameList = true;

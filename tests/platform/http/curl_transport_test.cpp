@@ -16,6 +16,7 @@ namespace {
 struct Outcome {
   std::optional<std::string> body;
   std::optional<std::string> error;
+  bool replyRefused = false;
   bool done() const { return body || error; }
 };
 
@@ -27,7 +28,10 @@ class CurlTransportTest : public ::testing::Test {
     Outcome outcome;
     world.Service<platform::WebRequests>().Send(
         std::move(request), nullptr, [&](const std::string& body) { outcome.body = body; },
-        [&](const std::string& error) { outcome.error = error; });
+        [&](const platform::HttpFailure& failure) {
+          outcome.error = failure.message;
+          outcome.replyRefused = failure.replyRefused;
+        });
     EXPECT_TRUE(loopback::StepUntil(world, [&] { return outcome.done(); }));
     return outcome;
   }
@@ -89,6 +93,11 @@ TEST_F(CurlTransportTest, OversizedReplyFails) {
   const Outcome outcome = Get(server->baseUrl() + "/video_games/production/53");
   ASSERT_TRUE(outcome.error);
   EXPECT_NE(outcome.error->find("larger than 1024"), std::string::npos) << *outcome.error;
+  EXPECT_TRUE(outcome.replyRefused) << "the server answered: asking again brings the same";
+
+  server->faults().failNext = 1;
+  const Outcome failed = Get(server->baseUrl() + "/video_games/production/53");
+  EXPECT_FALSE(failed.replyRefused) << "an error status is no refused reply";
 }
 
 TEST_F(CurlTransportTest, SelfSignedCertificateIsRefusedUnlessItIsTheCaFile) {

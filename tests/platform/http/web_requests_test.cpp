@@ -16,6 +16,7 @@ constexpr float kStep = 1.0f / 60.0f;
 struct Outcome {
   std::optional<std::string> body;
   std::optional<std::string> error;
+  bool replyRefused = false;
 };
 
 class WebRequestsTest : public ::testing::Test {
@@ -33,7 +34,10 @@ class WebRequestsTest : public ::testing::Test {
     request.logRequest = log;
     requests().Send(
         request, owner, [&outcome](const std::string& body) { outcome.body = body; },
-        [&outcome](const std::string& error) { outcome.error = error; });
+        [&outcome](const platform::HttpFailure& failure) {
+          outcome.error = failure.message;
+          outcome.replyRefused = failure.replyRefused;
+        });
   }
 
   engine::World world;
@@ -68,6 +72,7 @@ TEST_F(WebRequestsTest, FailureCarriesItsTextAndIsCounted) {
   http_test::Complete(sent->front(), http_test::Failure("HTTP error 503", 503));
   world.Step(kStep);
   EXPECT_EQ(outcome.error, "HTTP error 503");
+  EXPECT_FALSE(outcome.replyRefused);
   EXPECT_FALSE(outcome.body);
   EXPECT_EQ(requests().failedCount(), 1);
 }
