@@ -11,6 +11,7 @@
 #include "app/driver/ads_commands.h"
 #include "app/driver/battle_commands.h"
 #include "app/driver/bonus_commands.h"
+#include "app/driver/collection_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -45,6 +46,7 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterRemoteCommands(driver);
   app::RegisterBattleCommands(driver);
   app::RegisterBonusCommands(driver);
+  app::RegisterCollectionCommands(driver);
   app::RegisterSideModeCommands(driver);
   app::RegisterSceneCommands(driver);
   if (options.script) return driver.Run(script);
