@@ -56,6 +56,7 @@ TEST_F(Results, PastTheLastRungThePrizeGrowsAQuarterEachBattle) {
     Win();
     const double pending = values().newReward;
     ASSERT_TRUE(Click("WinCollectButton"));
+    Seconds(2.5f);  // the reward display adds it after its delay
     EXPECT_NEAR(values().newReward - pending, last * growth, last * 1e-6) << "growth " << growth;
   }
   EXPECT_EQ(values().currentBattle, rungs + 3);
