@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/time/motion_preference.h"
 #include "engine/time/tween.h"
 #include "engine/core/world.h"
 
@@ -230,6 +231,33 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   const auto& lines = world.log().Lines();
   EXPECT_NE(lines[lines.size() - 2].find("bad callback"), std::string::npos);
   EXPECT_EQ(lines.back().rfind("Exception in tween of ", 0), 0u);
+}
+
+// --- the player's motion preference ---------------------------------------------------
+
+// Frames of an eighth of a second (exact in binary) until the tween completes.
+int FramesToComplete(World& world, Tween tween) {
+  int frames = 0;
+  while (tween.isActive() && frames < 100) {
+    world.Step(0.125f);
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(TweenTest, ReducedMotionRunsAQuarterOfTheDurationAndLandsOnTheEndValue) {
+  world.Service<MotionPreference>().reduced = true;
+  bool completed = false;
+  const int frames = FramesToComplete(world, TweenValue(0.9f, 1.0f).OnComplete([&] { completed = true; }));
+  EXPECT_EQ(frames, 2);  // a quarter second
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(value, 0.9f);
+}
+
+TEST_F(TweenTest, FullMotionAndAKeptDurationRunTheWholeLength) {
+  EXPECT_EQ(FramesToComplete(world, TweenValue(0.9f, 1.0f)), 8);
+  world.Service<MotionPreference>().reduced = true;
+  EXPECT_EQ(FramesToComplete(world, TweenValue(0.1f, 1.0f).KeepDuration()), 8);
 }
 
 }  // namespace
