@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 60
 RELEASE_DIR := build/release
 TEST_DIR := build/debug
 
-.PHONY: all deps build build-tests run test bench services-load fuzz balance clean
+.PHONY: all deps build build-tests run test bench services-load fuzz balance screens clean
 
 all: build
 
@@ -48,6 +48,15 @@ bench: deps
 	build/bench/bench/paint_bench
 	build/bench/bench/format_bench
 	build/bench/bench/remote_bench
+
+# Every screen a player meets, rendered by the driver's script docs/screens/screens.txt
+# into docs/screens/ on a fresh data folder that hides the developer controls.
+screens: build
+	rm -rf build/screens && mkdir -p build/screens
+	printf '{"developerControls": {"type": "int", "value": 0}}' > build/screens/settings.json
+	cd docs/screens && ../../$(RELEASE_DIR)/app/murkle-arena --drive screens.txt --data-dir ../../build/screens \
+	  --quiet > ../../build/screens/output.txt
+	@! grep -q '"error"' build/screens/output.txt || { grep '"error"' build/screens/output.txt; exit 1; }
 
 # murkle-services held by 1000 idle connections and a slow-drip client: a normal
 # request's time; then its memory after 100,000 posts.

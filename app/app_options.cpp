@@ -59,6 +59,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       if (auto* v = value("--font")) o.fontFile = *v;
     } else if (arg == "--quiet") {
       o.quietLog = true;
+    } else if (arg == "--dev") {
+      o.developer = true;
     } else if (arg == "--config-host" || arg == "--device-host" || arg == "--probe-url") {
       std::optional<std::string>& target =
           arg == "--config-host" ? o.configHost : arg == "--device-host" ? o.deviceHost : o.probeUrl;
@@ -112,6 +114,9 @@ Options:
   --after SECONDS    game time to run before the screenshot (default 1)
   --font FILE        TrueType font for texts (default: DejaVu Sans via fontconfig)
   --quiet            do not echo log lines to standard error
+  --dev              show the developer controls (the developer log's toggle);
+                     otherwise the stored setting "developerControls" (1 shows them)
+                     decides, and without it only --drive shows them
 Remote services (default: the settings file, else none, and the game plays offline):
   --config-host URL  configuration server, e.g. https://127.0.0.1:8443
   --device-host URL  device-reporting server

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/remote_settings.h"
+#include "content/remote_interface.h"
 #include "content/scenes.h"
 #include "engine/base/application.h"
 #include "engine/storage/data_folder.h"
@@ -61,6 +62,9 @@ GameSession::GameSession(const AppOptions& options) {
   ApplyRemoteSettings(w, options);
   // Every screen can be played by keyboard, in the window and through the driver's `key`.
   w.Service<engine::KeyboardFocus>();
+  content::SetDeveloperRun(w, options.developer ? content::DeveloperRun::Developer
+                              : options.drive   ? content::DeveloperRun::Driver
+                                                : content::DeveloperRun::Player);
   content::RegisterScenes(w);
   w.scenes().LoadScene(0);
 }

@@ -1,7 +1,6 @@
 #include "content/ad_error_notice.h"
 
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
+#include "content/widget_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -19,9 +18,7 @@ namespace content {
 
 namespace {
 
-constexpr int kNoticeSortingOrder = 70;  // above every popup and the battle screen
 constexpr float kNoticeSeconds = 2.0f;
-constexpr engine::Color kWhite{1, 1, 1, 1};
 
 // One notice per failed video, gone after two seconds.
 engine::ObjectTemplate NoVideoNotice() {
@@ -29,8 +26,8 @@ engine::ObjectTemplate NoVideoNotice() {
     engine::GameObject& notice = world.CreateObject("AdErrorNotice");
     notice.AddComponent<engine::RectTransform>().sizeDelta = {860, 140};
     notice.AddComponent<engine::Image>().color = kPanel;
-    AddText(world, notice, "AdErrorText", {{0.5f, 0.5f}, {0, 0}, {840, 120}}, "No video available right now", 52,
-            kWhite);
+    AddText(world, notice, "AdErrorText", {{0.5f, 0.5f}, {0, 0}, {840, 120}}, "No video available right now", font::kBody,
+            kText);
     notice.AddComponent<SelfDestroy>(kNoticeSeconds);
     return notice;
   }};
@@ -49,7 +46,7 @@ GetCoinButton* VideoCollectButton(const engine::World& world) {
 }  // namespace
 
 void BuildAdErrorNotice(engine::World& world) {
-  engine::GameObject& noticeCanvas = AddCanvas(world, "AdErrorUI", kNoticeSortingOrder);
+  engine::GameObject& noticeCanvas = AddCanvas(world, "AdErrorUI", layer::kAdError);  // above every popup and the battle
   auto& errorAds = noticeCanvas.AddComponent<ErrorAds>();
   AddRect(world, noticeCanvas, "AdErrorNotices", {{0.5f, 0.5f}, {0, -300}, {860, 140}});
   errorAds.inform = NoVideoNotice();

@@ -6,8 +6,7 @@
 #include "content/audio_clips.h"
 #include "content/fight_animations.h"
 #include "content/fight_pose.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
+#include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -44,26 +43,6 @@ constexpr engine::Vector3 kSetCentre{100, 0, 0};
 constexpr float kSideOffset = 1.7f;
 constexpr float kBattleFieldOfView = 45;
 
-constexpr engine::Color kArenaFloor{0.78f, 0.62f, 0.42f, 1};
-constexpr engine::Color kRopes{0.85f, 0.2f, 0.25f, 1};
-constexpr engine::Color kPopupPanel{0.13f, 0.16f, 0.3f, 0.98f};
-constexpr engine::Color kAllyBar{0.3f, 0.85f, 0.4f, 1};
-constexpr engine::Color kEnemyBar{0.92f, 0.3f, 0.3f, 1};
-constexpr engine::Color kGauge{1.0f, 0.6f, 0.1f, 1};
-constexpr engine::Color kAttack{0.9f, 0.25f, 0.2f, 1};
-constexpr engine::Color kTap{1.0f, 0.75f, 0.15f, 1};
-constexpr engine::Color kRing{1, 1, 1, 0.85f};
-constexpr engine::Color kCancel{0.35f, 0.37f, 0.45f, 1};
-constexpr engine::Color kCollect{0.27f, 0.42f, 0.85f, 1};
-constexpr engine::Color kVideo{0.16f, 0.7f, 0.34f, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kTransparent{0, 0, 0, 0};
-constexpr engine::Color kBattleButton{0.85f, 0.22f, 0.2f, 1};
-constexpr engine::Color kAllyHitColor{1.0f, 0.95f, 0.4f, 0.8f};
-constexpr engine::Color kEnemyHitColor{1.0f, 0.35f, 0.25f, 0.8f};
-constexpr engine::Color kChargeColor{0.45f, 0.8f, 1.0f, 0.45f};
-constexpr float kButtonHeight = 160;
-
 inline constexpr const char* kPunchClip = "Audio/Punch";
 inline constexpr const char* kKickClip = "Audio/Kick";
 inline constexpr const char* kWinClip = "Audio/Win";
@@ -71,25 +50,6 @@ inline constexpr const char* kLoseClip = "Audio/Lose";
 inline constexpr const char* kFightCallClip = "Audio/Fight";
 inline constexpr const char* kMergeMusic = "Audio/Music Merge";
 inline constexpr const char* kBattleMusic = "Audio/Music Battle";
-
-engine::RectTransform& Stretch(engine::GameObject& object) {
-  auto& rect = *object.GetComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  return rect;
-}
-
-engine::Button& AddButton(engine::World& world, engine::GameObject& parent, const std::string& name,
-                          const Placement& placement, const std::string& label, engine::Color color,
-                          std::function<void()> onClick, int fontSize = 60) {
-  engine::Image& face = AddImage(world, parent, name, placement, color);
-  auto& button = face.gameObject().AddComponent<engine::Button>();
-  // Empty for a button whose handler is a component added to it afterwards.
-  if (onClick) button.onClick.AddListener(std::move(onClick));
-  AddText(world, face.gameObject(), name + "Label", {{0.5f, 0.5f}, {0, 0}, placement.size}, label, fontSize, kWhite);
-  return button;
-}
 
 // A hit spark or an aura: a figure that removes itself with Flame.
 engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float size) {
@@ -150,7 +110,9 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
   rig.transform().SetPosition(kSetCentre);
   rig.transform().SetEulerAngles({0, 180, 0});
   engine::GameObject& holder = world.CreateObject("Battle Camera", &rig);
-  holder.transform().SetLocalPosition({0, 3.2f, 9.5f});
+  // Far enough back that the largest figure, wings spread, stays whole at either side
+  // of a portrait screen.
+  holder.transform().SetLocalPosition({0, 4.1f, 12.5f});
   holder.transform().LookAt(kSetCentre + engine::Vector3{0, 0.7f, 0});
   auto& camera = holder.AddComponent<engine::Camera>();
   camera.fieldOfView = kBattleFieldOfView;
@@ -164,11 +126,12 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
 
 // Child 0 the bar, child 1 the name, child 2 the hit points, as the bars read them.
 void AddBarGroup(engine::World& world, engine::GameObject& hp, const char* name, float x, engine::Color color) {
-  engine::Image& back = AddImage(world, hp, name, {{0.5f, 1}, {x, -150}, {470, 70}}, kBarBack);
+  engine::Image& back = AddImage(world, hp, name, {{0.5f, 1}, {x, -195}, {470, 70}}, kBarBack);
   engine::Image& bar = AddImage(world, back.gameObject(), std::string(name) + "Fill", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, color);
   bar.fillMethod = engine::FillMethod::Horizontal;
-  AddText(world, back.gameObject(), std::string(name) + "Name", {{0.5f, 0.5f}, {0, 75}, {470, 70}}, "", 48, kWhite);
-  AddText(world, back.gameObject(), std::string(name) + "Points", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, "", 40, kWhite);
+  AddText(world, back.gameObject(), std::string(name) + "Name", {{0.5f, 0.5f}, {0, 70}, {470, 56}}, "", font::kBody, kText);
+  AddText(world, back.gameObject(), std::string(name) + "Points", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, "", font::kCaption,
+          kText);
 }
 
 struct StatPanel {
@@ -180,95 +143,76 @@ struct StatPanel {
   engine::Text& enemySpeed;
 };
 
+// One fighter's column of the stat panel: a caption over its value.
+engine::Text& AddStat(engine::World& world, engine::GameObject& panel, const std::string& name, const char* caption,
+                      float x, float width) {
+  AddText(world, panel, name + "Title", {{0.5f, 0.5f}, {x, 35}, {width, 60}}, caption, font::kSmall, kGoldText);
+  return AddText(world, panel, name, {{0.5f, 0.5f}, {x, -25}, {width, 60}}, "", font::kBody, kText);
+}
+
 StatPanel AddStatPanel(engine::World& world, engine::GameObject& screen) {
-  engine::Image& panel = AddImage(world, screen, "StatPanel", {{0.5f, 1}, {0, -330}, {1000, 170}}, kPanel);
+  engine::Image& panel = AddPanel(world, screen, "StatPanel", {{0.5f, 1}, {0, -330}, {1000, 170}}, kPanel);
   engine::GameObject& p = panel.gameObject();
   engine::Image& playerImage = AddImage(world, p, "PlayerImage", {{0.5f, 0.5f}, {-420, 0}, {130, 130}}, kAllyBar);
-  AddText(world, p, "PlayerAtkTitle", {{0.5f, 0.5f}, {-230, 35}, {220, 60}}, "ATK", 36, kGoldText);
-  engine::Text& playerAtk = AddText(world, p, "PlayerAtk", {{0.5f, 0.5f}, {-230, -25}, {220, 60}}, "", 48, kWhite);
-  AddText(world, p, "PlayerSpeedTitle", {{0.5f, 0.5f}, {-90, 35}, {160, 60}}, "SPD", 36, kGoldText);
-  engine::Text& playerSpeed = AddText(world, p, "PlayerSpeed", {{0.5f, 0.5f}, {-90, -25}, {160, 60}}, "", 48, kWhite);
-  AddText(world, p, "EnemySpeedTitle", {{0.5f, 0.5f}, {90, 35}, {160, 60}}, "SPD", 36, kGoldText);
-  engine::Text& enemySpeed = AddText(world, p, "EnemySpeed", {{0.5f, 0.5f}, {90, -25}, {160, 60}}, "", 48, kWhite);
-  AddText(world, p, "EnemyAtkTitle", {{0.5f, 0.5f}, {230, 35}, {220, 60}}, "ATK", 36, kGoldText);
-  engine::Text& enemyAtk = AddText(world, p, "EnemyAtk", {{0.5f, 0.5f}, {230, -25}, {220, 60}}, "", 48, kWhite);
+  engine::Text& playerAtk = AddStat(world, p, "PlayerAtk", "ATK", -245, 190);
+  engine::Text& playerSpeed = AddStat(world, p, "PlayerSpeed", "SPD", -75, 130);
+  engine::Text& enemySpeed = AddStat(world, p, "EnemySpeed", "SPD", 75, 130);
+  engine::Text& enemyAtk = AddStat(world, p, "EnemyAtk", "ATK", 245, 190);
   engine::Image& enemyImage = AddImage(world, p, "EnemyImage", {{0.5f, 0.5f}, {420, 0}, {130, 130}}, kEnemyBar);
   return {playerImage, playerAtk, playerSpeed, enemyImage, enemyAtk, enemySpeed};
 }
 
 engine::GameObject& AddDimmedPanel(engine::World& world, engine::GameObject& holder, const std::string& name,
                                    const std::string& title) {
-  engine::Image& dim = AddImage(world, holder, name, {}, kDim);
-  Stretch(dim.gameObject());
-  engine::Image& panel = AddImage(world, dim.gameObject(), name + "Box", {{0.5f, 0.5f}, {0, 0}, {900, 900}}, kPopupPanel);
-  AddText(world, panel.gameObject(), name + "Title", {{0.5f, 0.5f}, {0, 330}, {860, 120}}, title, 96, kWhite);
-  dim.gameObject().SetActive(false);
+  engine::GameObject& dim = AddDim(world, holder, name);
+  engine::Image& panel = AddPanel(world, dim, name + "Box", {{0.5f, 0.5f}, {0, 0}, {900, 900}});
+  AddText(world, panel.gameObject(), name + "Title", {{0.5f, 0.5f}, {0, 330}, {860, 120}}, title, font::kTitle, kText);
+  dim.SetActive(false);
   return panel.gameObject();
 }
 
-struct Screens {
-  WinScreen& win;
-  LoseScreen& lose;
-  LoseReward& consolation;
-};
-
-Screens AddResultScreens(engine::World& world, engine::GameObject& screen, BattleField& field,
-                         CancelButton& cancel, NewReward& battleReward, NewReward* playgroundReward) {
-  engine::GameObject& winHolder = AddRect(world, screen, "WinScreen", {});
-  Stretch(winHolder);
-  auto& win = winHolder.AddComponent<WinScreen>();
-  win.battlefield = &field;
-  win.newReward = &battleReward;
-  engine::GameObject& winPanel = AddDimmedPanel(world, winHolder, battle_names::kWinPanel, "You win!");
-  win.coinText = &AddText(world, winPanel, "WinPrize", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0", 110, kGoldText);
-  AddButton(world, winPanel, "WinX3Button", {{0.5f, 0.5f}, {0, -50}, {760, 190}}, "\u25b6 Video: prize x3", kVideo,
-            [&win] { win.GetX3Coin(); });
-  AddButton(world, winPanel, "WinCollectButton", {{0.5f, 0.5f}, {0, -290}, {760, kButtonHeight}}, "Collect", kCollect,
-            [&win] { win.GetCoin(); });
-
-  // The consolation offer lives on its own canvas: it stays up after the battle screen goes.
-  engine::GameObject& offerCanvas = AddCanvas(world, "LoseRewardUI", 45);
-  auto& consolation = offerCanvas.AddComponent<LoseReward>();
-  engine::GameObject& offerPanel = AddDimmedPanel(world, offerCanvas, "LoseRewardPanel", "Consolation");
-  consolation.canvas = &offerCanvas;
-  // Shown after the battle screen has gone, so the playground's display pays it.
-  consolation.newReward = playgroundReward;
-  consolation.rewardText = &AddText(world, offerPanel, "LoseRewardAmount", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0",
-                                    110, kGoldText);
-  AddButton(world, offerPanel, "LoseRewardVideo", {{0.5f, 0.5f}, {0, -60}, {760, 190}}, "\u25b6 Watch a video",
-            kVideo, [&consolation] { consolation.GetReward(); });
-  AddButton(world, offerPanel, "LoseRewardClose", {{0.5f, 0.5f}, {0, -290}, {760, kButtonHeight}}, "No thanks",
-            kCancel, [&offerCanvas] { offerCanvas.SetActive(false); });
-
-  engine::GameObject& loseHolder = AddRect(world, screen, "LoseScreen", {});
-  Stretch(loseHolder);
-  auto& lose = loseHolder.AddComponent<LoseScreen>();
-  lose.battlefield = &field;
-  lose.cancelButton = &cancel;
-  engine::GameObject& losePanel = AddDimmedPanel(world, loseHolder, battle_names::kLosePanel, "You lose");
-  AddText(world, losePanel, "LoseHint", {{0.5f, 0.5f}, {0, 180}, {860, 120}}, "Merge stronger monsters and come back!",
-          44, kWhite);
-  // The x3 button leaves and opens the consolation offer.
-  AddButton(world, losePanel, "LoseX3Button", {{0.5f, 0.5f}, {0, -50}, {760, 190}}, "\u25b6 Consolation prize",
-            kVideo, [&lose, &consolation] {
-              lose.GetX3Coin();
-              consolation.ShowLoseReward();
-            });
-  AddButton(world, losePanel, "LoseCollectButton", {{0.5f, 0.5f}, {0, -290}, {760, kButtonHeight}}, "Back",
-            kCollect, [&lose] { lose.GetCoin(); });
-  offerCanvas.SetActive(false);
-  return {win, lose, consolation};
+// The two buttons of a result panel: the video offer above, the plain way out below.
+void AddResultButtons(engine::World& world, engine::GameObject& panel, ButtonSpec offer, ButtonSpec plain) {
+  offer.placement = {{0.5f, 0.5f}, {0, -50}, {760, 190}};
+  offer.look = Look(kVideoButton);
+  plain.placement = {{0.5f, 0.5f}, {0, -290}, {760, spacing::kPopupButtonHeight}};
+  AddButton(world, panel, std::move(offer));
+  AddButton(world, panel, std::move(plain));
 }
 
-}  // namespace
+engine::GameObject& AddFullScreenRect(engine::World& world, engine::GameObject& parent, const std::string& name) {
+  engine::GameObject& object = AddRect(world, parent, name, {});
+  StretchToParent(object);
+  return object;
+}
 
-void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playgroundCamera) {
-  RegisterBattleClips(world);
+// What the later steps of the battle's build wire to, from the earlier ones.
+struct BattleBuild {
+  engine::GameObject* fieldObject = nullptr;
+  BattleField* field = nullptr;
+  engine::AudioSource* fightSound = nullptr;
+  engine::GameObject* battleCanvas = nullptr;
+  engine::GameObject* screen = nullptr;
+  FixedTouchField* swipeArea = nullptr;
+  engine::GameObject* hpObject = nullptr;
+  engine::Image* power = nullptr;
+  engine::Button* tap = nullptr;
+  engine::Image* ring = nullptr;
+  engine::Text* countdown = nullptr;
+  AttackButton* attack = nullptr;
+  CancelButton* cancel = nullptr;
+  NewReward* battleReward = nullptr;
+  WinScreen* win = nullptr;
+  LoseScreen* lose = nullptr;
+  engine::Camera* battleCamera = nullptr;
+  BattleButton* battleButton = nullptr;
+};
+
+// The set: ally side, opponent side, arena, and the fight's sound sources.
+void BuildSet(engine::World& world, GameValues& values, BattleBuild& b) {
   auto& clips = world.Service<engine::AudioClips>();
-  values.allyHit = FlameEffect("AllyHit", kAllyHitColor, 0.45f);
-  values.enemyHit = FlameEffect("EnemyHit", kEnemyHitColor, 0.45f);
-
-  // The set: ally side, opponent side, arena.
+  values.allyHit = FlameEffect("AllyHit", kAllyHit, 0.45f);
+  values.enemyHit = FlameEffect("EnemyHit", kEnemyHit, 0.45f);
   engine::GameObject& fieldObject = world.CreateObject(names::kBattleField);
   fieldObject.transform().SetPosition(kSetCentre);
   AddSide(world, fieldObject, "AllySide", -kSideOffset, 90);
@@ -279,65 +223,90 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   auto& fightSound = fieldObject.AddComponent<engine::AudioSource>();
   fightSound.SetPlayOnAwake(false);
   fightSound.SetClip(clips.Load(kPunchClip));
+  b.fieldObject = &fieldObject;
+  b.fightSound = &fightSound;
+}
 
-  // The screen.
-  engine::GameObject& battleCanvas = AddCanvas(world, "BattleUI", 20);
+// The top of the screen: the swipe area, the battle's name, the bars and the stat panel.
+StatPanel BuildScreenTop(engine::World& world, GameValues& values, BattleBuild& b) {
+  engine::GameObject& battleCanvas = AddCanvas(world, "BattleUI", layer::kBattle);
   values.battleUI = &battleCanvas;
-  engine::GameObject& screen = AddRect(world, battleCanvas, "BattleScreen", {});
-  Stretch(screen);
-  engine::Image& swipe = AddImage(world, screen, "SwipeArea", {}, kTransparent);
-  Stretch(swipe.gameObject());
-  auto& swipeArea = swipe.gameObject().AddComponent<FixedTouchField>();
+  engine::GameObject& screen = AddFullScreenRect(world, battleCanvas, "BattleScreen");
+  engine::Image& swipe = AddImage(world, screen, "SwipeArea", {}, kClear);
+  StretchToParent(swipe.gameObject());
+  b.swipeArea = &swipe.gameObject().AddComponent<FixedTouchField>();
 
-  auto& battleName = AddText(world, screen, "BattleName", {{0.5f, 1}, {0, -50}, {600, 80}}, "", 56, kGoldText);
+  auto& battleName = AddText(world, screen, "BattleName", {{0.5f, 1}, {0, -50}, {600, 80}}, "", font::kButton, kGoldText);
   battleName.gameObject().AddComponent<BattleName>();
 
-  engine::GameObject& hpObject = AddRect(world, screen, "HP", {});
-  Stretch(hpObject);
+  engine::GameObject& hpObject = AddFullScreenRect(world, screen, "HP");
   AddBarGroup(world, hpObject, "AllyBars", -265, kAllyBar);
   AddBarGroup(world, hpObject, "EnemyBars", 265, kEnemyBar);
+  b.battleCanvas = &battleCanvas;
+  b.screen = &screen;
+  b.hpObject = &hpObject;
+  return AddStatPanel(world, screen);
+}
 
-  const StatPanel stats = AddStatPanel(world, screen);
-
+// The middle and the foot of the screen: the power gauge, the tap button, the
+// countdown ring, the attack and cancel controls and the prize display.
+void BuildControls(engine::World& world, BattleBuild& b) {
+  auto& clips = world.Service<engine::AudioClips>();
+  engine::GameObject& screen = *b.screen;
   engine::Image& gaugeBack = AddImage(world, screen, "PowerGauge", {{0.5f, 0}, {0, 620}, {800, 60}}, kBarBack);
   engine::Image& power = AddImage(world, gaugeBack.gameObject(), "Power", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, kGauge);
   power.fillMethod = engine::FillMethod::Horizontal;
   power.SetFillAmount(0);
-  AddText(world, gaugeBack.gameObject(), "PowerLabel", {{0.5f, 0.5f}, {0, 60}, {800, 60}}, "POWER", 40, kGoldText);
+  AddText(world, gaugeBack.gameObject(), "PowerLabel", {{0.5f, 0.5f}, {0, 60}, {800, 60}}, "POWER", font::kCaption,
+          kGoldText);
+  b.power = &power;
 
-  auto& field = fieldObject.AddComponent<BattleField>();
+  auto& field = b.fieldObject->AddComponent<BattleField>();
+  b.field = &field;
   // The tap button; child 0 is the "get ready" hint of the countdown.
-  engine::Button& tap = AddButton(world, screen, battle_names::kTapButton, {{0.5f, 0}, {0, 330}, {380, 300}}, "", kTap,
-                                  [&field] { field.TapTap(); });
-  tap.gameObject().GetChild(0)->SetName("TapHint");
-  tap.gameObject().GetChild(0)->GetComponent<engine::Text>()->text = "Get ready...";
-  AddText(world, tap.gameObject(), "TapLabel", {{0.5f, 0.5f}, {0, -80}, {380, 100}}, "TAP!", 72, kWhite);
+  engine::Button& tap = AddButton(world, screen,
+                                  {.name = battle_names::kTapButton,
+                                   .placement = {{0.5f, 0}, {0, 330}, {380, 300}},
+                                   .label = "Get ready...",
+                                   .look = Look(kTapButton),
+                                   .onClick = [&field] { field.TapTap(); },
+                                   .labelName = "TapHint"});
+  auto& hint = *tap.gameObject().GetChild(0)->GetComponent<engine::RectTransform>();
+  hint.anchoredPosition = {0, 85};
+  hint.sizeDelta = {380, 100};
+  AddText(world, tap.gameObject(), "TapLabel", {{0.5f, 0.5f}, {0, -30}, {380, 120}}, "TAP!", font::kTitle, kText);
+  b.tap = &tap;
 
-  engine::Image& ring = AddImage(world, screen, "Circle", {{0.5f, 0.5f}, {0, 120}, {360, 360}}, kRing);
+  engine::Image& ring = AddImage(world, screen, "Circle", {{0.5f, 0.5f}, {0, 120}, {360, 360}}, kCountdownRing);
   ring.fillMethod = engine::FillMethod::Radial360;
   ring.raycastTarget = false;
   ring.SetEnabled(false);
-  engine::Text& countdown = AddText(world, screen, "Countdown", {{0.5f, 0.5f}, {0, 120}, {600, 240}}, "", 160, kWhite);
+  b.ring = &ring;
+  b.countdown = &AddText(world, screen, "Countdown", {{0.5f, 0.5f}, {0, 120}, {600, 240}}, "", font::kCountdown, kText);
 
   // The attack button, its caption child 0.
-  engine::Button& attackPress = AddButton(world, screen, battle_names::kAttackButton, {{0.5f, 0}, {0, 360}, {600, 190}},
-                                          "Attack!", kAttack, nullptr, 80);
+  engine::Button& attackPress = AddButton(world, screen,
+                                          {.name = battle_names::kAttackButton,
+                                           .placement = {{0.5f, 0}, {0, 360}, {600, 190}},
+                                           .label = "Attack!",
+                                           .look = Look(kFightButton, font::kIcon)});
   engine::GameObject& attackObject = attackPress.gameObject();
   attackObject.SetTag(names::kAttackButtonTag);
-  auto& fightCall = attackObject.AddComponent<engine::AudioSource>();
-  fightCall.SetPlayOnAwake(false);
-  fightCall.SetClip(clips.Load(kFightCallClip));
+  // Its tap sound is the fight call, which the attack plays as well.
+  attackObject.GetComponent<engine::AudioSource>()->SetClip(clips.Load(kFightCallClip));
   auto& attack = attackObject.AddComponent<AttackButton>();
   attackPress.onClick.AddListener([&attack] { attack.OnClick(); });
+  b.attack = &attack;
 
-  engine::Button& cancelPress = AddButton(world, screen, "CancelButton", {{0, 1}, {110, -60}, {150, 110}}, "",
-                                          kCancel, nullptr);
-  engine::GameObject& cancelObject = cancelPress.gameObject();
-  cancelObject.GetChild(0)->SetName("CancelFace");
-  cancelObject.GetChild(0)->GetComponent<engine::Text>()->text = "\u2716 Leave";
-  cancelObject.GetChild(0)->GetComponent<engine::Text>()->fontSize = 36;
-  auto& cancel = cancelObject.AddComponent<CancelButton>();
+  engine::Button& cancelPress = AddButton(world, screen,
+                                          {.name = "CancelButton",
+                                           .placement = {{0, 1}, {100, -500}, {160, engine::kMinButtonHeight}},
+                                           .label = "\u2716 Leave",
+                                           .look = Look(kDeclineButton, font::kSmall),
+                                           .labelName = "CancelFace"});
+  auto& cancel = cancelPress.gameObject().AddComponent<CancelButton>();
   cancelPress.onClick.AddListener([&cancel] { cancel.OnClick(); });
+  b.cancel = &cancel;
 
   engine::GameObject& rewardObject = AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 420}, {700, 120}});
   auto& rewardSound = rewardObject.AddComponent<engine::AudioSource>();
@@ -345,27 +314,84 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   rewardSound.SetPlayOnAwake(false);
   auto& battleReward = rewardObject.AddComponent<NewReward>();
   battleReward.inBattle = true;
+  b.battleReward = &battleReward;
+}
 
-  NewReward* playgroundReward =
+// The win and lose panels, and the consolation offer on a canvas of its own: it stays
+// up after the battle screen goes, so the playground's display pays it.
+void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b) {
+  engine::GameObject& winHolder = AddFullScreenRect(world, *b.screen, "WinScreen");
+  auto& win = winHolder.AddComponent<WinScreen>();
+  win.battlefield = b.field;
+  win.newReward = b.battleReward;
+  engine::GameObject& winPanel = AddDimmedPanel(world, winHolder, battle_names::kWinPanel, "You win!");
+  win.coinText = &AddText(world, winPanel, "WinPrize", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0", font::kAmount,
+                          kGoldText);
+  AddResultButtons(world, winPanel,
+                   {.name = "WinX3Button", .label = "\u25b6 Video: prize x3", .onClick = [&win] { win.GetX3Coin(); }},
+                   {.name = "WinCollectButton",
+                    .label = "Collect",
+                    .look = Look(kCollectButton),
+                    .onClick = [&win] { win.GetCoin(); }});
+
+  engine::GameObject& offerCanvas = AddCanvas(world, "LoseRewardUI", layer::kConsolation);
+  auto& consolation = offerCanvas.AddComponent<LoseReward>();
+  engine::GameObject& offerPanel = AddDimmedPanel(world, offerCanvas, "LoseRewardPanel", "Consolation");
+  consolation.canvas = &offerCanvas;
+  consolation.newReward =
       values.playgroundUI ? values.playgroundUI->GetComponentInChildren<NewReward>(true) : nullptr;
-  const Screens screens = AddResultScreens(world, screen, field, cancel, battleReward, playgroundReward);
+  consolation.rewardText = &AddText(world, offerPanel, "LoseRewardAmount", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0",
+                                    font::kAmount, kGoldText);
+  AddResultButtons(world, offerPanel,
+                   {.name = "LoseRewardVideo",
+                    .label = "\u25b6 Watch a video",
+                    .onClick = [&consolation] { consolation.GetReward(); }},
+                   {.name = "LoseRewardClose",
+                    .label = "No thanks",
+                    .look = Look(kDeclineButton),
+                    .onClick = [&offerCanvas] { offerCanvas.SetActive(false); }});
 
-  engine::Camera& battleCamera = BuildBattleCamera(world, swipeArea, screens.win);
+  engine::GameObject& loseHolder = AddFullScreenRect(world, *b.screen, "LoseScreen");
+  auto& lose = loseHolder.AddComponent<LoseScreen>();
+  lose.battlefield = b.field;
+  lose.cancelButton = b.cancel;
+  engine::GameObject& losePanel = AddDimmedPanel(world, loseHolder, battle_names::kLosePanel, "You lose");
+  AddText(world, losePanel, "LoseHint", {{0.5f, 0.5f}, {0, 180}, {860, 120}}, "Merge stronger monsters and come back!",
+          font::kCaption, kSoftText);
+  // The x3 button leaves and opens the consolation offer.
+  AddResultButtons(world, losePanel,
+                   {.name = "LoseX3Button",
+                    .label = "\u25b6 Consolation prize",
+                    .onClick = [&lose, &consolation] {
+                      lose.GetX3Coin();
+                      consolation.ShowLoseReward();
+                    }},
+                   {.name = "LoseCollectButton",
+                    .label = "Back",
+                    .look = Look(kNavigateButton),
+                    .onClick = [&lose] { lose.GetCoin(); }});
+  offerCanvas.SetActive(false);
+  b.win = &win;
+  b.lose = &lose;
+}
 
-  // The controller's scene references.
-  field.canvas = &screen;
-  field.attackButton = &attack;
-  field.winScreen = &screens.win;
-  field.taptap = &tap.gameObject();
-  field.fightSound = &fightSound;
+// The controller's and the controls' scene references.
+void WireFight(engine::World& world, const StatPanel& stats, BattleBuild& b) {
+  auto& clips = world.Service<engine::AudioClips>();
+  BattleField& field = *b.field;
+  field.canvas = b.screen;
+  field.attackButton = b.attack;
+  field.winScreen = b.win;
+  field.taptap = &b.tap->gameObject();
+  field.fightSound = b.fightSound;
   field.dam = clips.Load(kPunchClip);
   field.da = clips.Load(kKickClip);
   field.animDanhNhau = FightController();
   field.winClip = clips.Load(kWinClip);
   field.loseClip = clips.Load(kLoseClip);
-  field.battleCam = &battleCamera;
-  field.Power = &power;
-  field.charge = FlameEffect("Charge", kChargeColor, 1.4f);
+  field.battleCam = b.battleCamera;
+  field.Power = b.power;
+  field.charge = FlameEffect("Charge", kCharge, 1.4f);
   field.playerImage = &stats.playerImage;
   field.playerAtk = &stats.playerAtk;
   field.playerSpeed = &stats.playerSpeed;
@@ -376,49 +402,58 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
     model.AddComponent<FightPose>().isAlly = isAlly;
   };
 
+  AttackButton& attack = *b.attack;
   attack.battlefield = &field;
-  attack.cancelButton = &cancel;
-  attack.winScreen = &screens.win;
-  attack.TapTapButton = &tap.gameObject();
-  attack.countdownText = &countdown;
-  attack.Circle = &ring;
+  attack.cancelButton = b.cancel;
+  attack.winScreen = b.win;
+  attack.TapTapButton = &b.tap->gameObject();
+  attack.countdownText = b.countdown;
+  attack.Circle = b.ring;
 
-  auto& bars = hpObject.AddComponent<HP>();
-  bars.winScreen = &screens.win;
-  bars.cancelButton = &cancel;
-  bars.attackButton = &attack;
+  auto& bars = b.hpObject->AddComponent<HP>();
+  bars.winScreen = b.win;
+  bars.cancelButton = b.cancel;
+  bars.attackButton = b.attack;
   bars.bf = &field;
+}
 
-  // The playground's battle button, above the upgrade buttons; its face is child 0.
+// The playground's battle button, above the upgrade buttons; its face is child 0.
+void BuildBattleButton(engine::World& world, GameValues& values, BattleBuild& b) {
   engine::GameObject& hud = *values.playgroundUI;
-  engine::Image& buttonImage = AddImage(world, hud, battle_names::kBattleButton, {{0.5f, 0}, {0, kBattleButtonY}, {440, 130}}, kTransparent);
+  engine::Image& buttonImage =
+      AddImage(world, hud, battle_names::kBattleButton, {{0.5f, 0}, {0, spacing::kBattleButtonY}, {440, 130}}, kClear);
   engine::GameObject& buttonObject = buttonImage.gameObject();
   engine::Image& face = AddImage(world, buttonObject, "BattleButtonFace", {{0.5f, 0.5f}, {0, 0}, {440, 130}},
-                                 kBattleButton);
+                                 kFightButton);
   face.raycastTarget = false;
-  AddText(world, face.gameObject(), "BattleButtonLabel", {{0.5f, 0.5f}, {0, 0}, {440, 130}}, "\u2694 Battle!", 60,
-          kWhite);
+  AddText(world, face.gameObject(), "BattleButtonLabel", {{0.5f, 0.5f}, {0, 0}, {440, 130}}, "\u2694 Battle!",
+          font::kButton, kText);
   auto& press = buttonObject.AddComponent<engine::Button>();
   buttonObject.AddComponent<ButtunScaler>();
   auto& battleButton = buttonObject.AddComponent<BattleButton>();
-  battleButton.battleCanvas = &battleCanvas;
+  battleButton.battleCanvas = b.battleCanvas;
   press.onClick.AddListener([&battleButton] { battleButton.OnClick(); });
 
-  field.battleButton = &battleButton;
-  cancel.bf = &field;
+  CancelButton& cancel = *b.cancel;
+  b.field->battleButton = &battleButton;
+  cancel.bf = b.field;
   cancel.bf_btn = &battleButton;
-  cancel.btn_atk = &attack;
-  cancel.winScreen = &screens.win;
-  screens.lose.canvasParent = &screen;
+  cancel.btn_atk = b.attack;
+  cancel.winScreen = b.win;
+  b.lose->canvasParent = b.screen;
+  b.battleButton = &battleButton;
+}
 
-  // The presentation switch on the playground HUD root, with the background music.
-  auto& switcher = hud.AddComponent<PlaygroundUI>();
-  switcher.battleBtn = &battleButton;
-  switcher.cancelButton = &cancel;
-  switcher.loseScreen = &screens.lose;
+// The presentation switch on the playground HUD root, with the background music.
+void BuildViewSwitch(engine::World& world, GameValues& values, engine::Camera& playgroundCamera, BattleBuild& b) {
+  auto& clips = world.Service<engine::AudioClips>();
+  auto& switcher = values.playgroundUI->AddComponent<PlaygroundUI>();
+  switcher.battleBtn = b.battleButton;
+  switcher.cancelButton = b.cancel;
+  switcher.loseScreen = b.lose;
   switcher.gameValues = &values;
   switcher.mainCamera = &playgroundCamera;
-  switcher.battleCamera = &battleCamera;
+  switcher.battleCamera = b.battleCamera;
   if (!values.bgm) {
     auto& music = world.CreateObject("Music").AddComponent<engine::AudioSource>();
     music.SetLoop(true);
@@ -428,8 +463,22 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   switcher.BGM = values.bgm;
   switcher.merge = clips.Load(kMergeMusic);
   switcher.battle = clips.Load(kBattleMusic);
+}
 
-  screen.SetActive(false);
+}  // namespace
+
+void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playgroundCamera) {
+  RegisterBattleClips(world);
+  BattleBuild built;
+  BuildSet(world, values, built);
+  const StatPanel stats = BuildScreenTop(world, values, built);
+  BuildControls(world, built);
+  BuildResultScreens(world, values, built);
+  built.battleCamera = &BuildBattleCamera(world, *built.swipeArea, *built.win);
+  WireFight(world, stats, built);
+  BuildBattleButton(world, values, built);
+  BuildViewSwitch(world, values, playgroundCamera, built);
+  built.screen->SetActive(false);
 }
 
 }  // namespace content

@@ -6,7 +6,7 @@
 
 #include "content/audio_clips.h"
 #include "content/collection_popup.h"
-#include "content/interface_builder.h"
+#include "content/widget_kit.h"
 #include "content/looping_controller.h"
 #include "content/wheel_popup.h"
 #include "engine/animation/animator.h"
@@ -36,18 +36,7 @@ namespace {
 
 namespace names = bonus_names;
 
-constexpr engine::Color kInvisible{0, 0, 0, 0};
-constexpr engine::Color kLabel{1, 1, 1, 1};
-constexpr engine::Color kWheelFace{0.95f, 0.55f, 0.12f, 1};
-constexpr engine::Color kCollectionFace{0.55f, 0.35f, 0.85f, 1};
-constexpr engine::Color kMiniGameFace{0.16f, 0.62f, 0.78f, 1};
-constexpr engine::Color kMiniGameLocked{0.3f, 0.32f, 0.38f, 1};
-constexpr engine::Color kBadge{0.9f, 0.12f, 0.15f, 1};
-constexpr engine::Color kPendingText{1.0f, 0.86f, 0.3f, 1};
-constexpr engine::Color kRingBack{0.08f, 0.09f, 0.14f, 0.8f};
-constexpr engine::Color kRing{1.0f, 0.78f, 0.2f, 1};
-constexpr engine::Color kAdIcon{0.85f, 0.2f, 0.2f, 1};
-constexpr float kButtonSize = 150;  // canvas units: 75 pixels at 540 x 960
+constexpr float kButtonSize = spacing::kRoundButton;
 constexpr float kColumnX = 95;
 constexpr float kColumnTop = -235;  // from the top edge
 constexpr float kColumnStep = 160;
@@ -66,17 +55,17 @@ RoundButton AddRoundButton(engine::World& world, engine::GameObject& canvas, con
   engine::Image& hit = AddImage(world, canvas, name,
                                 {{0, 1}, {kColumnX, kColumnTop - kColumnStep * static_cast<float>(row)},
                                  {kButtonSize, kButtonSize}},
-                                kInvisible);
+                                kClear);
   auto& face = AddRect(world, hit.gameObject(), std::string(name) + "Face", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}})
                    .AddComponent<engine::SectorDisc>();
   face.sectors = {color};
-  face.rim = {1, 1, 1, 0.9f};
+  face.rim = kRoundRim;
   AddText(world, hit.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, caption,
-          34, kLabel);
+          font::kSmall, kText);
   auto& button = hit.gameObject().AddComponent<engine::Button>();
-  button.onClick.AddListener([sound = engine::Ref<engine::AudioSource>(&click),
+  button.onClick.AddListener([&world, sound = engine::Ref<engine::AudioSource>(&click),
                               self = engine::Ref<engine::GameObject>(&hit.gameObject()), onClick = std::move(onClick)] {
-    if (const GameValues* values = GameValues::values.get()) values->PlaySound(sound.get());
+    PlayClick(world, sound.get());
     if (engine::GameObject* object = self.get()) onClick(*object);
   });
   return {hit.gameObject(), face};
@@ -103,29 +92,28 @@ void BuildWheelButton(engine::World& world, engine::GameObject& canvas, engine::
   // Its animator is what the badge switches on while a free spin is ready.
   wheel.object.AddComponent<engine::Animator>().controller = PulseController();
   wheel.object.AddComponent<Pulse>();
-  auto& badge = AddImage(world, wheel.object, names::kWheelBadge, {{1, 1}, {-18, -18}, {40, 40}}, kBadge);
-  badge.raycastTarget = false;
+  auto& badge = AddBadge(world, wheel.object, names::kWheelBadge, {{1, 1}, {-18, -18}, {40, 40}}, "");
   badge.gameObject().AddComponent<SpinNotify>();
 }
 
 void BuildMiniGameButton(engine::World& world, engine::GameObject& canvas, engine::AudioSource& click) {
-  RoundButton mini = AddRoundButton(world, canvas, names::kMiniGameHudButton, 2, kMiniGameLocked, "", click,
+  RoundButton mini = AddRoundButton(world, canvas, names::kMiniGameHudButton, 2, kLockedFace, "", click,
                                     CallOn<MiniGameButton, &MiniGameButton::OnClick>);
   auto& button = mini.object.AddComponent<MiniGameButton>();
   mini.object.AddComponent<ButtunScaler>();
   // Unlocked, the game's own face shows over the grey one.
   auto& open = AddRect(world, mini.object, "MiniGameOpen", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}});
   open.AddComponent<engine::SectorDisc>().sectors = {kMiniGameFace};
-  AddText(world, open, "MiniGameOpenCaption", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "PLAY", 34, kLabel);
+  AddText(world, open, "MiniGameOpenCaption", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "PLAY", font::kSmall, kText);
   button.activeImage = &open.AddComponent<engine::Image>();
-  button.activeImage->color = kInvisible;
+  button.activeImage->color = kClear;
   button.activeImage->raycastTarget = false;
-  button.time = &AddText(world, mini.object, "MiniGameTime", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "", 36, kLabel);
+  button.time = &AddText(world, mini.object, "MiniGameTime", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "", font::kSmall, kText);
 }
 
 void BuildPendingReward(engine::World& world, engine::GameObject& canvas) {
-  engine::Text& label = AddText(world, canvas, names::kPendingRewardLabel, {{0.5f, 1}, {0, -195}, {560, 60}}, "", 40,
-                                kPendingText);
+  engine::Text& label = AddText(world, canvas, names::kPendingRewardLabel, {{0.5f, 1}, {0, -195}, {560, 60}}, "", font::kCaption,
+                                kGoldText);
   label.gameObject().AddComponent<RewaedGold>();
 }
 
@@ -135,9 +123,9 @@ void BuildInactivityRing(engine::World& world, engine::GameObject& canvas) {
   timer.bg = &AddImage(world, holder, "InactiveBg", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, kRingBack);
   timer.image = &AddImage(world, holder, "InactiveRing", {{0.5f, 0.5f}, {0, 0}, {170, 170}}, kRing);
   timer.image->fillMethod = engine::FillMethod::Radial360;
-  timer.text = &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 10}, {160, 90}}, "", 72, {0.1f, 0.1f, 0.16f, 1});
-  timer.adIcon = &AddImage(world, holder, "InactiveAdIcon", {{0.5f, 0.5f}, {0, -130}, {110, 56}}, kAdIcon);
-  AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {110, 56}}, "AD", 36, kLabel);
+  timer.text = &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 10}, {160, 90}}, "", font::kHeading, kDarkText);
+  timer.adIcon = &AddImage(world, holder, "InactiveAdIcon", {{0.5f, 0.5f}, {0, -130}, {110, 56}}, kAlert);
+  AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {110, 56}}, "AD", font::kSmall, kText);
   for (engine::Graphic* part : {static_cast<engine::Graphic*>(timer.bg.get()), static_cast<engine::Graphic*>(timer.image.get()),
                                 static_cast<engine::Graphic*>(timer.text.get()), static_cast<engine::Graphic*>(timer.adIcon.get())}) {
     part->raycastTarget = false;

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "content/button_looks.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
+#include "content/widget_kit.h"
 #include "content/progression_tuning.h"
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
@@ -39,11 +38,11 @@ Badge BuildBadge(engine::World& world, engine::GameObject& canvas, const char* n
                         color);
   ring.fillMethod = engine::FillMethod::Radial360;
   AddImage(world, back.gameObject(), std::string(name) + "Inner", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, kPanel);
-  AddText(world, back.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 26}, {130, 50}}, caption,
-          34);
+  AddText(world, back.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 28}, {130, 46}}, caption,
+          font::kSmall);
   // The countdown's parent is the badge: the auto-merge component shows and hides it.
   auto& countdown = AddText(world, back.gameObject(), std::string(name) + "Time",
-                            {{0.5f, 0.5f}, {0, -22}, {130, 50}}, "00:00", 36, kGoldText);
+                            {{0.5f, 0.5f}, {0, -22}, {130, 46}}, "00:00", font::kSmall, kGoldText);
   back.gameObject().SetActive(false);
   return {&ring, &countdown};
 }
@@ -58,8 +57,8 @@ engine::ObjectTemplate BubbleTemplate(const char* name, const char* caption, boo
     bubble.AddComponent<engine::Image>().color = color;
     bubble.AddComponent<engine::Button>();
     AddClickSound(world, bubble);
-    AddText(world, bubble, "Caption", {{0.5f, 0.5f}, {0, 24}, {160, 60}}, caption, 40);
-    AddText(world, bubble, "Video", {{0.5f, 0.5f}, {0, -34}, {160, 56}}, "\u25B6", 44);
+    AddText(world, bubble, "Caption", {{0.5f, 0.5f}, {0, 24}, {160, 60}}, caption, font::kCaption);
+    AddText(world, bubble, "Video", {{0.5f, 0.5f}, {0, -34}, {160, 56}}, "\u25B6", font::kBody);
     bubble.AddComponent<AutoTapButton>().tap = tap;
     return bubble;
   }};

@@ -1,11 +1,7 @@
 #include "content/button_looks.h"
 
-#include "content/audio_clips.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_source.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "game/core/game_values.h"
 
 namespace content {
 
@@ -13,6 +9,7 @@ namespace {
 
 constexpr float kPulseSeconds = 0.9f;
 constexpr float kLockedBrightness = 0.45f;
+constexpr float kPopSeconds = 0.15f;
 
 engine::Color Greyed(engine::Color c) {
   const float grey = (c.r + c.g + c.b) / 3 * kLockedBrightness;
@@ -35,6 +32,12 @@ void LockedLook::Update() {
 void PulseScale::Awake() {
   DefineOperation("PulseOut", [this] { transform().SetLocalScale(engine::Vector3::one() * kGrown); });
   DefineOperation("PulseIn", [this] { transform().SetLocalScale(engine::Vector3::one()); });
+  DefineOperation("PopSmall", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopSmall); });
+  DefineOperation("PopBig", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopBig); });
+  DefineOperation("PopEnd", [this] {
+    transform().SetLocalScale(engine::Vector3::one());
+    if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  });
 }
 
 std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
@@ -44,16 +47,24 @@ std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
   return controller;
 }
 
-void AddClickSound(engine::World& world, engine::GameObject& buttonObject) {
-  auto& source = buttonObject.AddComponent<engine::AudioSource>();
-  source.SetClip(world.Service<engine::AudioClips>().Load(kClickClip));
-  source.SetPlayOnAwake(false);
-  auto* button = buttonObject.GetComponent<engine::Button>();
-  if (!button) return;
-  engine::Ref<engine::AudioSource> sound(&source);
-  button->onClick.AddListener([sound] {
-    if (GameValues* values = GameValues::values.get()) values->PlaySound(sound.get());
-  });
+namespace {
+
+std::shared_ptr<const engine::AnimatorController> PopClip(const char* last) {
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->states.push_back({"PopIn", {kPopSeconds, false, {{0, "PopSmall"}, {kPopSeconds / 3, "PopBig"}, {kPopSeconds, last}}}});
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> PopIn() {
+  static const auto controller = PopClip("PulseIn");
+  return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> PopInOnce() {
+  static const auto controller = PopClip("PopEnd");
+  return controller;
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
-// How the HUD's buttons look and sound beyond what the widgets draw by themselves: a
-// locked button is greyed, the full experience bar pulses, and every press clicks.
+// How the HUD's buttons and popups move beyond what the widgets draw by themselves: a
+// locked button is greyed, the full experience bar pulses and a popup pops in.
 
 #include <memory>
 
@@ -26,17 +26,22 @@ class LockedLook : public engine::Component {
   engine::Color normal_;
 };
 
-// The steps of the "ready" pulse, called by the animator's clip events.
+// The steps of the "ready" pulse and of a popup's pop-in, called by the animator's clip
+// events.
 class PulseScale : public engine::Component {
  public:
   static constexpr float kGrown = 1.08f;
+  static constexpr float kPopSmall = 0.82f;
+  static constexpr float kPopBig = 1.04f;
   void Awake() override;
 };
 
 // A looping clip that grows and shrinks a PulseScale object.
 std::shared_ptr<const engine::AnimatorController> ReadyPulse();
-
-// Every press of the button plays the click sound (while sound is on).
-void AddClickSound(engine::World& world, engine::GameObject& buttonObject);
+// A clip played each time the object is shown: small, a little too big, then at rest.
+std::shared_ptr<const engine::AnimatorController> PopIn();
+// The same pop played once, for an object made where it appears (a monster's figure):
+// its animator then switches itself off, so a full field costs nothing per frame.
+std::shared_ptr<const engine::AnimatorController> PopInOnce();
 
 }  // namespace content

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/audio_clips.h"
-#include "content/popup_builder.h"
+#include "content/widget_kit.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -38,19 +38,6 @@ namespace {
 
 namespace names = collection_names;
 
-constexpr engine::Color kTitle{1, 1, 1, 1};
-constexpr engine::Color kSubtitle{0.78f, 0.82f, 0.95f, 1};
-constexpr engine::Color kGold{1.0f, 0.86f, 0.3f, 1};
-constexpr engine::Color kEntryFace{0.2f, 0.25f, 0.45f, 1};
-constexpr engine::Color kEntryFrame{0.32f, 0.38f, 0.62f, 1};
-constexpr engine::Color kPicture{0.55f, 0.72f, 0.95f, 1};
-constexpr engine::Color kLock{0.1f, 0.1f, 0.16f, 0.92f};
-constexpr engine::Color kPedestal{0.78f, 0.74f, 0.62f, 1};
-constexpr engine::Color kSlotText{0.12f, 0.1f, 0.2f, 1};
-constexpr engine::Color kCloseButton{0.27f, 0.42f, 0.85f, 1};
-constexpr engine::Color kArrow{0.95f, 0.55f, 0.12f, 1};
-constexpr engine::Color kViewBack{0.86f, 0.9f, 1.0f, 1};
-
 // The 3D stages lie far off the field, on the layer only the interface's cameras draw.
 constexpr engine::Vector3 kShowroomAt{600, 0, 0};
 constexpr engine::Vector3 kShowcaseAt{-600, 0, 0};
@@ -59,7 +46,6 @@ constexpr int kFirstSlotTexture = 100;
 constexpr int kShowcaseTexture = 99;
 constexpr int kSlotTexturePixels = 256;
 
-constexpr int kCollectionSortingOrder = 45;
 constexpr float kRowHeight = 330;
 constexpr float kEntryWidth = 300;
 constexpr float kGridWidth = 940;
@@ -84,7 +70,7 @@ engine::TextMesh& AddStageText(engine::World& world, engine::GameObject& parent,
   engine::GameObject& object = world.CreateObject(name, &parent);
   object.transform().SetPosition(at);
   auto& text = object.AddComponent<engine::TextMesh>();
-  text.color = kSlotText;
+  text.color = kDarkText;
   text.characterSize = size;
   return text;
 }
@@ -134,16 +120,16 @@ engine::ObjectTemplate EntryTemplate() {
     engine::GameObject& holder = world.CreateObject("Entry");
     holder.SetLayer(engine::Layers::NameToLayer("UI"));
     holder.AddComponent<engine::RectTransform>().sizeDelta = {kEntryWidth, kRowHeight - 20};
-    holder.AddComponent<engine::Image>().color = kEntryFace;
+    holder.AddComponent<engine::Image>().color = kCard;
     holder.AddComponent<engine::Button>();
-    AddImage(world, holder, "Frame", {{0.5f, 0.5f}, {0, 0}, {kEntryWidth - 16, kRowHeight - 36}}, kEntryFrame)
+    AddImage(world, holder, "Frame", {{0.5f, 0.5f}, {0, 0}, {kEntryWidth - 16, kRowHeight - 36}}, kCardRim)
         .raycastTarget = false;
-    engine::Image& picture = AddImage(world, holder, "Picture", {{0.5f, 0.5f}, {0, 20}, {250, 230}}, kPicture);
+    engine::Image& picture = AddImage(world, holder, "Picture", {{0.5f, 0.5f}, {0, 20}, {250, 230}}, kPictureBack);
     picture.raycastTarget = false;
-    engine::Image& lock = AddImage(world, picture.gameObject(), "Lock", {{0.5f, 0.5f}, {0, 0}, {250, 230}}, kLock);
+    engine::Image& lock = AddImage(world, picture.gameObject(), "Lock", {{0.5f, 0.5f}, {0, 0}, {250, 230}}, kLocked);
     lock.raycastTarget = false;
-    AddText(world, lock.gameObject(), "LockMark", {{0.5f, 0.5f}, {0, 0}, {250, 230}}, "?", 130, kSubtitle);
-    AddText(world, picture.gameObject(), "Name", {{0.5f, 0.5f}, {0, -150}, {290, 60}}, "", 40, kTitle);
+    AddText(world, lock.gameObject(), "LockMark", {{0.5f, 0.5f}, {0, 0}, {250, 230}}, "?", font::kAmount, kSoftText);
+    AddText(world, picture.gameObject(), "Name", {{0.5f, 0.5f}, {0, -150}, {290, 60}}, "", font::kCaption, kText);
     AddRect(world, picture.gameObject(), "SlotView", {{0.5f, 0.5f}, {0, 0}, {250, 230}})
         .AddComponent<engine::RawImage>();
     picture.gameObject().AddComponent<CollectionItem>();
@@ -178,21 +164,37 @@ std::shared_ptr<const engine::AnimatorController> DanceController() {
 
 engine::Button& AddArrow(engine::World& world, const Popup& popup, const char* name, float x, const char* label,
                          std::function<void()> onClick) {
-  return AddPopupButton(world, popup, popup.panel, name, {{0.5f, 0.5f}, {x, 380}, {150, 150}}, label, kArrow,
-                        std::move(onClick));
+  return AddPopupButton(world, popup, popup.panel,
+                        {.name = name,
+                         .placement = {{0.5f, 0.5f}, {x, 380}, {150, 150}},
+                         .label = label,
+                         .look = Look(kAccentButton),
+                         .onClick = std::move(onClick)});
+}
+
+// A "Back" or "Close" button at the foot of a screen: hides the screen.
+void AddHideButton(engine::World& world, const Popup& popup, const char* name, const char* label, float y) {
+  AddPopupButton(world, popup, popup.panel,
+                 {.name = name,
+                  .placement = {{0.5f, 0.5f}, {0, y}, {600, spacing::kPopupButtonHeight}},
+                  .label = label,
+                  .look = Look(kCloseButton),
+                  .onClick = [screen = engine::Ref<engine::GameObject>(&popup.canvas)] {
+                    if (engine::GameObject* shown = screen.get()) shown->SetActive(false);
+                  }});
 }
 
 void AddInfoLine(engine::World& world, engine::GameObject& panel, const std::string& caption, float y,
                  engine::Ref<engine::Text>& value, const char* name) {
-  AddText(world, panel, name + std::string("Caption"), {{0.5f, 0.5f}, {-200, y}, {360, 70}}, caption, 46, kSubtitle,
+  AddText(world, panel, name + std::string("Caption"), {{0.5f, 0.5f}, {-200, y}, {360, 70}}, caption, font::kBody, kSoftText,
           engine::TextAlignment::MiddleRight);
-  value = &AddText(world, panel, name, {{0.5f, 0.5f}, {180, y}, {380, 70}}, "", 50, kGold,
+  value = &AddText(world, panel, name, {{0.5f, 0.5f}, {180, y}, {380, 70}}, "", font::kBody, kGoldText,
                    engine::TextAlignment::MiddleLeft);
 }
 
 // The showcase screen: the model's view, its name and level, the arrows and the values.
 engine::GameObject& BuildShowcaseScreen(engine::World& world, engine::GameObject& root, MonsterShowcase& showcase) {
-  const Popup popup = AddPopup(world, names::kShowcaseScreen, kCollectionSortingOrder + 1, {980, 1560});
+  const Popup popup = AddPopup(world, names::kShowcaseScreen, layer::kCollection + 1, {980, 1560});
   popup.canvas.SetParent(&root, false);
   engine::GameObject& panel = popup.panel;
   AddImage(world, panel, "ShowcaseBack", {{0.5f, 0.5f}, {0, 380}, {620, 620}}, kViewBack).raycastTarget = false;
@@ -203,8 +205,8 @@ engine::GameObject& BuildShowcaseScreen(engine::World& world, engine::GameObject
   auto& info = popup.canvas.AddComponent<CollectionInfo>();
   info.audioSource = &popup.clickSound;
   info.monsterShowcase = &showcase;
-  info.nameText = &AddText(world, panel, "InfoName", {{0.5f, 0.5f}, {0, -10}, {900, 100}}, "", 72, kTitle);
-  info.level = &AddText(world, panel, "InfoLevel", {{0.5f, 0.5f}, {0, -95}, {900, 70}}, "", 50, kSubtitle);
+  info.nameText = &AddText(world, panel, "InfoName", {{0.5f, 0.5f}, {0, -10}, {900, 100}}, "", font::kHeading, kText);
+  info.level = &AddText(world, panel, "InfoLevel", {{0.5f, 0.5f}, {0, -95}, {900, 70}}, "", font::kBody, kSoftText);
   AddInfoLine(world, panel, "Income", -180, info.baseGold, "InfoBaseGold");
   AddInfoLine(world, panel, "With upgrade", -260, info.current, "InfoCurrent");
   AddInfoLine(world, panel, "HP", -340, info.hp, "InfoHp");
@@ -216,10 +218,7 @@ engine::GameObject& BuildShowcaseScreen(engine::World& world, engine::GameObject
   info.right = &AddArrow(world, popup, names::kInfoRightArrow, 400, ">", [target] {
                   if (CollectionInfo* panelInfo = target.get()) panelInfo->OnClickRight();
                 }).gameObject();
-  AddPopupButton(world, popup, panel, "ShowcaseBackButton", {{0.5f, 0.5f}, {0, -620}, {600, kPopupButtonHeight}},
-                 "Back", kCloseButton, [screen = engine::Ref<engine::GameObject>(&popup.canvas)] {
-                   if (engine::GameObject* shown = screen.get()) shown->SetActive(false);
-                 });
+  AddHideButton(world, popup, "ShowcaseBackButton", "Back", -620);
   return popup.canvas;
 }
 
@@ -230,17 +229,17 @@ engine::GameObject& BuildCollection(engine::World& world) {
   engine::GameObject& root = world.CreateObject(names::kCollectionUI);
 
   // The collection screen, first child of "CollectionUI".
-  const Popup popup = AddPopup(world, names::kCollectionScreen, kCollectionSortingOrder, {1000, 1640});
+  const Popup popup = AddPopup(world, names::kCollectionScreen, layer::kCollection, {1000, 1640});
   popup.canvas.SetParent(&root, false);
   engine::GameObject& screen = popup.canvas;
-  AddText(world, popup.panel, "CollectionTitle", {{0.5f, 0.5f}, {0, 740}, {900, 100}}, "Collection", 80, kTitle);
-  auto& counter = AddText(world, popup.panel, names::kCollectionCount, {{0.5f, 0.5f}, {0, 655}, {900, 70}}, "", 48,
-                          kSubtitle);
+  AddText(world, popup.panel, "CollectionTitle", {{0.5f, 0.5f}, {0, 740}, {900, 100}}, "Collection", font::kTitle, kText);
+  auto& counter = AddText(world, popup.panel, names::kCollectionCount, {{0.5f, 0.5f}, {0, 655}, {900, 70}}, "", font::kBody,
+                          kSoftText);
   counter.gameObject().AddComponent<MonsterCount>().text = &counter;
 
   engine::GameObject& viewport =
       AddImage(world, popup.panel, "CollectionScroll", {{0.5f, 0.5f}, {0, 10}, {kGridWidth, kGridHeight}},
-               {0, 0, 0, 0.18f})
+               kWell)
           .gameObject();
   engine::GameObject& list = AddRect(world, viewport, names::kCollectionList, {{0.5f, 1}, {0, 0}, {kGridWidth, 0}});
   list.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
@@ -249,10 +248,7 @@ engine::GameObject& BuildCollection(engine::World& world) {
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.content = list.GetComponent<engine::RectTransform>();
 
-  AddPopupButton(world, popup, popup.panel, names::kCloseButton, {{0.5f, 0.5f}, {0, -700}, {600, kPopupButtonHeight}},
-                 "Close", kCloseButton, [shown = engine::Ref<engine::GameObject>(&screen)] {
-                   if (engine::GameObject* object = shown.get()) object->SetActive(false);
-                 });
+  AddHideButton(world, popup, names::kCloseButton, "Close", -700);
 
   // The showcase stage and its camera.
   engine::GameObject& stage = world.CreateObject("MonsterShowcase");

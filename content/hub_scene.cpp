@@ -4,10 +4,8 @@
 
 #include "content/audio_clips.h"
 #include "content/front_end_names.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
+#include "content/widget_kit.h"
 #include "content/loading_screen_ui.h"
-#include "content/menu_button.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -25,15 +23,10 @@ namespace {
 
 namespace names = front_end_names;
 
-constexpr engine::Color kHubBackground{0.12f, 0.15f, 0.3f, 1};
-constexpr engine::Color kCard{0.2f, 0.24f, 0.44f, 0.97f};
-constexpr engine::Color kStatText{0.88f, 0.92f, 1, 1};
-// The cards start below the developer log's button, which the start scene keeps on
-// screen in every scene.
+// The cards start well below the title row, leaving room for a developer's log button.
 constexpr float kCardHeight = 300;
 constexpr float kFirstCardY = -600;
 constexpr float kCardStep = 320;
-constexpr int kErrorSortingOrder = 50;
 
 // A card's panel and its three lines of statistics, top to bottom.
 struct Card {
@@ -46,13 +39,13 @@ struct Card {
 // A card with its title and three statistics labels; the button goes on its right.
 Card AddCard(engine::World& world, engine::GameObject& canvas, int row, const std::string& id,
              const std::string& title) {
-  auto& panel = AddImage(world, canvas, id + "Card", {{0.5f, 1}, {0, kFirstCardY - kCardStep * row}, {980, kCardHeight}},
+  auto& panel = AddPanel(world, canvas, id + "Card", {{0.5f, 1}, {0, kFirstCardY - kCardStep * row}, {980, kCardHeight}},
                          kCard);
   engine::GameObject& card = panel.gameObject();
-  AddText(world, card, id + "Title", {{0, 0.5f}, {290, 95}, {540, 90}}, title, 64, kGoldText,
+  AddText(world, card, id + "Title", {{0, 0.5f}, {290, 95}, {540, 90}}, title, font::kHeading, kGoldText,
           engine::TextAlignment::MiddleLeft);
   auto line = [&](const std::string& name, float y) {
-    return &AddText(world, card, name, {{0, 0.5f}, {290, y}, {540, 60}}, "", 46, kStatText,
+    return &AddText(world, card, name, {{0, 0.5f}, {290, y}, {540, 60}}, "", font::kBody, kSoftText,
                     engine::TextAlignment::MiddleLeft);
   };
   return {card, line(id + "Level", 20), line(id + "Second", -45), line(id + "Third", -110)};
@@ -64,10 +57,18 @@ engine::GameObject& AddModeButton(engine::World& world, engine::GameObject& card
   engine::GameObject& holder = AddRect(world, card, id + "Button", {{1, 0.5f}, {-190, 0}, {320, 180}});
   const Placement face{{0.5f, 0.5f}, {0, 0}, {320, 180}};
   engine::Ref<UiManagerMain> manager(&hub);
-  AddMenuButton(world, holder, id + "Play", face, "Play", kCollectButton,
-                [manager, scene = mode.scene] { if (manager) manager->ChooseGame(scene); });
-  AddMenuButton(world, holder, id + "Unlock", face, "\u25B6 Unlock", kVideoBadge,
-                [manager, number = mode.number] { if (manager) manager->UnlockGame(number); }, 50);
+  AddButton(world, holder,
+            {.name = id + "Play",
+             .placement = face,
+             .label = "Play",
+             .look = Look(kCollectButton),
+             .onClick = [manager, scene = mode.scene] { if (manager) manager->ChooseGame(scene); }});
+  AddButton(world, holder,
+            {.name = id + "Unlock",
+             .placement = face,
+             .label = "\u25B6 Unlock",
+             .look = Look(kVideoButton, font::kBody),
+             .onClick = [manager, number = mode.number] { if (manager) manager->UnlockGame(number); }});
   return holder;
 }
 
@@ -78,12 +79,16 @@ engine::ObjectTemplate AdErrorNotice() {
     notice.AddComponent<engine::RectTransform>();
     StretchToParent(notice);
     AddDim(world, notice, "AdErrorDim");
-    auto& panel = AddImage(world, notice, "AdErrorPanel", {{0.5f, 0.5f}, {0, 0}, {860, 520}}, kPopup);
+    auto& panel = AddPanel(world, notice, "AdErrorPanel", {{0.5f, 0.5f}, {0, 0}, {860, 520}});
     AddText(world, panel.gameObject(), "AdErrorText", {{0.5f, 0.5f}, {0, 100}, {800, 220}},
-            "No video is available right now.\nThe mode stays locked.", 50);
+            "No video is available right now.\nThe mode stays locked.", font::kBody);
     engine::Ref<engine::GameObject> self(&notice);
-    AddMenuButton(world, panel.gameObject(), names::kAdErrorClose, {{0.5f, 0.5f}, {0, -150}, {420, 160}}, "OK",
-                  kNavigateButton, [self, &world] { if (self) world.Destroy(*self); });
+    AddButton(world, panel.gameObject(),
+              {.name = names::kAdErrorClose,
+               .placement = {{0.5f, 0.5f}, {0, -150}, {420, spacing::kPopupButtonHeight}},
+               .label = "OK",
+               .look = Look(kNavigateButton),
+               .onClick = [self, &world] { if (self) world.Destroy(*self); }});
     return notice;
   }};
 }
@@ -106,17 +111,24 @@ void BuildMusic(engine::World& world, engine::GameObject& holder) {
 void BuildHubScene(engine::World& world) {
   RegisterAudioClips(world);
   world.Service<engine::InterfaceEvents>();
-  engine::GameObject& canvas = AddCanvas(world, names::kHub, 0);
-  auto& background = AddImage(world, canvas, "HubBackground", {}, kHubBackground);
+  engine::GameObject& canvas = AddCanvas(world, names::kHub, layer::kScreen);
+  auto& background = AddImage(world, canvas, "HubBackground", {}, kScreenBackground);
   StretchToParent(background.gameObject());
-  AddText(world, canvas, "HubTitle", {{0.5f, 1}, {0, -120}, {600, 120}}, "Game Hub", 84, kGoldText);
+  AddText(world, canvas, "HubTitle", {{0.5f, 1}, {0, -120}, {480, 120}}, "Game Hub", font::kTitle, kGoldText);
 
   auto& hub = canvas.AddComponent<UiManagerMain>();
   engine::Ref<UiManagerMain> manager(&hub);
-  AddMenuButton(world, canvas, names::kBackToMergeButton, {{0, 1}, {150, -120}, {260, kMenuButtonHeight}},
-                "\u25C0 Merge", kNavigateButton, [manager] { if (manager) manager->BackToMerge(); }, 48);
-  auto& quit = AddMenuButton(world, canvas, names::kQuitButton, {{1, 1}, {-150, -120}, {260, kMenuButtonHeight}},
-                             "Quit", kCloseButton, nullptr, 48);
+  AddButton(world, canvas,
+            {.name = names::kBackToMergeButton,
+             .placement = {{0, 1}, {150, -120}, {260, spacing::kMenuButtonHeight}},
+             .label = "\u25C0 Merge",
+             .look = Look(kNavigateButton, font::kBody),
+             .onClick = [manager] { if (manager) manager->BackToMerge(); }});
+  auto& quit = AddButton(world, canvas,
+                         {.name = names::kQuitButton,
+                          .placement = {{1, 1}, {-150, -120}, {260, spacing::kMenuButtonHeight}},
+                          .label = "Quit",
+                          .look = Look(kCloseButton, font::kBody)});
   engine::Ref<QuitGame> quitGame(&quit.gameObject().AddComponent<QuitGame>());
   quit.onClick.AddListener([quitGame] { if (quitGame) quitGame->OnClick(); });
 
@@ -124,8 +136,12 @@ void BuildHubScene(engine::World& world) {
   hub.merg_level = merge.level;
   hub.merg_monster = merge.second;
   hub.merg_battle = merge.third;
-  AddMenuButton(world, merge.panel, "MergePlay", {{1, 0.5f}, {-190, 0}, {320, 180}}, "Play", kCollectButton,
-                [manager] { if (manager) manager->BackToMerge(); });
+  AddButton(world, merge.panel,
+            {.name = "MergePlay",
+             .placement = {{1, 0.5f}, {-190, 0}, {320, 180}},
+             .label = "Play",
+             .look = Look(kCollectButton),
+             .onClick = [manager] { if (manager) manager->BackToMerge(); }});
 
   const Card shadowTag = AddCard(world, canvas, 1, "ShadowTag", std::string(kSideModes[0].label));
   hub.sdt_level = shadowTag.level;
@@ -145,7 +161,7 @@ void BuildHubScene(engine::World& world) {
   hub.kx_win = inkPath.third;
   hub.button3 = &AddModeButton(world, inkPath.panel, kSideModes[2], "InkPath", hub);
 
-  engine::GameObject& errors = AddCanvas(world, names::kErrorContainer, kErrorSortingOrder);
+  engine::GameObject& errors = AddCanvas(world, names::kErrorContainer, layer::kNotice);
   hub.errorAdsEff = AdErrorNotice();
   hub.errorConatainer = &errors;
 

@@ -1,8 +1,7 @@
 #include "content/loading_screen_ui.h"
 
 #include "content/front_end_names.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
+#include "content/widget_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "game/frontend/loading_screen.h"
@@ -13,21 +12,18 @@ namespace {
 
 namespace names = front_end_names;
 
-constexpr int kLoadingSortingOrder = 200;
-constexpr engine::Color kLoadingBackground{0.1f, 0.12f, 0.22f, 1};
-constexpr engine::Color kClear{0, 0, 0, 0};
 
 }  // namespace
 
 void BuildLoadingScreen(engine::World& world, LoadingLook look) {
-  engine::GameObject& canvas = AddCanvas(world, names::kLoadingScreen, kLoadingSortingOrder);
+  engine::GameObject& canvas = AddCanvas(world, names::kLoadingScreen, layer::kLoading);
   const bool overTitle = look == LoadingLook::OverTitle;
   // The panel catches every press, so nothing below it can be tapped while it loads.
-  auto& panel = AddImage(world, canvas, names::kLoadingPanel, {}, overTitle ? kClear : kLoadingBackground);
+  auto& panel = AddImage(world, canvas, names::kLoadingPanel, {}, overTitle ? kClear : kScreenBackground);
   StretchToParent(panel.gameObject());
   const float barY = overTitle ? 420 : 960;
   if (!overTitle) {
-    AddText(world, panel.gameObject(), "LoadingTitle", {{0.5f, 0}, {0, barY + 200}, {900, 120}}, "Loading...", 84,
+    AddText(world, panel.gameObject(), "LoadingTitle", {{0.5f, 0}, {0, barY + 200}, {900, 120}}, "Loading...", font::kTitle,
             kGoldText);
   }
   auto& back = AddImage(world, panel.gameObject(), "LoadingBarBack", {{0.5f, 0}, {0, barY}, {820, 80}}, kBarBack);
@@ -35,7 +31,7 @@ void BuildLoadingScreen(engine::World& world, LoadingLook look) {
   bar.fillMethod = engine::FillMethod::Horizontal;
   bar.SetFillAmount(0);
   auto& percentage = AddText(world, panel.gameObject(), names::kLoadingPercentage,
-                             {{0.5f, 0}, {0, barY - 110}, {400, 90}}, "0%", 64);
+                             {{0.5f, 0}, {0, barY - 110}, {400, 90}}, "0%", font::kHeading);
   auto& screen = canvas.AddComponent<LoadingScreen>();
   screen.loadingBar = &bar;
   screen.textPercentage = &percentage;

@@ -5,10 +5,8 @@
 
 #include "content/audio_clips.h"
 #include "content/front_end_names.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
+#include "content/widget_kit.h"
 #include "content/loading_screen_ui.h"
-#include "content/menu_button.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +22,7 @@
 #include "game/playground/monster_spawner.h"
 #include "game/playground/new_monster_reveal.h"
 #include "game/core/playground_names.h"
+#include "game/ui/button_scaler.h"
 #include "game/ui/spin.h"
 #include "game/ui/x_button.h"
 
@@ -33,15 +32,9 @@ namespace {
 
 namespace names = front_end_names;
 
-constexpr int kSettingsSortingOrder = 40;
-constexpr int kRevealSortingOrder = 30;
-constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 1};
-constexpr engine::Color kFrameInside{0.08f, 0.1f, 0.2f, 1};
 constexpr float kDanceSeconds = 1.2f;
 // In the top bar, right of the experience bar.
 constexpr engine::Vector2 kCornerAnchor{1, 1};
-constexpr float kCornerY = -90;
-constexpr engine::Vector2 kCornerButton{150, 130};
 // Behind the playground camera, so the main view never draws it; the framed view does.
 constexpr engine::Vector3 kModelViewPlace{0, 10.5f, -30};
 constexpr int kModelViewTexture = 1;
@@ -61,35 +54,39 @@ PopupCanvas AddPopupCanvas(engine::World& world, const std::string& canvasName, 
   StretchToParent(popup);
   popup.AddComponent<BlockDragging>();
   AddDim(world, popup, popupName + "Dim");
-  auto& panel = AddImage(world, popup, popupName + "Box", {{0.5f, 0.5f}, {0, 0}, panelSize}, kPopup);
+  auto& panel = AddPanel(world, popup, popupName + "Box", {{0.5f, 0.5f}, {0, 0}, panelSize});
+  AddPopIn(panel.gameObject());
   return {canvas, popup, panel.gameObject()};
 }
 
 // The close control: hides the popup (child 0 of the canvas) after its short delay. The
 // XButton listens to its own button.
 void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* name, float y) {
-  engine::Button& close =
-      AddMenuButton(world, popup.panel, name, {{0.5f, 0.5f}, {0, y}, {420, kMenuButtonHeight}}, "Close", kCloseButton,
-                    nullptr);
+  engine::Button& close = AddButton(world, popup.panel,
+                                    {.name = name,
+                                     .placement = {{0.5f, 0.5f}, {0, y}, {420, spacing::kMenuButtonHeight}},
+                                     .label = "Close",
+                                     .look = Look(kCloseButton)});
   close.gameObject().AddComponent<XButton>().parentCanvas = &popup.canvas;
 }
 
 // Child 0 the off look, child 1 the on look.
 void AddToggle(engine::World& world, engine::GameObject& panel, const char* name, const char* caption, float y,
                bool isMusic, engine::AudioSource& music) {
-  AddText(world, panel, std::string(name) + "Caption", {{0.5f, 0.5f}, {-170, y}, {360, 100}}, caption, 60, {1, 1, 1, 1},
+  AddText(world, panel, std::string(name) + "Caption", {{0.5f, 0.5f}, {-170, y}, {360, 100}}, caption, font::kButton, kText,
           engine::TextAlignment::MiddleLeft);
-  auto& face = AddImage(world, panel, name, {{0.5f, 0.5f}, {200, y}, {280, kMenuButtonHeight}}, kSettingsButtonColor);
+  auto& face = AddImage(world, panel, name, {{0.5f, 0.5f}, {200, y}, {280, spacing::kMenuButtonHeight}}, kSettingsButton);
   engine::GameObject& toggle = face.gameObject();
-  const Placement look{{0.5f, 0.5f}, {0, 0}, {280, kMenuButtonHeight}};
+  const Placement look{{0.5f, 0.5f}, {0, 0}, {280, spacing::kMenuButtonHeight}};
   for (const bool onLook : {false, true}) {
     const std::string lookName = std::string(name) + (onLook ? "On" : "Off");
     auto& image = AddImage(world, toggle, lookName, look, onLook ? kCollectButton : kSwitchedOff);
     image.raycastTarget = false;
-    AddText(world, image.gameObject(), lookName + "Text", look, onLook ? "ON" : "OFF", 60).raycastTarget = false;
+    AddText(world, image.gameObject(), lookName + "Text", look, onLook ? "ON" : "OFF", font::kButton).raycastTarget = false;
   }
   auto& button = toggle.AddComponent<engine::Button>();
-  AddPressLook(world, button);
+  AddClickSound(world, toggle);
+  toggle.AddComponent<ButtunScaler>();
   auto& settingsToggle = toggle.AddComponent<musicSettingsBtn>();
   settingsToggle.isMusic = isMusic;
   settingsToggle.isSound = !isMusic;
@@ -100,15 +97,20 @@ void AddToggle(engine::World& world, engine::GameObject& panel, const char* name
 
 void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::AudioSource& music) {
   const PopupCanvas settings =
-      AddPopupCanvas(world, names::kSettingsCanvas, names::kSettingsPanel, kSettingsSortingOrder, {860, 760});
-  AddText(world, settings.panel, "SettingsTitle", {{0.5f, 0.5f}, {0, 270}, {800, 120}}, "Settings", 90, kGoldText);
+      AddPopupCanvas(world, names::kSettingsCanvas, names::kSettingsPanel, layer::kPopup, {860, 760});
+  AddText(world, settings.panel, "SettingsTitle", {{0.5f, 0.5f}, {0, 270}, {800, 120}}, "Settings", font::kTitle, kGoldText);
   AddToggle(world, settings.panel, names::kMusicToggle, "Music", 90, true, music);
   AddToggle(world, settings.panel, names::kSoundToggle, "Sound", -90, false, music);
   AddCloseButton(world, settings, names::kSettingsClose, -270);
   settings.popup.SetActive(false);
 
-  engine::Button& open = AddMenuButton(world, hudCanvas, names::kSettingsButton, {kCornerAnchor, {-250, kCornerY}, kCornerButton},
-                                       "\u2699", kSettingsButtonColor, nullptr, 80);
+  engine::Button& open = AddButton(world, hudCanvas,
+                                   {.name = names::kSettingsButton,
+                                    .placement = {kCornerAnchor,
+                                                  {spacing::kSettingsSlot.x, spacing::kTopBarY},
+                                                  {spacing::kSettingsSlot.width, spacing::kTopBarHeight}},
+                                    .label = "\u2699",
+                                    .look = Look(kSettingsButton, font::kIcon)});
   auto& settingsButton = open.gameObject().AddComponent<SettingsButton>();
   settingsButton.settingsCanvas = &settings.canvas;
   engine::Ref<SettingsButton> ref(&settingsButton);
@@ -116,8 +118,13 @@ void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::
 }
 
 void BuildHomeButton(engine::World& world, engine::GameObject& hudCanvas, MonsterSpawner& spawner) {
-  engine::Button& home = AddMenuButton(world, hudCanvas, names::kHomeButton, {kCornerAnchor, {-85, kCornerY}, kCornerButton},
-                                       "\u2302", kNavigateButton, nullptr, 80);
+  engine::Button& home = AddButton(world, hudCanvas,
+                                   {.name = names::kHomeButton,
+                                    .placement = {kCornerAnchor,
+                                                  {spacing::kHomeSlot.x, spacing::kTopBarY},
+                                                  {spacing::kHomeSlot.width, spacing::kTopBarHeight}},
+                                    .label = "\u2302",
+                                    .look = Look(kNavigateButton, font::kIcon)});
   auto& homeButton = home.gameObject().AddComponent<HomeButton>();
   homeButton.spawner = &spawner;
   engine::Ref<HomeButton> ref(&homeButton);
@@ -139,9 +146,9 @@ std::shared_ptr<const engine::AnimatorController> DanceController() {
 
 void BuildReveal(engine::World& world) {
   const PopupCanvas reveal = AddPopupCanvas(world, playground_names::kNewMonsterUI, names::kRevealPanel,
-                                            kRevealSortingOrder, {860, 1000});
+                                            layer::kReveal, {860, 1000});
   auto& title = AddText(world, reveal.panel, "NewMonsterTitle", {{0.5f, 0.5f}, {0, 390}, {800, 120}},
-                        "New monster!", 90, kGoldText);
+                        "New monster!", font::kTitle, kGoldText);
   title.gameObject().AddComponent<NewMonsterInfor>();
   auto& frame = AddImage(world, reveal.panel, "NewMonsterFrame", {{0.5f, 0.5f}, {0, 40}, {560, 560}}, kFrame);
   auto& view = AddImage(world, frame.gameObject(), "NewMonsterView", {{0.5f, 0.5f}, {0, 0}, {520, 520}}, kFrameInside);
@@ -170,7 +177,7 @@ void BuildGuide(engine::World& world, engine::GameObject& hudCanvas) {
                          {{0.5f, 1}, {85, -320}, {860, 80}}, kPanel);
   guide.raycastTarget = false;
   AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {840, 80}},
-          "Drag a monster onto one of the same level!", 38).raycastTarget = false;
+          "Drag a monster onto one of the same level!", font::kCaption).raycastTarget = false;
   guide.gameObject().AddComponent<FirstMergeGuideMessage>();
 }
 

@@ -1,10 +1,9 @@
 #include "content/playground_hud.h"
 
 #include "content/audio_clips.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
 #include "content/level_up_hud.h"
 #include "content/upgrade_bar.h"
+#include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
@@ -26,7 +25,7 @@ constexpr float kFloatingTextSeconds = 1.5f;
 engine::ObjectTemplate FloatingRewardText() {
   return {[](engine::World& world) -> engine::GameObject& {
     engine::GameObject& holder = world.CreateObject("FloatingReward");
-    AddText(world, holder, "Amount", {{0.5f, 0.5f}, {0, 0}, {700, 120}}, "", 84, kGoldText);
+    AddText(world, holder, "Amount", {{0.5f, 0.5f}, {0, 0}, {700, 120}}, "", font::kTitle, kGoldText);
     holder.AddComponent<engine::RectTransform>().sizeDelta = {700, 120};
     holder.AddComponent<SelfDestroy>(kFloatingTextSeconds);
     return holder;
@@ -34,14 +33,14 @@ engine::ObjectTemplate FloatingRewardText() {
 }
 
 void BuildGoldCounter(engine::World& world, engine::GameObject& canvas) {
-  auto& panel = AddImage(world, canvas, "GoldPanel", {{0, 1}, {200, -90}, {360, 130}}, kPanel);
-  auto& label = AddText(world, panel.gameObject(), "GoldLabel", {{0.5f, 0.5f}, {0, 0}, {340, 120}}, "0", 64,
+  auto& panel = AddImage(world, canvas, "GoldPanel", {{0, 1}, {200, spacing::kTopBarY}, {360, 130}}, kPanel);
+  auto& label = AddText(world, panel.gameObject(), "GoldLabel", {{0.5f, 0.5f}, {0, 0}, {340, 120}}, "0", font::kHeading,
                         kGoldText);
   label.gameObject().AddComponent<Gold>();
 }
 
 ProgressBar& BuildSpawnBar(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner) {
-  auto& back = AddImage(world, canvas, "SpawnBarBack", {{0.5f, 0}, {-120, kSpawnRowY}, {700, 56}}, kBarBack);
+  auto& back = AddImage(world, canvas, "SpawnBarBack", {{0.5f, 0}, {-120, spacing::kSpawnRowY}, {700, 56}}, kBarBack);
   auto& fill = AddImage(world, back.gameObject(), "SpawnBar", {{0.5f, 0.5f}, {0, 0}, {680, 40}}, kBarFill);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.SetFillAmount(0);
@@ -64,7 +63,7 @@ NewReward& BuildRewardDisplay(engine::World& world, engine::GameObject& canvas) 
 }  // namespace
 
 engine::GameObject& BuildPlaygroundHud(engine::World& world, GameValues& values, MonsterSpawner& spawner) {
-  engine::GameObject& canvas = AddCanvas(world, "PlaygroundUI", 0);
+  engine::GameObject& canvas = AddCanvas(world, "PlaygroundUI", layer::kScreen);
   values.playgroundUI = &canvas;
   BuildGoldCounter(world, canvas);
   ProgressBar& spawnBar = BuildSpawnBar(world, canvas, spawner);

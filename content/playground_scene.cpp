@@ -17,6 +17,7 @@
 #include "content/playground_front_end.h"
 #include "content/playground_hud.h"
 #include "content/remote_interface.h"
+#include "content/style_table.h"
 #include "content/upgrade_bar.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -45,10 +46,6 @@ namespace {
 
 namespace names = playground_names;
 
-constexpr engine::Color kPlatformStone{0.55f, 0.58f, 0.66f, 1};
-constexpr engine::Color kMergeMarkerColor{0.35f, 1.0f, 0.45f, 0.7f};
-constexpr engine::Color kSwapMarkerColor{1.0f, 0.6f, 0.2f, 0.7f};
-constexpr engine::Color kIncomeText{1.0f, 0.86f, 0.25f, 1};
 constexpr int kPlatformsPerRow = 4;
 
 template <class Row, class Record>
@@ -102,8 +99,8 @@ engine::ObjectTemplate MonsterTemplate() {
     root.SetTag(names::kMonsterTag);
     root.SetLayer(engine::Layers::NameToLayer(names::kMonsterLayer));
     // In child order: names::kMergeMarker, then names::kSwapMarker.
-    AddMarker(world, root, "MergeMarker", kMergeMarkerColor);
-    AddMarker(world, root, "SwapMarker", kSwapMarkerColor);
+    AddMarker(world, root, "MergeMarker", kMergeMarker);
+    AddMarker(world, root, "SwapMarker", kSwapMarker);
     auto& collider = root.AddComponent<engine::BoxCollider>();
     collider.center = {0, 0.6f, 0};
     collider.size = {1.1f, 1.2f, 1.1f};

@@ -4,9 +4,7 @@
 
 #include "content/audio_clips.h"
 #include "content/button_looks.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
-#include "content/popup_builder.h"
+#include "content/widget_kit.h"
 #include "content/side_mode_tuning.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -17,39 +15,26 @@
 #include "engine/ui/interface_events.h"
 #include "game/sidemodes/side_mode_game.h"
 #include "game/sidemodes/side_mode_session.h"
-#include "game/sidemodes/side_mode_sound.h"
-#include "game/ui/button_scaler.h"
 #include "game/ui/disable_audio_on_pause.h"
 
 namespace content {
 
 namespace {
 
-// The playground's palette: go on in green, a next step in blue, away in purple.
-constexpr engine::Color kPlayButton = kCollectButton;
-constexpr engine::Color kNextButton = kUpgradeButton;
-constexpr engine::Color kHubButton = kVideoBadge;
-constexpr engine::Color kPauseButton = kSpeedButton;
-constexpr engine::Color kTitle{1, 1, 1, 1};
 constexpr float kButtonWidth = 620;
 constexpr float kButtonGap = 190;
 
-// A button with a centred label that shrinks while pressed and clicks (while sound is
-// on) before it runs `onClick`.
+// A kit button that also greys while it cannot be pressed (a next level not won yet).
 engine::Button& AddModeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                               const Placement& placement, const std::string& label, engine::Color color,
                               std::function<void()> onClick) {
-  engine::Image& face = AddImage(world, parent, name, placement, color);
-  engine::GameObject& object = face.gameObject();
-  AddText(world, object, name + "Label", {{0.5f, 0.5f}, {0, 0}, placement.size}, label, 60);
-  auto& button = object.AddComponent<engine::Button>();
-  auto& click = AddModeSound(world, object, kClickClip);
-  button.onClick.AddListener([sound = engine::Ref<engine::AudioSource>(&click), onClick = std::move(onClick)] {
-    PlayEffect(sound.get());
-    onClick();
-  });
-  object.AddComponent<ButtunScaler>();
-  object.AddComponent<LockedLook>();
+  engine::Button& button = AddButton(world, parent,
+                                     {.name = name,
+                                      .placement = placement,
+                                      .label = label,
+                                      .look = Look(color),
+                                      .onClick = std::move(onClick)});
+  button.gameObject().AddComponent<LockedLook>();
   return button;
 }
 
@@ -59,39 +44,39 @@ struct Panel {
 };
 
 Panel AddPanel(engine::World& world, const std::string& name, const std::string& title, float height) {
-  const Popup popup = AddPopup(world, name, 40, {920, height});
-  AddText(world, popup.panel, name + "Title", {{0.5f, 1}, {0, -90}, {880, 120}}, title, 84, kGoldText);
+  const Popup popup = AddPopup(world, name, layer::kPopup, {920, height});
+  AddText(world, popup.panel, name + "Title", {{0.5f, 1}, {0, -90}, {880, 120}}, title, font::kTitle, kGoldText);
   return {popup.canvas, popup.panel};
 }
 
-Placement ButtonAt(float y) { return {{0.5f, 0}, {0, y}, {kButtonWidth, kPopupButtonHeight}}; }
+Placement ButtonAt(float y) { return {{0.5f, 0}, {0, y}, {kButtonWidth, spacing::kPopupButtonHeight}}; }
 
 void BuildHud(engine::World& world, SideModeSession& session) {
-  engine::GameObject& canvas = AddCanvas(world, "SideModeHud", 10);
+  engine::GameObject& canvas = AddCanvas(world, "SideModeHud", layer::kSideModeHud);
   engine::Image& bar = AddImage(world, canvas, "HudBar", {{0.5f, 1}, {0, -120}, {1080, 240}}, kPanel);
-  session.hudLevelText = &AddText(world, bar.gameObject(), "HudLevel", {{0, 1}, {380, -60}, {720, 90}}, "", 50,
-                                  kTitle, engine::TextAlignment::MiddleLeft);
-  session.hudStatusText = &AddText(world, bar.gameObject(), "HudStatus", {{0, 1}, {380, -160}, {720, 90}}, "", 50,
+  session.hudLevelText = &AddText(world, bar.gameObject(), "HudLevel", {{0, 1}, {380, -60}, {720, 90}}, "", font::kBody,
+                                  kText, engine::TextAlignment::MiddleLeft);
+  session.hudStatusText = &AddText(world, bar.gameObject(), "HudStatus", {{0, 1}, {380, -160}, {720, 90}}, "", font::kBody,
                                    kGoldText, engine::TextAlignment::MiddleLeft);
-  AddModeButton(world, bar.gameObject(), "PauseButton", {{1, 1}, {-110, -120}, {170, 170}}, "II", kPauseButton,
+  AddModeButton(world, bar.gameObject(), "PauseButton", {{1, 1}, {-110, -120}, {170, 170}}, "II", kAccentButton,
                 [&session] { session.Pause(); });
 }
 
 void BuildStartPanel(engine::World& world, SideModeSession& session, const SideModeLook& look) {
   const Panel start = AddPanel(world, "StartPanel", std::string(look.keys.label), 1240);
-  session.startLevelText = &AddText(world, start.panel, "StartLevel", {{0.5f, 1}, {0, -210}, {880, 90}}, "", 64);
-  AddText(world, start.panel, "HowToPlay", {{0.5f, 1}, {0, -490}, {860, 420}}, look.howToPlay, 44);
-  AddModeButton(world, start.panel, "StartPlay", ButtonAt(140 + kButtonGap + 40), "Play", kPlayButton,
+  session.startLevelText = &AddText(world, start.panel, "StartLevel", {{0.5f, 1}, {0, -210}, {880, 90}}, "", font::kHeading);
+  AddText(world, start.panel, "HowToPlay", {{0.5f, 1}, {0, -490}, {860, 420}}, look.howToPlay, font::kBody);
+  AddModeButton(world, start.panel, "StartPlay", ButtonAt(140 + kButtonGap + 40), "Play", kCollectButton,
                 [&session] { session.Play(); });
-  AddModeButton(world, start.panel, "StartHub", ButtonAt(140), "Hub", kHubButton, [&session] { session.BackToHub(); });
+  AddModeButton(world, start.panel, "StartHub", ButtonAt(140), "Hub", kNavigateButton, [&session] { session.BackToHub(); });
   session.startPanel = &start.canvas;
 }
 
 void BuildPausePanel(engine::World& world, SideModeSession& session) {
   const Panel pause = AddPanel(world, "PausePanel", "Paused", 700);
-  AddModeButton(world, pause.panel, "PauseResume", ButtonAt(130 + kButtonGap), "Resume", kPlayButton,
+  AddModeButton(world, pause.panel, "PauseResume", ButtonAt(130 + kButtonGap), "Resume", kCollectButton,
                 [&session] { session.Resume(); });
-  AddModeButton(world, pause.panel, "PauseHub", ButtonAt(130), "Hub", kHubButton, [&session] { session.BackToHub(); });
+  AddModeButton(world, pause.panel, "PauseHub", ButtonAt(130), "Hub", kNavigateButton, [&session] { session.BackToHub(); });
   session.pausePanel = &pause.canvas;
 }
 
@@ -100,12 +85,12 @@ void BuildPausePanel(engine::World& world, SideModeSession& session) {
 void BuildResultPanel(engine::World& world, SideModeSession& session, bool won) {
   const std::string name = won ? "Win" : "Lose";
   const Panel result = AddPanel(world, name + "Panel", won ? "You win!" : "You lose", 1180);
-  engine::Text& text = AddText(world, result.panel, name + "Text", {{0.5f, 1}, {0, -280}, {880, 200}}, "", 50);
-  AddModeButton(world, result.panel, name + "Retry", ButtonAt(120 + 2 * kButtonGap), "Retry", kPlayButton,
+  engine::Text& text = AddText(world, result.panel, name + "Text", {{0.5f, 1}, {0, -280}, {880, 200}}, "", font::kBody);
+  AddModeButton(world, result.panel, name + "Retry", ButtonAt(120 + 2 * kButtonGap), "Retry", kCollectButton,
                 [&session] { session.Retry(); });
   engine::Button& next = AddModeButton(world, result.panel, name + "Next", ButtonAt(120 + kButtonGap), "Next level",
-                                       kNextButton, [&session] { session.NextLevel(); });
-  AddModeButton(world, result.panel, name + "Hub", ButtonAt(120), "Hub", kHubButton,
+                                       kAccentButton, [&session] { session.NextLevel(); });
+  AddModeButton(world, result.panel, name + "Hub", ButtonAt(120), "Hub", kNavigateButton,
                 [&session] { session.BackToHub(); });
   (won ? session.winPanel : session.losePanel) = &result.canvas;
   (won ? session.winText : session.loseText) = &text;

@@ -1,7 +1,7 @@
 #include "content/start_scene.h"
 
 #include "content/audio_clips.h"
-#include "content/popup_builder.h"
+#include "content/widget_kit.h"
 #include "content/remote_interface.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
@@ -10,7 +10,6 @@
 #include "game/ads/zq_ad_bridge.h"
 #include "game/ads/zq_ad_play.h"
 #include "content/front_end_names.h"
-#include "content/hud_palette.h"
 #include "content/loading_screen_ui.h"
 #include "engine/ui/image.h"
 #include "game/frontend/loading_screen.h"
@@ -19,9 +18,6 @@ namespace content {
 
 namespace {
 
-constexpr engine::Color kOkButton{0.27f, 0.42f, 0.85f, 1};
-constexpr engine::Color kMessage{1, 1, 1, 1};
-
 // The ad bridge and the ad facade, with the bridge's "no video" message below them so
 // that it lives as long as they do.
 void BuildAdSystem(engine::World& world) {
@@ -29,13 +25,17 @@ void BuildAdSystem(engine::World& world) {
   auto& bridge = holder.AddComponent<QUORIN::ZQ::ZQAdBridge>();
   holder.AddComponent<QUORIN::ZQ::ZQ_AdPlay>();
 
-  const Popup message = AddPopup(world, "NoVideoMessage", 60, {860, 520});
+  const Popup message = AddPopup(world, "NoVideoMessage", layer::kNoVideoMessage, {860, 520});
   message.canvas.SetParent(&holder);
   AddText(world, message.panel, "NoVideoText", {{0.5f, 0.5f}, {0, 100}, {800, 200}},
-          "No video is available right now.\nPlease try again later.", 52, kMessage);
+          "No video is available right now.\nPlease try again later.", font::kBody, kText);
   engine::GameObject& canvas = message.canvas;
-  AddPopupButton(world, message, message.panel, "NoVideoOk", {{0.5f, 0.5f}, {0, -140}, {500, kPopupButtonHeight}},
-                 "OK", kOkButton, [&canvas] { canvas.SetActive(false); });
+  AddPopupButton(world, message, message.panel,
+                 {.name = "NoVideoOk",
+                  .placement = {{0.5f, 0.5f}, {0, -140}, {500, spacing::kPopupButtonHeight}},
+                  .label = "OK",
+                  .look = Look(kNavigateButton),
+                  .onClick = [&canvas] { canvas.SetActive(false); }});
   bridge.displaymessage = &canvas;
   canvas.SetActive(false);
 }
@@ -52,19 +52,15 @@ void BuildPlacementAds(engine::World& world) {
   holder.AddComponent<NativeAdsAdmob>();
 }
 
-constexpr engine::Color kTitleBackground{0.16f, 0.2f, 0.38f, 1};
-constexpr engine::Color kTitleBand{0.27f, 0.42f, 0.85f, 1};
-constexpr engine::Color kSubtitle{0.85f, 0.9f, 1, 1};
-
 // The game's name over its colours; the loading bar appears below it.
 void BuildTitleScreen(engine::World& world) {
-  engine::GameObject& canvas = AddCanvas(world, front_end_names::kTitleScreen, 0);
+  engine::GameObject& canvas = AddCanvas(world, front_end_names::kTitleScreen, layer::kScreen);
   StretchToParent(AddImage(world, canvas, "TitleBackground", {}, kTitleBackground).gameObject());
   auto& band = AddImage(world, canvas, "TitleBand", {{0.5f, 0.5f}, {0, 260}, {1080, 420}}, kTitleBand);
-  AddText(world, band.gameObject(), "TitleName", {{0.5f, 0.5f}, {0, 50}, {1000, 200}}, "Murkle Arena", 140,
+  AddText(world, band.gameObject(), "TitleName", {{0.5f, 0.5f}, {0, 50}, {1000, 200}}, "Murkle Arena", font::kLogo,
           kGoldText);
   AddText(world, band.gameObject(), "TitleTagline", {{0.5f, 0.5f}, {0, -110}, {1000, 90}},
-          "Merge monsters. Win battles.", 58, kSubtitle);
+          "Merge monsters. Win battles.", font::kButton, kSoftText);
 }
 
 }  // namespace

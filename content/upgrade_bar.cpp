@@ -5,9 +5,8 @@
 #include "content/audio_clips.h"
 #include "content/button_looks.h"
 #include "content/effects.h"
-#include "content/hud_palette.h"
-#include "content/interface_builder.h"
 #include "content/progression_tuning.h"
+#include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -71,28 +70,30 @@ void GiveParticles(engine::World& world, engine::GameObject& control, engine::Ve
   effects.effect = UpgradeSparks();
 }
 
-engine::GameObject& AddButton(engine::World& world, engine::GameObject& parent, const std::string& name,
-                              const Placement& placement, engine::Color color) {
-  auto& image = AddImage(world, parent, name, placement, color);
-  engine::GameObject& object = image.gameObject();
-  object.AddComponent<engine::Button>();
-  object.AddComponent<LockedLook>();
-  AddClickSound(world, object);
-  return object;
+// A kit button that greys while it cannot be bought.
+engine::GameObject& AddUpgradeFace(engine::World& world, engine::GameObject& parent, ButtonSpec spec) {
+  engine::Button& button = AddButton(world, parent, std::move(spec));
+  button.gameObject().AddComponent<LockedLook>();
+  return button.gameObject();
 }
 
 // Children by index: 0 price, 1 level, 2 arrow, 3 video icon; the component reads them.
 template <class Upgrade>
 Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, const char* name,
                           float x, int slot) {
-  engine::GameObject& object =
-      AddButton(world, canvas, name, {{0.5f, 0}, {x, kUpgradeRowY}, kUpgradeSize}, kUpgradeButton);
-  AddText(world, object, "Price", {{0.5f, 0.5f}, {0, 28}, {310, 90}}, "", 60, kGoldText);
-  AddText(world, object, "Info", {{0.5f, 0.5f}, {0, -55}, {320, 60}}, "", 38);
-  AddText(world, object, "Arrow", {{1, 1}, {-34, -34}, {60, 60}}, "\u25B2", 44, kArrowText);
-  auto& ads = AddImage(world, object, "Ads", {{0.5f, 0.5f}, {0, 28}, {250, 88}}, kVideoBadge);
+  engine::GameObject& object = AddUpgradeFace(world, canvas,
+                                              {.name = name,
+                                               .placement = {{0.5f, 0}, {x, kUpgradeRowY}, kUpgradeSize},
+                                               .look = Look(kUpgradeButton, font::kButton, kGoldText),
+                                               .labelName = "Price"});
+  auto& priceRect = *object.GetChild(0)->GetComponent<engine::RectTransform>();
+  priceRect.anchoredPosition = {0, 28};
+  priceRect.sizeDelta = {310, 90};
+  AddText(world, object, "Info", {{0.5f, 0.5f}, {0, -55}, {320, 60}}, "", font::kCaption);
+  AddText(world, object, "Arrow", {{1, 1}, {-34, -34}, {60, 60}}, "\u25B2", font::kBody, kArrowText);
+  auto& ads = AddImage(world, object, "Ads", {{0.5f, 0.5f}, {0, 28}, {250, 88}}, kVideoButton);
   ads.raycastTarget = false;
-  AddText(world, ads.gameObject(), "AdsLabel", {{0.5f, 0.5f}, {0, 0}, {240, 80}}, "\u25B6 Video", 46);
+  AddText(world, ads.gameObject(), "AdsLabel", {{0.5f, 0.5f}, {0, 0}, {240, 80}}, "\u25B6 Video", font::kBody);
   auto& upgrade = object.AddComponent<Upgrade>();
   upgrade.disableTime = kProgressionTuning.disableTime;
   upgrade.effects.upgradeRawImage = UpgradeFlash(kUpgradeSize);
@@ -112,9 +113,11 @@ void BuildUpgradeBar(engine::World& world, engine::GameObject& canvas) {
 void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner,
                       ProgressBar& bar) {
   const engine::Vector2 size{210, 130};
-  engine::GameObject& object =
-      AddButton(world, canvas, "SpeedUp", {{0.5f, 0}, {390, kSpawnRowY}, size}, kSpeedButton);
-  AddText(world, object, "Label", {{0.5f, 0.5f}, {0, 0}, {200, 120}}, "\u00BB Fast", 50);
+  engine::GameObject& object = AddUpgradeFace(world, canvas,
+                                              {.name = "SpeedUp",
+                                               .placement = {{0.5f, 0}, {390, spacing::kSpawnRowY}, size},
+                                               .label = "\u00BB Fast",
+                                               .look = Look(kAccentButton, font::kBody)});
   auto& speedUp = object.AddComponent<SpeedUp>();
   speedUp.progressBar = &bar;
   speedUp.spawner = &spawner;
@@ -122,7 +125,7 @@ void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterS
   GiveParticles(world, object, size, kSpeedButtonSlot, speedUp.effects);
   // During the speed boost the scaler presses the button by itself (SpeedUp is its
   // AutoPressable).
-  auto& scaler = object.AddComponent<ButtunScaler>();
+  auto& scaler = *object.GetComponent<ButtunScaler>();
   scaler.isAuto = true;
   scaler.cooldown = kProgressionTuning.speedBoostCooldown;
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/popup_builder.h"
+#include "content/widget_kit.h"
 #include "content/wheel_table.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -24,14 +24,6 @@ namespace {
 
 namespace names = bonus_names;
 
-constexpr engine::Color kTitle{1, 1, 1, 1};
-constexpr engine::Color kSectorText{0.12f, 0.1f, 0.2f, 1};
-constexpr engine::Color kPointer{0.85f, 0.1f, 0.15f, 1};
-constexpr engine::Color kHub{0.98f, 0.95f, 0.85f, 1};
-constexpr engine::Color kFreeButton{0.16f, 0.7f, 0.34f, 1};
-constexpr engine::Color kVideoButton{0.95f, 0.55f, 0.12f, 1};
-constexpr engine::Color kBackButton{0.27f, 0.42f, 0.85f, 1};
-constexpr engine::Color kCover{0.35f, 0.35f, 0.4f, 0.85f};
 constexpr float kWheelSize = 820;
 constexpr float kWheelCentreY = 120;
 constexpr float kLabelRadius = 270;
@@ -53,7 +45,7 @@ std::vector<WheelSectorRow> SectorRows(engine::World& world) {
   for (const auto& error : table.errors) world.log().Write("wheel_sectors.tsv " + error);
   if (table.rows.empty()) {
     world.log().Write("wheel_sectors.tsv has no sectors; the wheel has one that pays nothing");
-    table.rows.push_back({0, 3, 1, "NothingLabel", "-", {0.6f, 0.6f, 0.65f, 1}});
+    table.rows.push_back({0, 3, 1, "NothingLabel", "-", kSwitchedOff});
   }
   return table.rows;
 }
@@ -70,8 +62,10 @@ void BuildWheel(engine::World& world, engine::GameObject& panel, FortuneWheelMan
   for (int i = 0; i < count; ++i) {
     const WheelSectorRow& row = rows[static_cast<std::size_t>(i)];
     disc.sectors.push_back(row.color);
-    engine::Text& label = AddText(world, disc.gameObject(), row.label, {{0.5f, 0.5f}, {0, 0}, {260, 80}},
-                                  row.text, row.text.size() > 6 ? 34 : 46, kSectorText);
+    // Low and narrow enough that neighbours 45 degrees apart never meet, however the
+    // wheel comes to rest.
+    engine::Text& label = AddText(world, disc.gameObject(), row.label, {{0.5f, 0.5f}, {0, 0}, {190, 60}},
+                                  row.text, row.text.size() > 6 ? font::kSmall : font::kCaption, kDarkText);
     auto& orbit = label.gameObject().AddComponent<Orbit>();
     orbit.radius = kLabelRadius;
     orbit.angle = disc.firstSectorCentre - share * static_cast<float>(i);
@@ -83,51 +77,56 @@ void BuildWheel(engine::World& world, engine::GameObject& panel, FortuneWheelMan
   }
   auto& hub = AddRect(world, disc.gameObject(), "WheelHub", {{0.5f, 0.5f}, {0, 0}, {110, 110}})
                   .AddComponent<engine::SectorDisc>();
-  hub.sectors = {kHub};
+  hub.sectors = {kLightFace};
   AddImage(world, panel, "WheelPointer", {{0.5f, 0.5f}, {0, kWheelCentreY + kWheelSize / 2 - 20}, {34, 110}},
-           kPointer);
+           kAlert);
   wheel.Circle = &disc.gameObject();
 }
 
-// A spin button: child 0 its grey cover, child 1 its label.
+// A spin button: child 0 its grey cover while it cools down, child 1 its label.
 engine::GameObject& AddSpinButton(engine::World& world, const Popup& popup, const char* name, float x,
                                   engine::Color color, const std::string& label, FortuneWheelManager& wheel,
                                   bool free) {
-  engine::Image& face = AddImage(world, popup.panel, name, {{0.5f, 0.5f}, {x, -440}, {400, kPopupButtonHeight}}, color);
-  engine::Image& cover = AddImage(world, face.gameObject(), std::string(name) + "Cover",
-                                  {{0.5f, 0.5f}, {0, 0}, {400, kPopupButtonHeight}}, kCover);
+  engine::Button& button = AddPopupButton(
+      world, popup, popup.panel,
+      {.name = name,
+       .placement = {{0.5f, 0.5f}, {x, -440}, {400, spacing::kPopupButtonHeight}},
+       .label = label,
+       .look = Look(color),
+       .onClick = [target = engine::Ref<FortuneWheelManager>(&wheel), free] {
+         if (FortuneWheelManager* manager = target.get()) manager->TurnWheelButtonClick(free);
+       }});
+  engine::GameObject& face = button.gameObject();
+  engine::Image& cover = AddImage(world, face, std::string(name) + "Cover",
+                                  {{0.5f, 0.5f}, {0, 0}, {400, spacing::kPopupButtonHeight}}, kCover);
   cover.raycastTarget = false;
   cover.SetEnabled(false);
-  AddText(world, face.gameObject(), std::string(name) + "Label", {{0.5f, 0.5f}, {0, 0}, {380, kPopupButtonHeight}},
-          label, 60, kTitle);
-  auto& button = face.gameObject().AddComponent<engine::Button>();
-  button.onClick.AddListener([sound = engine::Ref<engine::AudioSource>(&popup.clickSound),
-                              target = engine::Ref<FortuneWheelManager>(&wheel), free] {
-    if (const GameValues* values = GameValues::values.get()) values->PlaySound(sound.get());
-    if (FortuneWheelManager* manager = target.get()) manager->TurnWheelButtonClick(free);
-  });
-  return face.gameObject();
+  cover.gameObject().SetSiblingIndex(0);
+  return face;
 }
 
 }  // namespace
 
 engine::GameObject& BuildWheelPopup(engine::World& world) {
-  const Popup popup = AddPopup(world, names::kWheelPopup, 40, {980, 1500});
+  const Popup popup = AddPopup(world, names::kWheelPopup, layer::kPopup, {980, 1500});
   auto& wheel = popup.canvas.AddComponent<FortuneWheelManager>();
   auto& prizes = popup.canvas.AddComponent<SpinReward>();
   prizes.newReward = FindInstance<NewReward>(world);
-  AddText(world, popup.panel, "WheelTitle", {{0.5f, 0.5f}, {0, 650}, {900, 100}}, "Fortune Wheel", 80, kTitle);
+  AddText(world, popup.panel, "WheelTitle", {{0.5f, 0.5f}, {0, 650}, {900, 100}}, "Fortune Wheel", font::kTitle, kText);
   BuildWheel(world, popup.panel, wheel, prizes);
 
-  wheel.btn_spin1 = &AddSpinButton(world, popup, names::kFreeSpinButton, -220, kFreeButton, "SPIN", wheel, true);
+  wheel.btn_spin1 = &AddSpinButton(world, popup, names::kFreeSpinButton, -220, kCollectButton, "SPIN", wheel, true);
   wheel.btn_spin1->AddComponent<SpinFreeBtn>();
   wheel.btn_spin2 =
       &AddSpinButton(world, popup, names::kVideoSpinButton, 220, kVideoButton, "\u25b6 SPIN", wheel, false);
-  wheel.btn_back = &AddPopupButton(world, popup, popup.panel, names::kWheelBackButton,
-                                   {{0.5f, 0.5f}, {0, -630}, {600, kPopupButtonHeight}}, "Back", kBackButton,
-                                   [canvas = engine::Ref<engine::GameObject>(&popup.canvas)] {
-                                     if (engine::GameObject* shown = canvas.get()) shown->SetActive(false);
-                                   })
+  wheel.btn_back = &AddPopupButton(world, popup, popup.panel,
+                                   {.name = names::kWheelBackButton,
+                                    .placement = {{0.5f, 0.5f}, {0, -630}, {600, spacing::kPopupButtonHeight}},
+                                    .label = "Back",
+                                    .look = Look(kNavigateButton),
+                                    .onClick = [canvas = engine::Ref<engine::GameObject>(&popup.canvas)] {
+                                      if (engine::GameObject* shown = canvas.get()) shown->SetActive(false);
+                                    }})
                         .gameObject();
   popup.canvas.SetActive(false);
   return popup.canvas;

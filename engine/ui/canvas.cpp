@@ -13,6 +13,13 @@ float Canvas::scaleFactor() const {
   return scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
 }
 
+Rect Canvas::screenArea() const {
+  const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+  if (scaler && scaler->enabled()) return scaler->area();
+  const Screen& screen = world().screen();
+  return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
 GameObject& CreateScaledCanvas(World& world, std::string name, int sortingOrder,
                                Vector2 referenceResolution) {
   GameObject& canvas = world.CreateObject(std::move(name));

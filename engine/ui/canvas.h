@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/ui/rect.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ class Canvas : public Component {
   // Screen pixels per canvas unit: the factor of an enabled CanvasScaler on the same
   // object, else 1.
   float scaleFactor() const;
+  // The part of the screen the canvas covers: the whole of it, or the column of an
+  // enabled CanvasScaler.
+  Rect screenArea() const;
 };
 
 class GameObject;

@@ -8,9 +8,19 @@
 namespace engine {
 
 float CanvasScaler::scaleFactor() const {
+  const Rect covered = area();
+  return ScaleFactorFor({covered.width, covered.height}, referenceResolution, matchWidthOrHeight);
+}
+
+Rect CanvasScaler::area() const {
   const Screen& screen = world().screen();
-  return ScaleFactorFor({static_cast<float>(screen.width), static_cast<float>(screen.height)},
-                        referenceResolution, matchWidthOrHeight);
+  return AreaFor({static_cast<float>(screen.width), static_cast<float>(screen.height)}, widestAspect);
+}
+
+Rect CanvasScaler::AreaFor(Vector2 screen, float widestAspect) {
+  if (widestAspect <= 0 || screen.y <= 0 || screen.x <= screen.y * widestAspect) return {0, 0, screen.x, screen.y};
+  const float width = screen.y * widestAspect;
+  return {(screen.x - width) / 2, 0, width, screen.y};
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen, Vector2 reference, float match) {

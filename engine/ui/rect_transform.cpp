@@ -60,6 +60,7 @@ RectTransform::Placement RectTransform::Place() const {
   for (const GameObject* node = &gameObject(); node; node = node->parent()) {
     if (const Canvas* canvas = node->GetComponent<Canvas>()) {
       placement.unit = canvas->scaleFactor();
+      placement.layout = canvas->screenArea();
       placement.isCanvas = node == &gameObject();
       break;
     }

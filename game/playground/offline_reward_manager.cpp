@@ -14,8 +14,14 @@ double OfflineRewardManager::AbsenceSeconds(const std::string& last) const {
   const engine::DateTime now = localClock();
   const std::optional<engine::DateTime> saved = engine::Locale::Current().ParseGeneral(last);
   if (!saved) world().log().Write("offline earnings: unreadable last save time '" + last + "', counted as now");
-  const double elapsed = engine::SecondsBetween(saved.value_or(now), now);
-  return std::min(elapsed, kLongestAbsenceSeconds);
+  return engine::SecondsBetween(saved.value_or(now), now);
+}
+
+std::string OfflineRewardManager::AwayText(double seconds) {
+  const long long minutes = static_cast<long long>(std::max(0.0, seconds) / 60);
+  const long long hours = minutes / 60;
+  const std::string rest = std::to_string(minutes % 60) + " min";
+  return "Away " + (hours > 0 ? std::to_string(hours) + " h " + rest : rest);
 }
 
 double OfflineRewardManager::IncomeSum(const std::vector<int>& list) const {
@@ -33,12 +39,14 @@ double OfflineRewardManager::IncomeSum(const std::vector<int>& list) const {
 }
 
 void OfflineRewardManager::ShowOfflineEarning(const std::string& last, const std::vector<int>& list) {
-  const double elapsed = AbsenceSeconds(last);
+  const double away = AbsenceSeconds(last);
+  const double elapsed = std::min(away, kLongestAbsenceSeconds);
   if (elapsed < minTime) return;
   rewardGold = elapsed * IncomeSum(list) * kShareOfIncome;
   if (canvas) canvas->SetActive(true);
   if (reward) reward->text = GameValues::FormatNumber(rewardGold);
   if (rewardX3) rewardX3->text = GameValues::FormatNumber(rewardGold * 3);
+  if (awayTime) awayTime->text = AwayText(away);
   world().log().Write("total: " + PlainNumber(rewardGold));
 }
 

@@ -25,6 +25,7 @@ class OfflineRewardManager : public Subject, public OfflineEarnings {
 
   engine::Ref<engine::Text> reward;
   engine::Ref<engine::Text> rewardX3;
+  engine::Ref<engine::Text> awayTime;  // how long the player was away, uncapped
   double rewardGold = 0;
   engine::Ref<engine::GameObject> canvas;  // the popup
   double minTime = 0;                      // shortest absence that earns an offer; set in the scene
@@ -38,7 +39,11 @@ class OfflineRewardManager : public Subject, public OfflineEarnings {
 
   void Awake() override { instance = this; }
 
+  // "Away 3 h 12 min", "Away 45 min": whole minutes, rounded down.
+  static std::string AwayText(double seconds);
+
  private:
+  // Uncapped: the offer caps it, the away text does not.
   double AbsenceSeconds(const std::string& last) const;
   double IncomeSum(const std::vector<int>& list) const;
   void Pay(double amount);

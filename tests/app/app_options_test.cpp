@@ -7,7 +7,7 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOption) {
   const ParsedOptions parsed = ParseOptions({"--drive", "play.txt", "--data-dir", "/tmp/x", "--locale", "de-DE",
-                                             "--seed", "42", "--quiet", "--size", "600x1000", "--font", "f.ttf"});
+                                             "--seed", "42", "--quiet", "--size", "600x1000", "--font", "f.ttf", "--dev"});
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
   const AppOptions& o = parsed.options;
   EXPECT_TRUE(o.drive);
@@ -19,6 +19,8 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(o.windowWidth, 600);
   EXPECT_EQ(o.windowHeight, 1000);
   EXPECT_EQ(o.fontFile, std::filesystem::path("f.ttf"));
+  EXPECT_TRUE(o.developer);
+  EXPECT_FALSE(ParseOptions({}).options.developer) << "a player sees no developer controls";
 }
 
 TEST(AppOptions, ReadsTheRemoteServicesOptions) {
@@ -76,7 +78,7 @@ TEST(AppOptions, BadOptionsAreReportedNotGuessed) {
 TEST(AppOptions, HelpListsEveryOption) {
   const std::string help = HelpText();
   for (const char* option : {"--drive", "--data-dir", "--locale", "--seed", "--size", "--screenshot", "--after",
-                             "--font", "--quiet", "--help"}) {
+                             "--font", "--quiet", "--dev", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -143,6 +143,23 @@ TEST_F(FrontEndScreenshot, TheSettingsPanelIsCentredOverADimmedPlayground) {
   EXPECT_NEAR(box.y + box.height / 2, 480, 1);
 }
 
+// Each time the panel shows it starts small, overshoots a little and comes to rest.
+TEST_F(FrontEndScreenshot, APopupPopsInEachTimeItShows) {
+  driver_.RunLine("await-scene Playground");
+  for (int shown = 0; shown < 2; ++shown) {
+    driver_.RunLine("click SettingsButton");
+    engine::GameObject* box = driver_.world().Find("SettingsPanelBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->transform().localScale().x, 0.82f) << "small on the frame it shows";
+    driver_.RunLine("frames 4");
+    EXPECT_FLOAT_EQ(box->transform().localScale().x, 1.04f);
+    driver_.RunLine("frames 10");
+    EXPECT_FLOAT_EQ(box->transform().localScale().x, 1.0f) << "at rest";
+    driver_.RunLine("click SettingsClose");
+    driver_.RunLine("frames 60");
+  }
+}
+
 TEST_F(FrontEndScreenshot, TheRevealShowsTheNewMonsterInItsFrame) {
   driver_.RunLine("await-scene Playground");
   driver_.RunLine("drag 4 7");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace app {
 namespace {
 
@@ -38,6 +40,43 @@ TEST_F(RemoteCommandsTest, OfflineEveryFetchFailsAndNothingElseChanges) {
   EXPECT_EQ(remote["user_ip"], nullptr);
   EXPECT_EQ(remote["configurationFailures"], 3) << "at 0 s, 3 s and 6 s";
   EXPECT_EQ(lines[2]["devlog"]["lines"].size(), 3u);
+}
+
+// The log's toggle is a developer control: hidden from a player, shown for a developer
+// and, unless the stored setting says otherwise, for a driver's scripts; the driver
+// reads the log either way.
+TEST_F(RemoteCommandsTest, TheLogToggleShowsOnlyForADeveloper) {
+  struct Case {
+    const char* name;
+    bool developer;
+    bool drive;
+    const char* storedSetting;  // the settings file, or null for none
+    bool shown;
+  };
+  constexpr const char* kOn = R"({"developerControls": {"type": "int", "value": 1}})";
+  constexpr const char* kOff = R"({"developerControls": {"type": "int", "value": 0}})";
+  const Case cases[] = {
+      {"a player", false, false, nullptr, false},
+      {"a player who stored the setting", false, false, kOn, true},
+      {"a player with the setting at 0", false, false, kOff, false},
+      {"--dev", true, false, nullptr, true},
+      {"--dev over the setting at 0", true, false, kOff, true},
+      {"a driver", false, true, nullptr, true},
+      {"a driver with the setting at 0", false, true, kOff, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    options_.dataDir = folder.path();
+    options_.developer = c.developer;
+    options_.drive = c.drive;
+    if (c.storedSetting) std::ofstream(folder.path() / "settings.json") << c.storedSetting;
+    const auto lines = Run("await-scene Playground\ndump DevLogButton\nclick DevLogButton\nframes 1\ndevlog qv:\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1]["dump"]["activeInHierarchy"], c.shown) << lines[1].dump();
+    EXPECT_EQ(lines[4]["devlog"]["panelOpen"], c.shown) << "a hidden toggle cannot be clicked";
+    EXPECT_FALSE(lines[4]["devlog"]["lines"].empty()) << "the driver reads the log without the toggle";
+  }
 }
 
 TEST_F(RemoteCommandsTest, BadArgumentsAreErrors) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -45,6 +46,38 @@ INSTANTIATE_TEST_SUITE_P(
         ScalerCase{{2160, 960}, 0.25f, static_cast<float>(std::sqrt(2.0))},
         // A minimised window reports no size.
         ScalerCase{{0, 0}, 0, 1}));
+
+struct AreaCase {
+  Screen screen;
+  Rect area;
+  float scale;
+};
+
+// A screen wider than 3:4 letterboxes the canvas in a centred 3:4 column, scaled to it;
+// a portrait screen, however tall, keeps the whole of it.
+TEST(CanvasScalerTest, AWideScreenLaysTheCanvasOutInACentredColumn) {
+  for (const AreaCase& c : {AreaCase{{540, 960}, {0, 0, 540, 960}, 0.5f},
+                            AreaCase{{1440, 3200}, {0, 0, 1440, 3200}, 1.0f * std::sqrt(1440.0f / 1080 * 3200 / 1920)},
+                            AreaCase{{960, 540}, {277.5f, 0, 405, 540}, std::sqrt(405.0f / 1080 * 540 / 1920)},
+                            AreaCase{{600, 800}, {0, 0, 600, 800}, std::sqrt(600.0f / 1080 * 800 / 1920)}}) {
+    World world;
+    world.screen() = c.screen;
+    GameObject& root = world.CreateObject("canvas");
+    Canvas& canvas = root.AddComponent<Canvas>();
+    CanvasScaler& scaler = root.AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {1080, 1920};
+    scaler.matchWidthOrHeight = 0.5f;
+    scaler.widestAspect = 0.75f;
+    EXPECT_EQ(canvas.screenArea(), c.area) << c.screen.width << "x" << c.screen.height;
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
+    GameObject& child = world.CreateObject("stretched", &root);
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    EXPECT_EQ(rect.screenRect(), c.area) << "a full-screen rect covers the column";
+  }
+}
 
 TEST(CanvasTest, WithoutAnEnabledScalerACanvasUnitIsAPixel) {
   World world;

@@ -51,6 +51,7 @@ struct OfflineScene : ads_test::AdScene {
     offline->canvas = canvas;
     offline->reward = &world.CreateObject("Reward", canvas).AddComponent<engine::Text>();
     offline->rewardX3 = &world.CreateObject("RewardX3", canvas).AddComponent<engine::Text>();
+    offline->awayTime = &world.CreateObject("Away", canvas).AddComponent<engine::Text>();
     offline->minTime = minTime;
     offline->localClock = [] { return engine::DateTime::FromEpochSeconds(kNow); };
     canvas->SetActive(false);
@@ -123,6 +124,19 @@ TEST(OfflineRewardManager, TheIncomeUpgradeDoesNotRaiseTheOffer) {
   scene.offline->ShowOfflineEarning(SavedAgo(7200), Field({1, 1, 1}));
   // Two hours, three level-1 monsters of income 2: 7200 x 6 x 0.01, as at level 1.
   EXPECT_DOUBLE_EQ(scene.offline->rewardGold, 432);
+}
+
+TEST(OfflineRewardManager, SaysHowLongThePlayerWasAwayPastTheTwelveHourCap) {
+  struct Case {
+    double seconds;
+    const char* shown;
+  };
+  for (const Case& c : {Case{11520, "Away 3 h 12 min"}, Case{45 * 60 + 59, "Away 45 min"},
+                        Case{13 * 3600, "Away 13 h 0 min"}, Case{60, "Away 1 min"}}) {
+    OfflineScene scene;
+    scene.offline->ShowOfflineEarning(SavedAgo(c.seconds), Field({1}));
+    EXPECT_EQ(scene.offline->awayTime->text, c.shown) << c.seconds;
+  }
 }
 
 TEST(OfflineRewardManager, LogsTheTotal) {
