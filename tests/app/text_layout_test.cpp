@@ -10,6 +10,7 @@
 
 #include "app/driver/battle_commands.h"
 #include "app/driver/bonus_commands.h"
+#include "app/driver/collection_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -107,6 +108,7 @@ class TextLayout : public ::testing::TestWithParam<ScreenSize> {
     RegisterPlaygroundCommands(driver);
     RegisterSceneCommands(driver);
     RegisterBonusCommands(driver);
+    RegisterCollectionCommands(driver);
     RegisterBattleCommands(driver);
     RegisterSideModeCommands(driver);
     std::istringstream in(family.script);
