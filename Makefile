@@ -48,6 +48,7 @@ bench: deps
 	build/bench/bench/paint_bench
 	build/bench/bench/format_bench
 	build/bench/bench/remote_bench
+	build/bench/bench/start_up_bench
 
 # Every screen a player meets, rendered by the driver's script docs/screens/screens.txt
 # into docs/screens/ on a fresh data folder that hides the developer controls.

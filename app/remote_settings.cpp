@@ -1,5 +1,6 @@
 #include "app/remote_settings.h"
 
+#include "game/core/playable_range.h"
 #include "game/remote/remote_hosts.h"
 #include "platform/http/http_request.h"
 #include "platform/http/web_requests.h"
@@ -10,6 +11,8 @@
 namespace app {
 
 namespace {
+
+constexpr float kLongestTimeoutSeconds = 24 * 60 * 60;
 
 std::string Address(engine::World& world, const std::optional<std::string>& given, const char* key) {
   if (given) return *given;
@@ -33,6 +36,8 @@ long Milliseconds(engine::World& world, std::optional<float> given, const char* 
     }
   }
   if (!(seconds > 0 && std::isfinite(seconds))) return fallback;
+  // Far past any real wait, and still a count of milliseconds the HTTP client can take.
+  seconds = HeldInRange(seconds, {0.0f, kLongestTimeoutSeconds}, std::string("Setting ") + key, world.log());
   return std::lround(static_cast<double>(seconds) * 1000);
 }
 

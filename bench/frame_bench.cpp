@@ -11,6 +11,7 @@
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
+#include "app/driver/scene_commands.h"
 #include "app/game_session.h"
 #include "engine/core/world.h"
 #include "game/playground/monster_spawner.h"
@@ -86,6 +87,29 @@ void BM_DriveFullField(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DriveFullField)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame of the game hub, which shows the stored record's figures every frame.
+void BM_HubStep(benchmark::State& state) {
+  NullBuffer discard;
+  std::ostream out(&discard);
+  const app::AppOptions options = BenchOptions();
+  app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);
+  app::RegisterCoreCommands(driver);
+  app::RegisterSceneCommands(driver);
+  driver.world().screen() = {540, 960};
+  // Leaving the playground in the background saves the record the hub shows.
+  for (const char* line : {"await-scene Playground", "focus false", "focus true", "load-scene Hub",
+                           "await-scene Hub"}) {
+    driver.RunLine(line);
+  }
+  engine::World& world = driver.world();
+  if (world.scenes().activeSceneName() != "Hub") {
+    state.SkipWithError("the hub did not come up");
+    return;
+  }
+  for (auto _ : state) world.Step(kFrame);
+}
+BENCHMARK(BM_HubStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// What drawing one 540 x 960 frame of the playground costs with SDL's software
-// renderer (all on the CPU, the worst case), with the three starting monsters and
-// with a full field of 16.
+// What drawing one 540 x 960 frame costs with SDL's software renderer (all on the CPU,
+// the worst case): the playground with the three starting monsters and with a full
+// field of 16, and each popup screen over it.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,18 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "app/driver/bonus_commands.h"
+#include "app/driver/core_commands.h"
+#include "app/driver/driver.h"
+#include "app/driver/playground_commands.h"
+#include "app/driver/scene_commands.h"
 
 #include "app/game_session.h"
 #include "app/window/frame_painter.h"
@@ -48,20 +59,14 @@ std::unique_ptr<app::GameSession> PlaygroundWith(int monsters) {
 // counts the software rasteriser too; a 1 x 1 target leaves what a GPU renderer costs
 // the CPU (projection, sorting, text layout and submitting the geometry).
 // `turnCamera` moves the camera a little every frame, so nothing drawn can be reused.
-void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false) {
-  auto session = PlaygroundWith(static_cast<int>(state.range(0)));
-  engine::World& world = session->world();
-  if (MonstersOnTheField(world) != state.range(0)) {
-    state.SkipWithError("the field did not fill");
-    return;
-  }
+void PaintFrames(benchmark::State& state, engine::World& world, int width, int height, bool turnCamera = false) {
   engine::Transform& camera = engine::Camera::Main(world)->transform();
   const engine::Vector3 cameraAt = camera.position();
   TTF_Init();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
-    app::FramePainter painter(renderer, surface->format->format, app::FindFontFile(std::nullopt));
+    app::FramePainter painter(renderer, surface, app::FindFontFile(std::nullopt));
     int frame = 0;
     for (auto _ : state) {
       if (turnCamera) camera.SetPosition(cameraAt + engine::Vector3{0.001f * static_cast<float>(++frame % 100), 0, 0});
@@ -73,6 +78,16 @@ void PaintInto(benchmark::State& state, int width, int height, bool turnCamera =
   TTF_Quit();
 }
 
+void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false) {
+  auto session = PlaygroundWith(static_cast<int>(state.range(0)));
+  engine::World& world = session->world();
+  if (MonstersOnTheField(world) != state.range(0)) {
+    state.SkipWithError("the field did not fill");
+    return;
+  }
+  PaintFrames(state, world, width, height, turnCamera);
+}
+
 void BM_PaintPlaygroundSoftware(benchmark::State& state) { PaintInto(state, 540, 960); }
 BENCHMARK(BM_PaintPlaygroundSoftware)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
 
@@ -81,6 +96,80 @@ BENCHMARK(BM_PaintPlaygroundSoftwareMovingCamera)->Arg(16)->Unit(benchmark::kMic
 
 void BM_PaintPlaygroundSubmission(benchmark::State& state) { PaintInto(state, 1, 1); }
 BENCHMARK(BM_PaintPlaygroundSubmission)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Discards the driver's JSON lines.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+// The object of that name, shown or hidden.
+engine::GameObject* AnyNamed(engine::World& world, std::string_view name) {
+  for (const auto& object : world.objects()) {
+    if (object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+// A popup screen over a new game's playground, opened by driver lines (as a player
+// would open it) or, where the game opens it on its own, shown directly; a few frames
+// run so that it has come in.
+void PaintPopup(benchmark::State& state, const std::vector<std::string>& lines, const char* shown = nullptr) {
+  NullBuffer discard;
+  std::ostream out(&discard);
+  app::AppOptions options;
+  options.dataDir = std::filesystem::temp_directory_path() / "murkle-paint-bench";
+  std::filesystem::remove_all(*options.dataDir);
+  options.quietLog = true;
+  app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);
+  app::RegisterCoreCommands(driver);
+  app::RegisterPlaygroundCommands(driver);
+  app::RegisterBonusCommands(driver);
+  app::RegisterSceneCommands(driver);
+  driver.world().screen() = {540, 960};
+  driver.RunLine("await-scene Playground");
+  driver.RunLine("advance 1");
+  for (const std::string& line : lines) driver.RunLine(line);
+  engine::World& world = driver.world();
+  if (shown) {
+    engine::GameObject* popup = AnyNamed(world, shown);
+    if (!popup) {
+      state.SkipWithError("no such popup");
+      return;
+    }
+    popup->SetActive(true);
+  }
+  driver.RunLine("advance 1");
+  if (!engine::Camera::Main(world)) {
+    state.SkipWithError("the playground did not come up");
+    return;
+  }
+  PaintFrames(state, world, 540, 960);
+}
+
+void BM_PaintWheel(benchmark::State& state) { PaintPopup(state, {"click WheelButton"}); }
+BENCHMARK(BM_PaintWheel)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintCollection(benchmark::State& state) { PaintPopup(state, {"collection open"}); }
+BENCHMARK(BM_PaintCollection)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintCollectionInfo(benchmark::State& state) {
+  PaintPopup(state, {"collection open", "advance 0.5", "collection show 0"});
+}
+BENCHMARK(BM_PaintCollectionInfo)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintLevelUp(benchmark::State& state) { PaintPopup(state, {}, "LevelUpPopup"); }
+BENCHMARK(BM_PaintLevelUp)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintOffline(benchmark::State& state) { PaintPopup(state, {}, "OfflineEarnings"); }
+BENCHMARK(BM_PaintOffline)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintSettings(benchmark::State& state) { PaintPopup(state, {"click SettingsButton"}); }
+BENCHMARK(BM_PaintSettings)->Unit(benchmark::kMicrosecond);
+
+// The new monster's reveal, after the first merge.
+void BM_PaintReveal(benchmark::State& state) { PaintPopup(state, {"drag 4 7"}); }
+BENCHMARK(BM_PaintReveal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

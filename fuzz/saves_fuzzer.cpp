@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/log.h"
 #include "engine/storage/json_record.h"
 #include "fuzz/fuzz_check.h"
 #include "engine/storage/settings_format.h"
@@ -27,11 +29,26 @@ void ReadRecord(std::string_view text) {
   Require(engine::ToJson(again) == written);
 }
 
+// Field by field, as the game restores a record: whatever it reads is held to what play
+// can reach, and holding it again moves nothing.
+void ReadRecordFieldByField(std::string_view text) {
+  GameData record;
+  std::vector<engine::UnreadableField> unreadable;
+  if (!engine::FromJsonFieldByField(text, record, unreadable)) return;
+  engine::Log log;
+  log.SetEcho(false);
+  record.HoldInPlayableRange(30, log);
+  Require(!record.HoldInPlayableRange(30, log));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   ReadRecord(text);
+  ReadRecordFieldByField(text);
+  const engine::ReadableSettings readable = engine::DecodeReadableSettings(text);
+  for (const auto& entry : readable.unreadable) Require(text.find(entry.text) != std::string_view::npos);
 
   std::string error;
   const auto values = engine::DecodeSettings(text, error);

@@ -1,6 +1,7 @@
 #include "app/driver/sidemode_commands.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/driver/subcommands.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/core/stored_number.h"
 #include "game/sidemodes/board_geometry.h"
 #include "game/sidemodes/ink_path/ink_path.h"
 #include "game/sidemodes/marble_dash/marble_dash.h"
@@ -84,10 +86,11 @@ Json InkPathJson(const InkPath& game) {
 
 // The card the hub shows for the mode, from the same stored keys.
 Json CardJson(engine::World& world, const SideModeKeys& keys) {
-  const engine::Settings& settings = world.settings();
-  return Json::array({"Level: " + std::to_string(settings.GetInt(keys.levelNumber) + 1),
-                      "Win: " + std::to_string(settings.GetInt(keys.win)),
-                      "Lose: " + std::to_string(settings.GetInt(keys.lose))});
+  constexpr PlayableRange<int> kCount{0, std::numeric_limits<int>::max()};
+  const std::int64_t completed = ReadStoredInt(world, keys.levelNumber, kCount);
+  return Json::array({"Level: " + std::to_string(completed + 1),
+                      "Win: " + std::to_string(ReadStoredInt(world, keys.win, kCount)),
+                      "Lose: " + std::to_string(ReadStoredInt(world, keys.lose, kCount))});
 }
 
 Json StateJson(engine::World& world) {

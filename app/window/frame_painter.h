@@ -16,15 +16,23 @@ namespace app {
 
 class FramePainter {
  public:
-  // `pixelFormat`: the format of the renderer's output (a window's or a surface's).
+  // `pixelFormat`: the format of the renderer's output (a window's).
   FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, const std::filesystem::path& fontFile);
+  // A software renderer drawing on `target`, which some fills write to directly.
+  FramePainter(SDL_Renderer* renderer, SDL_Surface* target, const std::filesystem::path& fontFile);
 
   void Paint(engine::World& world);
   // The renderer lost its textures' contents (a device reset): draw everything anew.
-  void ForgetCachedImages() { worldPainter_.ForgetCachedImages(); }
+  void ForgetCachedImages() {
+    worldPainter_.ForgetCachedImages();
+    interfacePainter_.ForgetCachedImages();
+  }
   bool hasFont() const { return texts_.hasFont(); }
 
  private:
+  FramePainter(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* target,
+               const std::filesystem::path& fontFile);
+
   TextCache texts_;
   WorldPainter worldPainter_;
   InterfacePainter interfacePainter_;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/window/sector_disc_painter.h"
 #include "app/window/text_cache.h"
 #include "app/window/world_painter.h"
 #include "engine/render/camera.h"
@@ -51,19 +50,25 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   // Opaque colours cover what is below them either way; blending them only costs time.
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  auto fillRect = [&](const engine::Rect& part) {
+    const SDL_FRect r = ToSdl(part);
+    if (color.a == 255) {
+      SDL_RenderFillRectF(renderer_, &r);
+    } else {
+      blendedFill_.Fill(r, color);
+    }
+  };
   switch (image.fillMethod) {
     case engine::FillMethod::Horizontal: {
       engine::Rect part = rect;
       part.width *= fill;
-      const SDL_FRect r = ToSdl(part);
-      SDL_RenderFillRectF(renderer_, &r);
+      fillRect(part);
       break;
     }
     case engine::FillMethod::Vertical: {
       engine::Rect part = rect;
       part.height *= fill;
-      const SDL_FRect r = ToSdl(part);
-      SDL_RenderFillRectF(renderer_, &r);
+      fillRect(part);
       break;
     }
     case engine::FillMethod::Radial360: {
@@ -135,7 +140,7 @@ void InterfacePainter::Paint(engine::World& world) {
     } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
       PaintText(world, *text, rect);
     } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(graphic)) {
-      PaintSectorDisc(renderer_, *disc, ToSdl(rect));
+      discs_.Paint(*disc, ToSdl(rect));
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
       PaintRawImage(world, *raw, rect, clip ? &clipPixels : nullptr);
     }

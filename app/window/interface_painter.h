@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "app/window/blended_fill.h"
+#include "app/window/sector_disc_painter.h"
 #include "engine/fwd.h"
 
 namespace app {
@@ -14,10 +16,14 @@ class WorldPainter;
 
 class InterfacePainter {
  public:
-  InterfacePainter(SDL_Renderer* renderer, TextCache& texts, WorldPainter& models)
-      : renderer_(renderer), texts_(texts), models_(models) {}
+  // `target`: the surface a software renderer draws on, when there is one to write to
+  // directly (see BlendedFill); may be null.
+  InterfacePainter(SDL_Renderer* renderer, SDL_Surface* target, TextCache& texts, WorldPainter& models)
+      : renderer_(renderer), blendedFill_(renderer, target), discs_(renderer), texts_(texts), models_(models) {}
 
   void Paint(engine::World& world);
+  // The renderer lost its textures' contents (a device reset).
+  void ForgetCachedImages() { discs_.Forget(); }
 
  private:
   SDL_FRect ToSdl(const engine::Rect& rect) const;
@@ -29,6 +35,8 @@ class InterfacePainter {
                      const SDL_Rect* clip);
 
   SDL_Renderer* renderer_;
+  BlendedFill blendedFill_;
+  SectorDiscPainter discs_;
   TextCache& texts_;
   WorldPainter& models_;
   float screenHeight_ = 0;

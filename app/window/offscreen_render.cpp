@@ -28,7 +28,7 @@ std::optional<RgbaImage> RenderOffscreen(engine::World& world, const std::filesy
                                                                   SDL_DestroyRenderer);
   if (!renderer) return fail("cannot draw offscreen");
   {
-    FramePainter painter(renderer.get(), surface->format->format, fontFile);
+    FramePainter painter(renderer.get(), surface.get(), fontFile);
     painter.Paint(world);
   }
   SDL_RenderPresent(renderer.get());

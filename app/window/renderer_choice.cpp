@@ -1,5 +1,9 @@
 #include "app/window/renderer_choice.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace app {
@@ -30,15 +34,53 @@ bool IsSoftwareOpenGl(std::string_view glRenderer) {
   return glRenderer.starts_with("SWR");
 }
 
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer && DrawsWithOpenGl(renderer) && IsSoftwareOpenGl(CurrentGlRenderer())) {
-    SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
-    // Straight to the window's pixels, not through OpenGL once more.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+std::optional<bool> ProbeSoftwareOpenGl() {
+  int answer[2];
+  if (pipe(answer) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(answer[0]);
+    close(answer[1]);
+    return std::nullopt;
   }
-  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (child == 0) {
+    close(answer[0]);
+    char onTheCpu = '?';
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN)) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+          onTheCpu = DrawsWithOpenGl(renderer) && IsSoftwareOpenGl(CurrentGlRenderer()) ? '1' : '0';
+        }
+      }
+    }
+    // No clean-up and no exit handlers: the parent's buffers and SDL's are not ours.
+    const ssize_t written = write(answer[1], &onTheCpu, 1);
+    _exit(written == 1 ? 0 : 1);
+  }
+  close(answer[1]);
+  char onTheCpu = '?';
+  ssize_t got = 0;
+  do {
+    got = read(answer[0], &onTheCpu, 1);
+  } while (got < 0 && errno == EINTR);
+  close(answer[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (got != 1 || (onTheCpu != '0' && onTheCpu != '1')) return std::nullopt;
+  return onTheCpu == '1';
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, std::optional<bool> softwareOpenGl) {
+  if (softwareOpenGl != true) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!DrawsWithOpenGl(renderer) || !IsSoftwareOpenGl(CurrentGlRenderer())) return renderer;
+    SDL_DestroyRenderer(renderer);
+  }
+  // Straight to the window's pixels, not through OpenGL once more.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace app

@@ -113,6 +113,8 @@ int RunWindow(const AppOptions& options) {
   // Ask before SDL starts: without a display it would open a window nobody sees.
   const DisplayEnvironment environment = DisplayEnvironment::OfThisProcess();
   if (auto reason = WhyNoDisplay(environment)) return NoDisplay(*reason);
+  // Before SDL starts here: the child must not share this process's display connection.
+  const std::optional<bool> softwareOpenGl = ProbeSoftwareOpenGl();
   SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!sdl.videoStarted) return NoDisplay("SDL could not start its video: " + sdl.error);
   if (auto reason = WhyNoDisplay(environment, SDL_GetCurrentVideoDriver())) return NoDisplay(*reason);
@@ -133,7 +135,7 @@ int RunWindow(const AppOptions& options) {
               << "(no display? try --drive, or --screenshot FILE)\n";
     return 1;
   }
-  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(CreateWindowRenderer(window.get()),
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(CreateWindowRenderer(window.get(), softwareOpenGl),
                                                                   SDL_DestroyRenderer);
   if (!renderer) {
     std::cerr << "murkle-arena: cannot draw in the window: " << SDL_GetError() << "\n";

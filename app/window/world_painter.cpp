@@ -219,17 +219,20 @@ void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, c
   width_ = area.w;
   height_ = area.h;
   const engine::LayerMask floorLayers = engine::LayerMask::GetMask({kFloorLayer});
-  for (const auto& object : world.objects()) {
-    if (!object->activeInHierarchy() || !camera.cullingMask.Contains(object->layer())) continue;
-    adding_ = floorApart && floorLayers.Contains(object->layer()) ? &floor_ : &figures_;
-    for (const auto& component : object->components()) {
-      if (!component->enabled()) continue;
-      if (const auto* figure = dynamic_cast<const engine::Figure*>(component.get())) {
-        AddFigure(*figure);
-      } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component.get())) {
-        AddLabel(*text);
-      }
-    }
+  // The world's lists of figures and of texts on shown objects, in the order a walk
+  // over every object would meet them; a camera of a collection slot sees a handful of
+  // the thousand objects.
+  world.FindObjectsOfType(foundFigures_);
+  for (const engine::Figure* figure : foundFigures_) {
+    const int layer = figure->gameObject().layer();
+    if (!figure->enabled() || !camera.cullingMask.Contains(layer)) continue;
+    adding_ = floorApart && floorLayers.Contains(layer) ? &floor_ : &figures_;
+    AddFigure(*figure);
+  }
+  world.FindObjectsOfType(foundTexts_);
+  for (const engine::TextMesh* text : foundTexts_) {
+    if (!text->enabled() || !camera.cullingMask.Contains(text->gameObject().layer())) continue;
+    AddLabel(*text);
   }
 }
 

@@ -75,6 +75,8 @@ class WorldPainter {
   void DrawFiguresAndLabels();
 
   TextCache& texts_;
+  std::vector<engine::Figure*> foundFigures_;
+  std::vector<engine::TextMesh*> foundTexts_;
   FloorCache floorCache_;
   GeometryBatch batch_;
   engine::CameraProjection view_;

@@ -171,17 +171,20 @@ void Animator::LateUpdate() {
   if (state_ < 0) return;
   const double seconds = static_cast<double>(world().clock().deltaTime()) * std::max(speed, 0.0f);
   if (seconds <= 0) return;
-  // Held so that the asset outlives this frame even if an event swaps or drops it.
-  const std::shared_ptr<const AnimatorController> playing = bound_;
-  const AnimatorState& state = playing->states[static_cast<std::size_t>(state_)];
+  const AnimatorController& playing = *bound_;
+  const AnimatorState& state = playing.states[static_cast<std::size_t>(state_)];
+  // Held so that the asset outlives this frame even if an event swaps or drops it; only
+  // an event can, so a clip without any is spared the shared count's traffic.
+  std::shared_ptr<const AnimatorController> held;
+  if (!state.clip.events.empty()) held = bound_;
   double stateSpeed = std::max(state.speed, 0.0f);
   if (!state.speedParameter.empty()) {
     if (const AnimatorParameter* parameter = Declared(state.speedParameter, ParameterType::Float)) {
       stateSpeed *= std::max(ValueOf(*parameter), 0.0);
     }
   }
-  if (!PlayEvents(*playing, state.clip, seconds * stateSpeed)) return;
-  TakeTransition(*playing, state);
+  if (!PlayEvents(playing, state.clip, seconds * stateSpeed)) return;
+  TakeTransition(playing, state);
 }
 
 bool Animator::PlayEvents(const AnimatorController& playing, const AnimationClip& clip,

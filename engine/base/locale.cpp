@@ -59,6 +59,12 @@ std::string Locale::FormatGeneral(float value) const {
   if (std::isnan(value)) return nanText_;
   if (std::isinf(value)) return value > 0 ? infinityText_ : negativeInfinityText_;
   char buffer[32];
+  // Whole numbers below 10^7 come out in this form as plain integers, and most amounts
+  // shown are such: the integer conversion is the quicker way to the same text.
+  if (std::fabs(value) < 1e7f && value == std::trunc(value)) {
+    const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(value));
+    return Localized(std::string(buffer, whole.ptr));
+  }
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   std::string text(buffer, result.ptr);

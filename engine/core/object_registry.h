@@ -28,10 +28,11 @@ class ObjectRegistry {
     std::vector<Component*> components;
     std::uint64_t generation = 0;
     bool (*matches)(Component&) = nullptr;
-    // One kept pick (the first enabled member with a tag): valid while these match.
+    // One kept pick (the first enabled member with a tag), already cast to the asked-for
+    // type: valid while these match.
     Tag pickedTag;
     std::uint64_t pickedGeneration = ~std::uint64_t{0};
-    Component* picked = nullptr;
+    void* picked = nullptr;
   };
 
   ObjectRegistry() = default;

@@ -263,14 +263,14 @@ T* World::FindEnabledWithTag(Tag tag) const {
     members.picked = nullptr;
     for (Component* member : members.components) {
       if (member->enabled() && member->gameObject().CompareTag(tag)) {
-        members.picked = member;
+        members.picked = member->type().template As<T>(*member);
         break;
       }
     }
     members.pickedTag = tag;
     members.pickedGeneration = members.generation;
   }
-  return members.picked ? members.picked->type().template As<T>(*members.picked) : nullptr;
+  return static_cast<T*>(members.picked);
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@
 // apart. Numbers read back bit-for-bit; see engine/json_text.h for NaN and
 // infinity.
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -34,6 +36,12 @@
 #include "engine/storage/json_text.h"
 
 namespace engine {
+// A field FromJsonFieldByField could not read: its top-level key, and why.
+struct UnreadableField {
+  std::string key;
+  std::string why;
+};
+
 namespace json_record_detail {
 
 struct AnyFieldVisitor {
@@ -213,6 +221,78 @@ bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where,
   return true;
 }
 
+// Reads each top-level field from its own member text, so that one field that can't
+// be read leaves only itself unread. Lists are read element by element.
+class FieldByFieldReader {
+ public:
+  FieldByFieldReader(const JsonObjectMembers& members, std::vector<UnreadableField>& unreadable)
+      : unreadable_(unreadable) {
+    for (const JsonMemberText& member : members.members) {
+      std::string error;
+      const std::optional<nlohmann::json> key = ParseJson(member.key, error);
+      if (!key || !key->is_string()) continue;  // no field has such a name
+      const auto [found, isNew] = values_.emplace(key->get<std::string>(), member.value);
+      if (!isNew) twice_.push_back(found->first);
+    }
+  }
+
+  template <class Field>
+  void operator()(std::string_view key, Field& field) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    if (std::find(twice_.begin(), twice_.end(), key) != twice_.end()) {
+      unreadable_.push_back({std::string(key), std::string(key) + ": the key appears twice"});
+      return;
+    }
+    std::string error;
+    const std::optional<nlohmann::json> json = ParseJson(found->second, error);
+    if (!json) {
+      unreadable_.push_back({std::string(key), std::string(key) + ": " + error});
+      return;
+    }
+    Read(*json, field, std::string(key), std::string(key));
+  }
+
+ private:
+  template <class Field>
+  void Read(const nlohmann::json& json, Field& field, const std::string& key, const std::string& where) {
+    if constexpr (IsOptional<Field>::value) {
+      if constexpr (IsVector<typename Field::value_type>::value) {
+        if (json.is_array()) {
+          auto value = field.value_or(typename Field::value_type{});
+          Read(json, value, key, where);
+          field = std::move(value);
+          return;
+        }
+      }
+    } else if constexpr (IsVector<Field>::value) {
+      if (json.is_array()) {
+        Field elements(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+          std::string error;
+          if (!ReadValue(json[i], elements[i], where + "[" + std::to_string(i) + "]", error)) {
+            unreadable_.push_back({key, error});
+            elements[i] = typename Field::value_type{};
+          }
+        }
+        field = std::move(elements);
+        return;
+      }
+    }
+    Field value = field;
+    std::string error;
+    if (ReadValue(json, value, where, error)) {
+      field = std::move(value);
+    } else {
+      unreadable_.push_back({key, error});
+    }
+  }
+
+  std::map<std::string, std::string_view, std::less<>> values_;
+  std::vector<std::string> twice_;
+  std::vector<UnreadableField>& unreadable_;
+};
+
 }  // namespace json_record_detail
 
 template <JsonRecord Record>
@@ -235,6 +315,24 @@ bool FromJson(std::string_view text, Record& out, std::string* error = nullptr) 
   }
   if (error != nullptr) *error = problem;
   return false;
+}
+
+// As FromJson, but field by field: a top-level field that can't be read (of the wrong
+// kind, out of its type's range, a number no double holds, a key named twice) keeps its
+// value in `out` and is described in `unreadable`, while every other field is read; a
+// list element that can't be read becomes its type's default, likewise described.
+// False, with `out` as it was, only when the text is not one JSON object.
+template <JsonRecord Record>
+bool FromJsonFieldByField(std::string_view text, Record& out, std::vector<UnreadableField>& unreadable,
+                          std::string* error = nullptr) {
+  const JsonObjectMembers members = SplitJsonObject(text);
+  if (!members.broken.empty()) {
+    if (error != nullptr) *error = members.broken;
+    return false;
+  }
+  json_record_detail::FieldByFieldReader reader(members, unreadable);
+  out.VisitFields(reader);
+  return true;
 }
 
 }  // namespace engine

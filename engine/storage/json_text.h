@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +52,23 @@ inline constexpr int kMaxJsonDepth = 64;
 // was meant can't be known), or holds a number no double can hold. Never throws
 // for any text; `error` is short enough for a log line.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);
+
+// The members of one JSON object as texts, found without reading their values, so that
+// one member that can't be read (a number no double holds, a wrong kind, a key named
+// twice) need not cost the others. `text` covers the whole member, key to value;
+// `key` is the key's JSON string, quotes included.
+struct JsonMemberText {
+  std::string_view text;
+  std::string_view key;
+  std::string_view value;
+};
+struct JsonObjectMembers {
+  std::vector<JsonMemberText> members;  // those before `broken`, when it is set
+  // Why the text is not one whole JSON object, where that shows; empty when it is.
+  // A value's own inside is not checked here, only that its brackets match.
+  std::string broken;
+};
+JsonObjectMembers SplitJsonObject(std::string_view text);
 
 // A value as a log line may show it: scalars as JSON cut to `maxLength`,
 // lists and objects only by their size, so nothing deep or long is walked.

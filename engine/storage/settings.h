@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/storage/settings_format.h"
@@ -30,15 +31,20 @@ class Settings {
   bool MoveKey(std::string_view from, std::string_view to);
   void DeleteAll() { values_.clear(); }
 
-  // Larger settings files are not read: ours hold a few keys and one record.
+  // Ours hold a few keys and one record; a larger file is kept aside (see below),
+  // and no more than this is read from it.
   static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
-  // Replaces the values in memory with the file's. A file that can't be read
-  // or understood (not a regular file, too large, not a settings file) is
-  // renamed to <file>.unreadable-<local time> beside it, never deleted, and the
-  // store starts empty; `log` is told, and keeps hearing about failed saves. If
-  // even the rename fails, the file is left alone and every Save fails, so
-  // nothing overwrites it. Temp files that a killed save left are removed.
+  // Replaces the values in memory with the file's; nothing in it is ever deleted.
+  // Entries that can't be read (a number out of range, a wrong kind, a key named
+  // twice) are written, exactly as they stood, to <file>.unreadable-<local time>
+  // beside it, and the file is rewritten with the rest. A file that can't be read
+  // as a whole (not a regular file, larger than kMaxFileBytes, not a settings file)
+  // is renamed to such a name, and the store keeps the entries that could be read
+  // from it (in file order, within kMaxFileBytes), which are written back at once.
+  // `log` is told, and keeps hearing about failed saves. If the unreadable part
+  // can't be kept aside, the file is left alone and every Save fails, so nothing
+  // overwrites it. Temp files that a killed save left are removed.
   void AttachFile(const std::filesystem::path& file, Log& log);
 
   // Writes atomically to the attached file; true without a file, and true
@@ -54,6 +60,7 @@ class Settings {
  private:
   void Set(std::string_view key, SettingValue value);
   void KeepUnreadableFileAside(const std::string& reason);
+  void KeepUnreadableEntriesAside(const std::vector<UnreadableSetting>& entries);
 
   SettingValues values_;
   std::optional<std::filesystem::path> file_;

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -28,5 +29,33 @@ std::string EncodeSettings(const SettingValues& values);
 
 // nullopt with `error` set when the text is not such a file, even in one entry.
 std::optional<SettingValues> DecodeSettings(std::string_view text, std::string& error);
+
+// An entry that could not be read, as its text stood in the file.
+struct UnreadableSetting {
+  std::string key;   // shortened for a log line
+  std::string text;  // the whole entry, key to value, exactly as read
+  std::string reason;
+};
+
+// What can be read of a settings text, entry by entry.
+struct ReadableSettings {
+  SettingValues values;
+  std::vector<UnreadableSetting> unreadable;  // in file order
+  // Why the text as a whole is not a settings file, where that shows; empty when it is.
+  // The entries before that point are still read.
+  std::string broken;
+  // Entries that were readable but left out because `keptBytes` was reached.
+  int leftOut = 0;
+};
+
+// Reads every entry that can be read. A key named twice is unreadable in every place it
+// appears, since which was meant can't be known. Readable entries are kept in file order
+// while their stored form stays within `keptBytes` in all; the rest count as left out.
+ReadableSettings DecodeReadableSettings(std::string_view text,
+                                        std::size_t keptBytes = std::size_t(-1));
+
+// The text a file of unreadable entries is kept in: one object of the entries as they
+// were written.
+std::string UnreadableSettingsText(const std::vector<UnreadableSetting>& entries);
 
 }  // namespace engine

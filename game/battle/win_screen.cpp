@@ -5,6 +5,7 @@
 #include "game/battle/enemy_ladder.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
+#include "game/core/playable_range.h"
 #include "game/core/rewarded_video.h"
 #include "game/playground/monster_collections.h"
 #include "game/remote/analytic_manager.h"
@@ -57,7 +58,7 @@ void WinScreen::GetCoin() {
   if (!values) return;
   if (values->currentBattle > kBattlesWithoutInterstitial) values->RequestPacedInterstitial();
   if (newReward) newReward->AddReward(CurrentPrize());
-  values->currentBattle += 1;
+  values->currentBattle = AddWithoutOverflow(values->currentBattle, 1);
   NotifyObserver(GameAction::Battle);
   if (engine::GameObject* panel = gameObject().GetChild(0)) panel->SetActive(false);
 }
@@ -77,7 +78,7 @@ void WinScreen::DelayReward(bool succes) {
   if (!values) return;
   const float multiplier = succes ? 3.0f : 1.0f;
   if (newReward) newReward->AddReward(multiplier * CurrentPrize());
-  values->currentBattle += 1;
+  values->currentBattle = AddWithoutOverflow(values->currentBattle, 1);
   NotifyObserver(GameAction::Battle);
   if (engine::GameObject* panel = gameObject().GetChild(0)) panel->SetActive(false);
 }

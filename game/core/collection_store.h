@@ -9,6 +9,8 @@ class CollectionStore {
 
   // Unlocks the ladder up to `highestLevel` and refreshes what shows it.
   virtual void LoadCollection(int highestLevel) = 0;
+  // The level of the ladder's top monster.
+  virtual int TopMonsterLevel() const = 0;
 
  protected:
   ~CollectionStore() = default;

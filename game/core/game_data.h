@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fwd.h"
 #include "game/core/saved_values.h"
 
 class CollectionStore;
@@ -22,6 +23,12 @@ struct GameData : SavedValues {
   // its type's defaults.
   GameData(const GameValues& gameValues, const CollectionStore* collections,
            const FieldStore* spawner);
+
+  // Holds every number to what play can reach, with a log line for each value it moves
+  // (see playable_range.h). `topMonsterLevel` is the top of the catalogue's ladder, or 0
+  // where no catalogue is at hand (the ladder's levels are then only held from below).
+  // True when anything moved.
+  bool HoldInPlayableRange(int topMonsterLevel, engine::Log& log);
 
   int highestMonsterLevel = 0;
   // Level by platform index, 0 for an empty platform, -1 for an index listed as occupied

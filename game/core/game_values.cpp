@@ -1,6 +1,9 @@
 #include "game/core/game_values.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/base/locale.h"
@@ -17,8 +20,9 @@
 #include "game/core/notation.h"
 #include "game/core/number_format.h"
 #include "game/core/save_system.h"
-#include "game/core/volume_keys.h"
 #include "game/core/playground_names.h"
+#include "game/core/stored_number.h"
+#include "game/core/volume_keys.h"
 
 namespace {
 
@@ -33,16 +37,30 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeInHierarchy();
 }
 
+// level − 1 as the formulas' float exponent, for any int level.
+float StepsAbove1(int level) { return static_cast<float>(static_cast<std::int64_t>(level) - 1); }
+
+double ExperienceTarget(int level) { return FloatPowerTimes(5, StepsAbove1(level), 500); }
+
 }  // namespace
 
 void GameValues::SetPrice() {
-  nextSpeedPrice = FloatPowerTimes(2, static_cast<float>(speedLevel - 1), 30000);
-  nextMonsterPrice = FloatPowerTimes(3.6f, static_cast<float>(monsterLevel - 1), 25000);
-  nextIncomePrice = FloatPowerTimes(3, static_cast<float>(incomeLevel - 1), 55000);
+  nextSpeedPrice = FloatPowerTimes(2, StepsAbove1(speedLevel), 30000);
+  nextMonsterPrice = FloatPowerTimes(3.6f, StepsAbove1(monsterLevel), 25000);
+  nextIncomePrice = FloatPowerTimes(3, StepsAbove1(incomeLevel), 55000);
+}
+
+int GameValues::TopPlayerLevel() {
+  static const int top = [] {
+    int level = 1;
+    while (std::isfinite(ExperienceTarget(level))) ++level;
+    return level;
+  }();
+  return top;
 }
 
 void GameValues::SetExpAndReward() {
-  nextEXP = FloatPowerTimes(5, static_cast<float>(level - 1), 500);
+  nextEXP = ExperienceTarget(level);
   // The factor is the float 0.3 widened; the product itself is a double product.
   reward = nextEXP * static_cast<double>(0.3f);
 }
@@ -102,7 +120,8 @@ void GameValues::Awake() {
   freespinTimer = 0;
   lastLogin = LoginTimeNow();
 
-  gameData = SaveSystem::LoadGame(world());
+  const auto* collections = gameObject().GetComponent<CollectionStore>();
+  gameData = SaveSystem::LoadGame(world(), collections ? collections->TopMonsterLevel() : 0);
   if (!gameData) {
     available = false;
     return;
@@ -111,12 +130,12 @@ void GameValues::Awake() {
   // components that hold them have started.
   const GameData& saved = *gameData;
   static_cast<SavedValues&>(*this) = saved;
-  playTime = world().settings().GetFloat(kPlayTimeKey, 0);
-  // A bad stored value must not lock a feature for longer than its full cooldown. The
-  // free spin's may go negative; the first frame tick clamps it.
+  playTime = ReadStoredFloat(world(), kPlayTimeKey, {0, std::numeric_limits<float>::max()});
+  // The record's timers are held to their full length on reading; a lastLogin in the
+  // future could still lengthen the free spin's. It may go negative; the first frame
+  // tick clamps it.
   freespinTimer = std::min(saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin)),
                            kFreeSpinCooldown);
-  timeToMiniGame = std::min(saved.timeToMiniGame, kMiniGameCountdown);
 }
 
 void GameValues::Start() {

@@ -56,6 +56,8 @@ class GameValues : public Subject, public SavedValues {
   void SetPrice();
   // Experience target and level reward of the current level.
   void SetExpAndReward();
+  // The first level whose experience target is past float range: no one levels up from it.
+  static int TopPlayerLevel();
   // Every amount shown to the player goes through this, in the current notation.
   static std::string FormatNumber(double number);
   // Plays `clip` (the source's own clip when null) on `source`, only while sound is on.

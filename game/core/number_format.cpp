@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -78,26 +80,51 @@ double Quotient(double amount, int& index) {
   return DivideStepByStep(amount, index);
 }
 
+// 10^0 to 10^14.
+constexpr std::array<std::uint64_t, 15> kPowersOfTen = [] {
+  std::array<std::uint64_t, 15> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+__extension__ using Product = unsigned __int128;
+
+// The 15 significant digits of a finite value in [1, 1000] as an integer, rounded from
+// the value's exact binary fraction with ties to even (what "%.14e" prints), and the
+// decimal exponent of the first digit. The double is m * 2^-s with s from 43 to 52, so
+// m * 10^(14 - exponent) is exact in 128 bits and the rounding is one shift.
+std::uint64_t FifteenDigits(double value, int& exponent) {
+  exponent = value >= 100 ? 2 : value >= 10 ? 1 : 0;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - static_cast<int>(bits >> 52);
+  const Product scaled = Product{mantissa} * kPowersOfTen[static_cast<std::size_t>(14 - exponent)];
+  auto digits = static_cast<std::uint64_t>(scaled >> shift);
+  const Product rest = scaled & ((Product{1} << shift) - 1);
+  const Product half = Product{1} << (shift - 1);
+  if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+  // A value at or just below 10, 100 or 1000 rounds up to it: 16 digits.
+  if (digits == kPowersOfTen[14] * 10) {
+    digits /= 10;
+    ++exponent;
+  }
+  return digits;
+}
+
 // Appends the fixed-point text with one decimal of a finite value in [1, 1000]. The
 // value is first taken to 15 significant digits and that decimal form is rounded
 // half away from zero, so 1.25 gives 1.3 and the double nearest 1.15 gives 1.2.
 char* OneDecimal(char* out, double value, char decimalSeparator) {
-  // "d.dddddddddddddde+XX": the 15 significant digits, then the exponent.
-  char scientific[32];
-  const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                  std::chars_format::scientific, 14).ptr;
-  const char* exponentDigits = scientific + 18;  // past "d.", 14 digits and "e+"
   int exponent = 0;
-  std::from_chars(exponentDigits, end, exponent);
-
+  const std::uint64_t digits = FifteenDigits(value, exponent);
   // Keep the integer digits and one decimal; the first dropped digit decides.
-  char digits[15];
-  digits[0] = scientific[0];
-  std::copy(scientific + 2, scientific + 16, digits + 1);
-  const int kept = exponent + 2;
-  int tenths = 0;
-  for (int i = 0; i < kept; ++i) tenths = tenths * 10 + (digits[i] - '0');
-  if (digits[kept] >= '5') ++tenths;
+  const std::uint64_t dropped = kPowersOfTen[static_cast<std::size_t>(13 - exponent)];
+  std::uint64_t tenths = digits / dropped;
+  if (digits % dropped / (dropped / 10) >= 5) ++tenths;
 
   out = std::to_chars(out, out + 8, tenths / 10).ptr;
   *out++ = decimalSeparator;

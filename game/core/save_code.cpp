@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/base64.h"
+#include "engine/base/log.h"
 #include "engine/storage/aside_name.h"
 #include "engine/storage/settings_format.h"
 #include "game/core/save_system.h"
@@ -97,6 +98,12 @@ SaveCode::Reading SaveCode::Read(std::string_view pasted) {
   GameData restored;
   if (const std::string problem = SaveSystem::RestoreProblem(*recordText, restored); !problem.empty()) {
     return Refused("its saved game cannot be restored (" + problem + ")");
+  }
+  // A code is taken whole or not at all: a value the game would have to move is refused.
+  engine::Log ranges;
+  ranges.SetEcho(false);
+  if (restored.HoldInPlayableRange(0, ranges)) {
+    return Refused("its saved game holds a value no play can reach (" + ranges.Lines().front() + ")");
   }
   return {std::move(values), {}};
 }

@@ -1,6 +1,8 @@
 #include "game/core/save_system.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <variant>
 
 #include "engine/core/world.h"
@@ -9,14 +11,43 @@
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
 
-std::string SaveSystem::RestoreProblem(const std::string& text, GameData& record) {
+namespace {
+
+// Why a stored text cannot be restored at all; empty when it can. Fields that can't be
+// read keep their defaults and are listed in `unreadable`.
+std::string ProblemWith(const std::string& text, GameData& record,
+                        std::vector<engine::UnreadableField>& unreadable) {
   std::string error;
-  if (!engine::FromJson(text, record, &error)) return error;
+  if (!engine::FromJsonFieldByField(text, record, unreadable, &error)) return error;
+  const bool listUnreadable =
+      std::any_of(unreadable.begin(), unreadable.end(),
+                  [](const engine::UnreadableField& field) { return field.key == "monstersOnField"; });
+  // A list there but unreadable as a whole costs the monsters on the field, not the game.
+  if (!record.monstersOnField && listUnreadable) {
+    record.monstersOnField = std::vector<int>(GameData::kPlatformCount, 0);
+  }
   if (!record.monstersOnField) return "it has no monstersOnField";
   if (record.monstersOnField->size() != GameData::kPlatformCount) {
     return "monstersOnField has " + std::to_string(record.monstersOnField->size()) +
            " entries instead of " + std::to_string(GameData::kPlatformCount);
   }
+  return {};
+}
+
+// Joined for one log line.
+std::string Listed(const std::vector<engine::UnreadableField>& fields) {
+  std::string out;
+  for (const engine::UnreadableField& field : fields) out += (out.empty() ? "" : "; ") + field.why;
+  return out;
+}
+
+}  // namespace
+
+std::string SaveSystem::RestoreProblem(const std::string& text, GameData& record) {
+  std::vector<engine::UnreadableField> unreadable;
+  const std::string problem = ProblemWith(text, record, unreadable);
+  if (!problem.empty()) return problem;
+  if (!unreadable.empty()) return Listed(unreadable);
   return {};
 }
 
@@ -76,31 +107,66 @@ bool SaveSystem::HasGame(engine::World& world) {
   return world.settings().values().contains(gameDataKey);
 }
 
-std::optional<GameData> SaveSystem::LoadGame(engine::World& world) {
+std::optional<GameData> SaveSystem::LoadGame(engine::World& world, int topMonsterLevel) {
   engine::Settings& settings = world.settings();
   const auto stored = settings.values().find(gameDataKey);
   if (stored == settings.values().end()) {
     world.log().Write("Game data not found");
     return std::nullopt;
   }
+  // Set aside rather than overwritten by the next save, so the progress can still be
+  // recovered by hand.
+  auto asideKey = [&settings] {
+    return engine::UnreadableAsideName(
+        gameDataKey, [&settings](const std::string& key) { return settings.HasKey(key); });
+  };
   GameData record;
   std::string problem;
-  if (const auto* text = std::get_if<std::string>(&stored->second)) {
-    problem = RestoreProblem(*text, record);
-    if (problem.empty()) return record;
+  std::vector<engine::UnreadableField> unreadable;
+  const auto* text = std::get_if<std::string>(&stored->second);
+  if (text) {
+    problem = ProblemWith(*text, record, unreadable);
   } else {
     problem = "it is stored as a number, not as text";
   }
+  if (!problem.empty()) {
+    const std::string aside = asideKey();
+    settings.MoveKey(gameDataKey, aside);
+    settings.Save();
+    world.log().Write("Game data unreadable (" + problem + "); kept as " + aside +
+                      ", starting a new game");
+    return std::nullopt;
+  }
 
-  // Set aside rather than overwritten by the next save, so the progress can still be
-  // recovered by hand.
-  const std::string aside = engine::UnreadableAsideName(
-      gameDataKey, [&settings](const std::string& key) { return settings.HasKey(key); });
-  settings.MoveKey(gameDataKey, aside);
-  settings.Save();
-  world.log().Write("Game data unreadable (" + problem + "); kept as " + aside +
-                    ", starting a new game");
-  return std::nullopt;
+  bool repaired = false;
+  if (!unreadable.empty()) {
+    // The rest of the record is restored; the text as it was is kept beside it.
+    const std::string aside = asideKey();
+    settings.SetString(aside, *text);
+    world.log().Write("Game data partly unreadable (" + Listed(unreadable) + "); kept it as " +
+                      aside + " and restored the rest");
+    repaired = true;
+  }
+  repaired = record.HoldInPlayableRange(topMonsterLevel, world.log()) || repaired;
+  if (repaired) {
+    // Written back, so that every later reader finds the record as it is played.
+    settings.SetString(gameDataKey, engine::ToJson(record));
+    settings.Save();
+  }
+  return record;
+}
+
+const GameData* SaveSystem::ReadGame(engine::World& world, std::optional<ParsedGame>& parsed) {
+  const engine::SettingValues& values = world.settings().values();
+  const auto stored = values.find(gameDataKey);
+  if (stored == values.end()) return nullptr;
+  const auto* text = std::get_if<std::string>(&stored->second);
+  if (text && parsed && parsed->text == *text) return &parsed->record;
+  parsed.reset();
+  std::optional<GameData> record = LoadGame(world);
+  if (!record) return nullptr;
+  parsed = ParsedGame{*text, std::move(*record)};
+  return &parsed->record;
 }
 
 void SaveSystem::DeleteGame(engine::World& world) {

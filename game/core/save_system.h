@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/fwd.h"
@@ -26,17 +25,32 @@ class SaveSystem {
   static bool StoreGame(engine::World& world, const GameData& record);
 
   // The stored record, or nothing for a new game. A missing key logs "Game data not
-  // found". A value that cannot be restored (not text, not JSON, a wrong value, no list
+  // found". A value that cannot be restored at all (not text, not a JSON object, no list
   // of 16 platforms) also starts a new game, but it is never lost: it moves, exactly as
   // it was, to its own key "gameData.unreadable-<local time>" (one key each, none
-  // overwritten), and the log says why.
-  static std::optional<GameData> LoadGame(engine::World& world);
-  // Why a stored text cannot be restored as a record, or empty when it can; `record`
-  // holds what was read.
+  // overwritten), and the log says why. A record with fields that can't be read (a
+  // wrong kind, a number out of its type's range) is restored without them, and its
+  // text is copied to such a key. Every number is then held to what play can reach
+  // (GameData::HoldInPlayableRange, with `topMonsterLevel` of the catalogue when one is
+  // at hand, else 0), and a record so mended is stored back, so each fault is logged once.
+  static std::optional<GameData> LoadGame(engine::World& world, int topMonsterLevel = 0);
+  // Why a text is not a whole record (one that cannot be restored, or has fields that
+  // cannot be read), or empty when it is; `record` holds what was read. Nothing is
+  // mended or set aside: for checking a record before it replaces the save.
   static std::string RestoreProblem(const std::string& text, GameData& record);
 
   // Whether a record is stored at all (readable or not), without reading or logging.
   static bool HasGame(engine::World& world);
+
+  // A record parsed for a reader that asks every frame, with the text it came from.
+  struct ParsedGame {
+    std::string text;
+    GameData record;
+  };
+  // As LoadGame for such a reader: the stored record, parsed again only when the stored
+  // text is no longer the one `parsed` came from, so a frame costs a comparison. Null for
+  // a new game, without the log line; an unreadable record is set aside as LoadGame does.
+  static const GameData* ReadGame(engine::World& world, std::optional<ParsedGame>& parsed);
 
   // Removes a stored record, writes the settings to disk and logs "Game data deleted";
   // does nothing when there is none.

@@ -6,6 +6,10 @@
 // central record derives from it, and so does the save record, so saving, restoring and
 // the new game's start values copy it whole and no field can be left out of one of them.
 struct SavedValues {
+  // The top levels of the spawn-speed and income upgrades.
+  static constexpr int kTopSpeedLevel = 40;
+  static constexpr int kTopIncomeLevel = 40;
+
   int speedLevel = 0;
   int monsterLevel = 0;
   int incomeLevel = 0;

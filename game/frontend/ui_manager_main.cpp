@@ -1,10 +1,13 @@
 #include "game/frontend/ui_manager_main.h"
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/world.h"
 #include "game/core/rewarded_video.h"
 #include "game/core/save_system.h"
+#include "game/core/stored_number.h"
 #include "game/frontend/loading_screen.h"
 #include "game/frontend/side_modes.h"
 #include "game/remote/analytic_manager.h"
@@ -17,10 +20,11 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 void ShowStatistics(engine::World& world, const StatisticsKeys& keys, const engine::Ref<engine::Text>& level,
                     const engine::Ref<engine::Text>& win, const engine::Ref<engine::Text>& lose) {
-  const engine::Settings& settings = world.settings();
-  SetLabel(level, "Level: " + std::to_string(settings.GetInt(keys.level) + 1));
-  SetLabel(lose, "Lose: " + std::to_string(settings.GetInt(keys.lose)));
-  SetLabel(win, "Win: " + std::to_string(settings.GetInt(keys.win)));
+  constexpr PlayableRange<int> kCount{0, INT_MAX};
+  const std::int64_t completed = ReadStoredInt(world, keys.level, kCount);
+  SetLabel(level, "Level: " + std::to_string(completed + 1));
+  SetLabel(lose, "Lose: " + std::to_string(ReadStoredInt(world, keys.lose, kCount)));
+  SetLabel(win, "Win: " + std::to_string(ReadStoredInt(world, keys.win, kCount)));
 }
 
 void ShowChild(engine::GameObject& parent, int index, bool shown) {
@@ -39,9 +43,9 @@ void UiManagerMain::Update() {
 }
 
 void UiManagerMain::GetGameInfor() {
-  // Read every frame: a missing record is not worth a log line each time.
-  const auto saved = SaveSystem::HasGame(world()) ? SaveSystem::LoadGame(world()) : std::nullopt;
-  if (saved) {
+  // Read every frame (parsed only when a save changed it): what another scene stored
+  // shows at once.
+  if (const GameData* saved = SaveSystem::ReadGame(world(), parsedGame_)) {
     SetLabel(merg_level, "Level: " + std::to_string(saved->level));
     SetLabel(merg_monster, "Monster: " + std::to_string(saved->highestMonsterLevel));
     SetLabel(merg_battle, "Battle: " + std::to_string(saved->currentBattle));

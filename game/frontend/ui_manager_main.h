@@ -2,9 +2,11 @@
 // UiManagerMain: the game hub's controller. Every frame it shows each mode's statistics
 // as stored and which side modes are unlocked; it starts a mode, unlocks one by a
 // rewarded video (which also starts it), and goes back to the merge game. It keeps no
-// state of its own, so what another scene stored shows as soon as the hub does.
+// state of its own beyond a parsed copy of the stored record, checked against the stored
+// text every frame, so what another scene stored shows as soon as the hub does.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -13,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
 #include "engine/ui/text.h"
+#include "game/core/save_system.h"
 
 class UiManagerMain : public engine::Component {
  public:
@@ -46,6 +49,9 @@ class UiManagerMain : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
+ private:
+  std::optional<SaveSystem::ParsedGame> parsedGame_;
 };
 
 // The hub's quit button: quits the application after the tap's delay.

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/world.h"
 #include "game/ads/zq_global_ref.h"
+#include "game/bonus/countdown_text.h"
 #include "game/core/float_formula.h"
 #include "game/core/game_values.h"
 #include "game/core/playground_names.h"
@@ -46,13 +46,7 @@ void ShowBadge(const engine::Ref<engine::Text>& text, bool shown) {
 
 }  // namespace
 
-std::string AutoMerge::FormatTime(float seconds) {
-  const int minutes = static_cast<int>(std::floor(seconds / 60));
-  const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
-  return text;
-}
+std::string AutoMerge::FormatTime(float seconds) { return MinutesAndSeconds(seconds); }
 
 void AutoMerge::Start() {
   instance = this;

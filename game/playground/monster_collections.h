@@ -23,6 +23,7 @@ class MonsterCollections : public Subject, public CollectionStore {
 
   // Restores the catalogue at scene start and fills the collection browser.
   void LoadCollection(int highest) override;
+  int TopMonsterLevel() const override { return static_cast<int>(allies.size()); }
   // Recomputes the strongest monster and reports the unlock.
   void SetStrongestMonster();
   // The one rule for a new highest level: when a monster of `level` comes into being

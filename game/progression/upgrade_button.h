@@ -69,7 +69,7 @@ class UpgradeButton : public VideoRewardButton {
 // Spawn speed: the spawner's interval shrinks with `speedLevel`.
 class SpeedUpgrade : public UpgradeButton {
  public:
-  static constexpr int kMaxLevel = 40;
+  static constexpr int kMaxLevel = SavedValues::kTopSpeedLevel;
   SpeedUpgrade();
 
  protected:
@@ -90,7 +90,7 @@ class MonsterUpgrade : public UpgradeButton {
 // Income: every monster's pay grows with `incomeLevel`.
 class IncomeUpgrade : public UpgradeButton {
  public:
-  static constexpr int kMaxLevel = 40;
+  static constexpr int kMaxLevel = SavedValues::kTopIncomeLevel;
   IncomeUpgrade();
 
  protected:

@@ -1,6 +1,7 @@
 #include "game/sidemodes/level_sheet.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -18,7 +19,19 @@ bool ParseNumber(std::string_view text, float& value) {
   return error == std::errc() && at == end && std::isfinite(value);
 }
 
+// `value` without its fraction, when that is an int.
+std::optional<int> Truncated(float value) {
+  const double whole = std::trunc(static_cast<double>(value));
+  if (!(whole >= INT_MIN && whole <= INT_MAX)) return std::nullopt;
+  return static_cast<int>(whole);
+}
+
 }  // namespace
+
+std::optional<int> LevelSheet::WholeValue(std::string_view name, int fallback) const {
+  const auto found = values.find(name);
+  return found == values.end() ? fallback : Truncated(found->second);
+}
 
 float LevelSheet::Value(std::string_view name, float fallback) const {
   const auto found = values.find(name);
@@ -87,12 +100,12 @@ LevelSheets ParseLevelSheets(std::string_view text) {
     if (name == "level") {
       close();
       current = LevelSheet{};
-      current.number = static_cast<int>(value);
+      current.number = Truncated(value).value_or(0);
       open = true;
       refused = false;
       openedAt = lineNumber;
       const int expected = static_cast<int>(sheets.levels.size()) + 1;
-      if (current.number != expected || value != static_cast<float>(current.number)) {
+      if (current.number != expected || value != static_cast<float>(expected)) {
         fail("level " + std::string(valueText) + " where level " + std::to_string(expected) + " was expected");
       }
       continue;

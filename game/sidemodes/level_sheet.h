@@ -11,6 +11,7 @@
 //   ..P..
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct LevelSheet {
   std::vector<std::string> rows;  // top row first, all of one width
 
   float Value(std::string_view name, float fallback) const;
+  // The value without its fraction, or nothing when that is beyond int.
+  std::optional<int> WholeValue(std::string_view name, int fallback) const;
   int width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
   int height() const { return static_cast<int>(rows.size()); }
   // The cell at column `x`, row `y` counted from the top; '\0' outside the grid.

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
+#include "game/core/stored_number.h"
 #include "game/sidemodes/side_mode_sound.h"
 
 void SideModeSession::Start() {
@@ -12,7 +13,9 @@ void SideModeSession::Start() {
     world().log().Write(std::string(keys.label) + ": no level to play");
     game = nullptr;
   }
-  level_ = std::clamp(SideModeRecord::CompletedLevels(world(), keys) + 1, 1, std::max(count, 1));
+  // Levels completed are held to this mode's ladder, so the next one is on it.
+  const int completed = game ? ReadStoredInt(world(), keys.levelNumber, {0, count}) : 0;
+  level_ = std::clamp(completed + 1, 1, std::max(count, 1));
   if (game) game->BeginLevel(level_);
   if (startLevelText) startLevelText->text = game ? "Level " + std::to_string(level_) : "No level to play";
   ShowOnly(startPanel.get());

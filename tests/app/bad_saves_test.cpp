@@ -116,6 +116,29 @@ void KeepsTheRecordUnderItsOwnKey(const Outcome& outcome, const engine::SettingV
   EXPECT_TRUE(outcome.KeyStartingWith("gameData")) << "the new game was saved beside it";
 }
 
+// The set-aside file holds exactly these entries, and the game played on from the record.
+void KeepsTheEntriesAsideAndTheGame(const Outcome& outcome, const std::vector<std::string>& entries) {
+  const fs::path aside = outcome.Named("settings.json.unreadable-");
+  ASSERT_FALSE(aside.empty());
+  std::string expected = "{";
+  for (std::size_t i = 0; i < entries.size(); ++i) expected += (i ? ",\n  " : "\n  ") + entries[i];
+  EXPECT_EQ(engine::ReadWholeFile(aside), expected + "\n}\n");
+  const auto record = outcome.KeyStartingWith("gameData");
+  ASSERT_TRUE(record);
+  GameData restored;
+  ASSERT_TRUE(engine::FromJson(std::get<std::string>(*record), restored));
+  EXPECT_EQ(restored.level, 3) << "the saved game went on";
+  EXPECT_EQ(restored.currentBattle, 2);
+  EXPECT_FALSE(outcome.KeyStartingWith("gameData.unreadable-"));
+}
+
+// `record` as a JSON string.
+std::string QuotedRecord(const std::string& record) {
+  std::string quoted;
+  engine::AppendJsonString(quoted, record);
+  return quoted;
+}
+
 std::string SettingsWithRecord(const std::string& record) {
   return SettingsText({{"gameData", record}, {"PlayTime", 12.5f}});
 }
@@ -132,12 +155,15 @@ void ShrinkTheFileSizeLimit() {
 }
 
 std::vector<BadSave> Rows() {
-  const std::string overflowingSettings =
-      "{\"PlayTime\": {\"type\": \"float\", \"value\": 1e309}}\n";
-  const std::string deepSettings = "{\"PlayTime\": " + Deep(100000) + "}\n";
-  const std::string twiceSettings =
-      "{\"gameData\": {\"type\": \"string\", \"value\": \"{}\"},\n"
-      " \"gameData\": {\"type\": \"int\", \"value\": 1}}\n";
+  const std::string progress = "  \"gameData\": {\"type\": \"string\", \"value\": " +
+                               QuotedRecord(ProgressRecord()) + "}";
+  const std::string overflowing = "\"PlayTime\": {\"type\": \"float\", \"value\": 1e400}";
+  const std::string overflowingSettings = "{\n" + progress + ",\n  " + overflowing + "\n}\n";
+  const std::string deep = "\"PlayTime\": " + Deep(100000);
+  const std::string deepSettings = "{" + deep + ",\n" + progress + "}\n";
+  const std::string first = "\"unlock1\": {\"type\": \"int\", \"value\": 1}";
+  const std::string second = "\"unlock1\": {\"type\": \"int\", \"value\": 0}";
+  const std::string twiceSettings = "{" + first + ",\n" + progress + ",\n " + second + "}\n";
   const std::string saved = SettingsWithRecord(ProgressRecord());
   const std::string padded = SettingsText(
       {{"gameData", ProgressRecord()}, {"padding", std::string(2 * kFileSizeLimit, 'p')}});
@@ -145,14 +171,14 @@ std::vector<BadSave> Rows() {
       {"SettingsNumberOverflow",
        [=](const fs::path& data) { WriteFile(data / "settings.json", overflowingSettings); },
        {}, "number overflow",
-       [=](const Outcome& o) { KeepsTheFileAsideByteForByte(o, overflowingSettings); }},
+       [=](const Outcome& o) { KeepsTheEntriesAsideAndTheGame(o, {overflowing}); }},
       {"SettingsDeepNesting",
        [=](const fs::path& data) { WriteFile(data / "settings.json", deepSettings); }, {},
-       "nested deeper than",
-       [=](const Outcome& o) { KeepsTheFileAsideByteForByte(o, deepSettings); }},
+       "nested deeper than", [=](const Outcome& o) { KeepsTheEntriesAsideAndTheGame(o, {deep}); }},
       {"SettingsDuplicateKeys",
        [=](const fs::path& data) { WriteFile(data / "settings.json", twiceSettings); }, {},
-       "appears twice", [=](const Outcome& o) { KeepsTheFileAsideByteForByte(o, twiceSettings); }},
+       "appears twice",
+       [=](const Outcome& o) { KeepsTheEntriesAsideAndTheGame(o, {first, second}); }},
       {"SettingsFifo",
        [](const fs::path& data) { ASSERT_EQ(mkfifo((data / "settings.json").c_str(), 0644), 0); },
        {}, "not a regular file",

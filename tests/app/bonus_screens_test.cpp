@@ -6,8 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "app/game_session.h"
+#include "app/window/frame_painter.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/text_cache.h"
 #include "content/catalogue_table.h"
@@ -93,6 +98,32 @@ TEST_P(WheelScreenshot, ThePointerRestsOnThePrizeSector) {
 
 // Seeds that land on several different sectors of the shipped wheel.
 INSTANTIATE_TEST_SUITE_P(Seeds, WheelScreenshot, ::testing::Values(1u, 2u, 3u, 5u, 8u));
+
+// A wheel at rest is painted from a kept picture once it has been seen twice: every
+// frame must still have exactly the first frame's pixels.
+TEST_F(BonusScreens, AWheelAtRestPaintsTheSamePixelsEveryFrame) {
+  ASSERT_TRUE(Click(bonus_names::kWheelHudButton));
+  Run(0.5f);
+  ASSERT_EQ(TTF_Init(), 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  std::vector<std::vector<Uint8>> frames;
+  {
+    FramePainter painter(renderer, surface, FindFontFile(std::nullopt));
+    for (int frame = 0; frame < 3; ++frame) {
+      painter.Paint(world());
+      SDL_RenderFlush(renderer);
+      const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+      frames.emplace_back(pixels, pixels + surface->pitch * surface->h);
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+  EXPECT_TRUE(frames[1] == frames[0]) << "second frame";
+  EXPECT_TRUE(frames[2] == frames[0]) << "third frame, from the kept picture";
+}
 
 TEST_F(BonusScreens, AnUnlockedEntryShowsItsMonstersFigureAndALockedOneNone) {
   ASSERT_TRUE(Click(collection_names::kCollectionHudButton));

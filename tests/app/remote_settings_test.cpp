@@ -50,5 +50,18 @@ TEST(RemoteSettings, BadStoredValuesAreLoggedAndLeftOut) {
   EXPECT_EQ(world.log().Lines().size(), 3u);
 }
 
+// A timeout no request needs would overflow the client's count of milliseconds and
+// switch the timeout off; it is held to a day.
+TEST(RemoteSettings, AStoredTimeoutPastADayIsHeldToADay) {
+  engine::World world;
+  world.log().SetEcho(false);
+  world.settings().SetFloat("http.timeout", 3e38f);
+  ApplyRemoteSettings(world, AppOptions{});
+
+  EXPECT_EQ(world.Service<platform::WebRequests>().settings().totalTimeoutMs, 86400000);
+  ASSERT_EQ(world.log().Lines().size(), 1u);
+  EXPECT_EQ(world.log().Lines()[0], "Setting http.timeout = 3e+38 is outside 0..86400; using 86400");
+}
+
 }  // namespace
 }  // namespace app

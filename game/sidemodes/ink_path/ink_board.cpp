@@ -5,7 +5,12 @@
 std::optional<InkBoard> InkBoard::From(const LevelSheet& sheet, std::string* error) {
   InkBoard board;
   board.sheet = &sheet;
-  board.ink = static_cast<int>(sheet.Value("ink", 0));
+  const std::optional<int> ink = sheet.WholeValue("ink", 0);
+  if (!ink) {
+    if (error) *error = "needs ink that can be counted";
+    return std::nullopt;
+  }
+  board.ink = *ink;
   int starts = 0, goals = 0;
   for (int y = 0; y < sheet.height(); ++y) {
     for (int x = 0; x < sheet.width(); ++x) {

@@ -65,6 +65,7 @@ std::string MarbleDash::LevelProblem(const LevelSheet& sheet) {
   if (start != '.' && start != 'o') return "the marble's start (the bottom row's middle cell) is not open lane";
   const float slope = sheet.Value("slope", 6);
   if (slope <= 0 || slope >= 45) return "needs a slope between 0 and 45 degrees";
+  if (!sheet.WholeValue("dots", 0)) return "needs a number of dots that can be counted";
   return {};
 }
 
@@ -95,7 +96,7 @@ void MarbleDash::BeginLevel(int level) {
   sheet_ = &levels.at(static_cast<size_t>(level - 1));
   board_ = {sheet_->width(), sheet_->height(), 1};
   slope_ = sheet_->Value("slope", 6);
-  needed_ = static_cast<int>(sheet_->Value("dots", 0));
+  needed_ = sheet_->WholeValue("dots", 0).value_or(0);
   secondsLeft_ = sheet_->Value("seconds", 60);
   collected_ = 0;
   targetX_ = 0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace app {
 namespace {
 
@@ -27,6 +31,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GlRendererRow{"AMD Radeon RX 6600 (navi23, LLVM 15.0.7, DRM 3.49, 6.1.0-13-amd64)", false},
                       GlRendererRow{"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
                       GlRendererRow{"", false}));
+
+// Without a display the child cannot tell, and says so: no answer, and the caller goes on.
+TEST(RendererChoice, TheProbeGivesNoAnswerWithoutADisplay) {
+  const char* const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::optional<std::string> kept[3];
+  for (int i = 0; i < 3; ++i) {
+    if (const char* value = std::getenv(names[i])) kept[i] = value;
+    unsetenv(names[i]);
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  EXPECT_EQ(ProbeSoftwareOpenGl(), std::nullopt);
+  for (int i = 0; i < 3; ++i) {
+    if (kept[i]) {
+      setenv(names[i], kept[i]->c_str(), 1);
+    } else {
+      unsetenv(names[i]);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace app

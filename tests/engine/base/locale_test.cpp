@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{0.1f, "0.1", "0,1"}, GeneralCase{0.0f, "0", "0"},
                     GeneralCase{-0.0f, "0", "0"}, GeneralCase{3.14159265f, "3.141593", "3,141593"},
                     GeneralCase{1234567.0f, "1234567", "1234567"},
+                    GeneralCase{9999999.0f, "9999999", "9999999"},
+                    GeneralCase{-9999999.0f, "-9999999", "-9999999"},
                     GeneralCase{12345678.0f, "1.234568E+07", "1,234568E+07"},
                     GeneralCase{10000000.0f, "1E+07", "1E+07"},
                     GeneralCase{0.0001f, "0.0001", "0,0001"},

@@ -156,6 +156,35 @@ TEST(Lifecycle, ADestroyedChildStaysCountedAndFoundUntilTheEndOfTheFrame) {
   EXPECT_EQ(tail, (HookLog{"first.OnDisable", "first.OnDestroy"}));
 }
 
+// Dereferencing a reference to something the engine destroyed gives null, for an
+// object, a component removed on its own and a reference converted to a base type.
+TEST(Lifecycle, RefsToDestroyedTargetsDereferenceToNull) {
+  HookLog log;
+  World world;
+  GameObject& doomed = world.CreateObject("doomed");
+  GameObject& keeper = world.CreateObject("keeper");
+  HookRecorder& recorder = keeper.AddComponent<HookRecorder>(log);
+  LevelReader& reader = keeper.AddComponent<LevelReader>();
+  const Ref<GameObject> object(&doomed);
+  const Ref<HookRecorder> component(&recorder);
+  const Ref<Component> asBase = component;
+  const Ref<LevelReader> survivor(&reader);
+
+  world.Destroy(doomed);
+  world.Destroy(recorder);
+  EXPECT_EQ(object.get(), &doomed);
+  EXPECT_EQ(asBase.get(), &recorder);
+  world.Step(kStep);
+
+  EXPECT_EQ(object.get(), nullptr);
+  EXPECT_EQ(object.operator->(), nullptr);
+  EXPECT_EQ(component.get(), nullptr);
+  EXPECT_EQ(asBase.get(), nullptr);
+  EXPECT_TRUE(object == nullptr);
+  EXPECT_EQ(survivor.get(), &reader);
+  EXPECT_EQ(Ref<GameObject>(nullptr).get(), nullptr);
+}
+
 TEST(Lifecycle, DelayedDestroyWaitsForGameClockSeconds) {
   World world;
   Ref<GameObject> flame(&world.CreateObject("flame"));

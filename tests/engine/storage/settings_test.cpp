@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/json_text.h"
 #include "tests/engine/kill_at_random_moment.h"
 #include "tests/engine/temp_folder.h"
 
@@ -173,25 +174,137 @@ TEST_P(SettingsUnreadableFile, IsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(reloaded.GetInt("wave"), 2);
 }
 
+INSTANTIATE_TEST_SUITE_P(Files, SettingsUnreadableFile,
+                         testing::Values("", "not json", "[1, 2]", "\"wave\"",
+                                         std::string("{\"wave\"\0\xff", 9)));
+
+// An entry that can't be read beside one that can, and what must show in the log.
+struct UnreadableEntry {
+  std::string text;
+  std::string why;
+};
+
+void PrintTo(const UnreadableEntry& entry, std::ostream* out) { *out << Shortened(entry.text, 60); }
+
+class SettingsUnreadableEntry : public testing::TestWithParam<UnreadableEntry> {};
+
+TEST_P(SettingsUnreadableEntry, IsKeptAsideAloneAndTheRestIsRead) {
+  TempFolder folder;
+  const auto file = folder / "settings.json";
+  const std::string kept = "\"gameData\": {\"type\": \"string\", \"value\": \"{\\\"level\\\":4}\"}";
+  std::ofstream(file, std::ios::binary)
+      << "{\n  " << GetParam().text << ",\n  " << kept << ",\n  \"zz\": {\"type\": \"int\", \"value\": 9}\n}\n";
+  Log log = QuietLog();
+  Settings settings;
+  settings.AttachFile(file, log);
+
+  EXPECT_EQ(settings.GetString("gameData"), "{\"level\":4}");
+  EXPECT_EQ(settings.GetInt("zz"), 9);
+  const auto names = folder.Names();
+  ASSERT_EQ(names.size(), 2u);
+  ASSERT_TRUE(names[1].starts_with("settings.json.unreadable-")) << names[1];
+  EXPECT_EQ(ReadWholeFile(folder / names[1]), "{\n  " + GetParam().text + "\n}\n")
+      << "the entry kept byte for byte, and only that one";
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find((folder / names[1]).string()), std::string::npos) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find(GetParam().why), std::string::npos) << log.Lines()[0];
+
+  // The file no longer holds the entry, so the next start reads it quietly.
+  Log later = QuietLog();
+  Settings reloaded;
+  reloaded.AttachFile(file, later);
+  EXPECT_EQ(reloaded.GetString("gameData"), "{\"level\":4}");
+  EXPECT_EQ(reloaded.GetInt("zz"), 9);
+  EXPECT_TRUE(later.Lines().empty());
+  EXPECT_EQ(folder.Names().size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsUnreadableFile,
-    testing::Values("", "not json", "{\"wave\": {\"type\": \"int\", \"value\": 3}", "[1, 2]",
-                    "{\"wave\": 3}", "{\"wave\": {\"type\": \"int\"}}",
-                    "{\"wave\": {\"type\": \"int\", \"value\": \"3\"}}",
-                    "{\"wave\": {\"type\": \"int\", \"value\": 2.5}}",
-                    "{\"wave\": {\"type\": \"int\", \"value\": 3000000000}}",
-                    "{\"wave\": {\"type\": \"float\", \"value\": 1e300}}",
-                    "{\"wave\": {\"type\": \"double\", \"value\": 1}}",
-                    "{\"ok\": {\"type\": \"int\", \"value\": 1}, \"bad\": null}",
-                    std::string("{\"wave\"\0\xff", 9),
-                    // A number no double holds.
-                    "{\"volume\": {\"type\": \"float\", \"value\": 1e309}}",
-                    "{\"wave\": {\"type\": \"int\", \"value\": -1e309}}",
-                    // Nested far deeper than any settings file.
-                    "{\"wave\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
-                    // Which of the two was meant is unknown.
-                    "{\"wave\": {\"type\": \"int\", \"value\": 1},"
-                    " \"wave\": {\"type\": \"int\", \"value\": 2}}"));
+    Entries, SettingsUnreadableEntry,
+    testing::Values(
+        UnreadableEntry{"\"PlayTime\": {\"type\": \"float\", \"value\": 1e400}", "number overflow"},
+        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": -1e309}", "number overflow"},
+        UnreadableEntry{"\"wave\": 3", "\"wave\""},
+        UnreadableEntry{"\"wave\": {\"type\": \"int\"}", "known type"},
+        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": \"3\"}", "known type"},
+        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 2.5}", "known type"},
+        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 3000000000}", "known type"},
+        UnreadableEntry{"\"wave\": {\"type\": \"float\", \"value\": 1e300}", "known type"},
+        UnreadableEntry{"\"wave\": {\"type\": \"double\", \"value\": 1}", "known type"},
+        UnreadableEntry{"\"bad\": null", "\"bad\""},
+        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 1, \"value\": 2}", "appears twice"},
+        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 01}", "\"wave\""},
+        UnreadableEntry{"\"bad\\q\": {\"type\": \"int\", \"value\": 1}", "key can't be read"},
+        // Nested far deeper than any settings file.
+        UnreadableEntry{"\"wave\": " + std::string(100000, '[') + std::string(100000, ']'),
+                        "nested deeper than"}));
+
+TEST(Settings, AKeyNamedTwiceIsKeptAsideInBothPlaces) {
+  TempFolder folder;
+  const auto file = folder / "settings.json";
+  const std::string first = "\"wave\": {\"type\": \"int\", \"value\": 1}";
+  const std::string second = "\"wave\": {\"type\": \"string\", \"value\": \"2\"}";
+  std::ofstream(file) << "{" << first << ", \"ok\": {\"type\": \"int\", \"value\": 5}, " << second << "}";
+  Log log = QuietLog();
+  Settings settings;
+  settings.AttachFile(file, log);
+
+  EXPECT_FALSE(settings.HasKey("wave")) << "which of the two was meant is unknown";
+  EXPECT_EQ(settings.GetInt("ok"), 5);
+  const auto names = folder.Names();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(ReadWholeFile(folder / names[1]), "{\n  " + first + ",\n  " + second + "\n}\n");
+}
+
+TEST(Settings, ABrokenFileKeepsWhatCameBeforeTheBreak) {
+  TempFolder folder;
+  const auto file = folder / "settings.json";
+  const std::string text = "{\"gameData\": {\"type\": \"string\", \"value\": \"{}\"}, \"wave\": {\"type\": ";
+  std::ofstream(file) << text;
+  Log log = QuietLog();
+  Settings settings;
+  settings.AttachFile(file, log);
+
+  EXPECT_EQ(settings.GetString("gameData", "none"), "{}");
+  const auto names = folder.Names();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(ReadWholeFile(folder / names[1]), text) << "the whole file kept byte for byte";
+  Settings reloaded;
+  reloaded.AttachFile(file, log);
+  EXPECT_EQ(reloaded.GetString("gameData", "none"), "{}") << "written back at once";
+}
+
+// A file over the size limit is kept aside whole, and what fits within the limit is
+// still read from it.
+TEST(Settings, AnOversizedFileIsKeptAsideAndWhatFitsIsRead) {
+  TempFolder folder;
+  const auto file = folder / "settings.json";
+  const std::string text =
+      "{\"gameData\": {\"type\": \"string\", \"value\": \"{\\\"level\\\":4}\"},\n"
+      "\"padding\": {\"type\": \"string\", \"value\": \"" + std::string(Settings::kMaxFileBytes, 'p') + "\"},\n"
+      "\"zz\": {\"type\": \"int\", \"value\": 9}}\n";
+  std::ofstream(file, std::ios::binary) << text;
+  Log log = QuietLog();
+  Settings settings;
+  settings.AttachFile(file, log);
+
+  EXPECT_EQ(settings.GetString("gameData"), "{\"level\":4}");
+  EXPECT_EQ(settings.GetInt("zz"), 9);
+  EXPECT_FALSE(settings.HasKey("padding")) << "past the limit";
+  const auto names = folder.Names();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(ReadWholeFile(folder / names[1]), text) << "the whole file kept byte for byte";
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("larger than 16777216 bytes; 1 entries past that"), std::string::npos)
+      << log.Lines()[0];
+
+  Log later = QuietLog();
+  Settings reloaded;
+  reloaded.AttachFile(file, later);
+  EXPECT_EQ(reloaded.GetString("gameData"), "{\"level\":4}") << "written back at once";
+  EXPECT_EQ(reloaded.GetInt("zz"), 9);
+  EXPECT_TRUE(later.Lines().empty());
+}
 
 TEST(Settings, AFifoInPlaceOfTheFileIsKeptAsideWithoutWaitingForAWriter) {
   TempFolder folder;

@@ -34,7 +34,8 @@ TEST_P(Countdown, MinutesAndSecondsTwoDigitsEach) {
 INSTANTIATE_TEST_SUITE_P(Times, Countdown,
                          ::testing::Values(CountdownCase{600, "10:00"}, CountdownCase{300, "05:00"},
                                            CountdownCase{299.99f, "04:59"}, CountdownCase{61.5f, "01:01"},
-                                           CountdownCase{59.999f, "00:59"}, CountdownCase{0.4f, "00:00"}));
+                                           CountdownCase{59.999f, "00:59"}, CountdownCase{0.4f, "00:00"},
+                                           CountdownCase{6000, "100:00"}, CountdownCase{-0.5f, "-1:-1"}));
 
 // A started playground with the three timed HUD elements.
 class TimedButtons : public ::testing::Test {

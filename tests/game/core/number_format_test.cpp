@@ -199,6 +199,18 @@ TEST(FormatLargeNumberTest, DivisionsAccumulateAsIfTakenOneStepAtATime) {
   }
 }
 
+// Quotients just below 10 and 100, whose 15-digit form rounds up into the next decade.
+TEST(FormatLargeNumberTest, AgreesWithTheStepsBelowEachPowerOfTen) {
+  for (const double decade : {10.0, 100.0, 1000.0}) {
+    double quotient = decade;
+    for (int step = 0; step < 40; ++step) {
+      quotient = std::nextafter(quotient, 0.0);
+      ExpectSameAsStepByStep(quotient * 1000);
+      ExpectSameAsStepByStep(quotient * 1e6);
+    }
+  }
+}
+
 TEST(FormatLargeNumberTest, AgreesWithTheStepsOnAmountsOfEverySize) {
   std::mt19937_64 random(20261223);
   std::uniform_real_distribution<double> exponent(3, std::log10(DBL_MAX));

@@ -45,7 +45,9 @@ class RecordingField : public engine::Component, public FieldStore {
 class RecordingCollection : public engine::Component, public CollectionStore {
  public:
   void LoadCollection(int highestLevel) override { loads.push_back(highestLevel); }
+  int TopMonsterLevel() const override { return topLevel; }
   std::vector<int> loads;
+  int topLevel = 30;
 };
 
 class StandInBoosts : public engine::Component, public BoostTimers {};

@@ -18,6 +18,9 @@ namespace {
 std::string Record() {
   GameData record;
   record.speedLevel = 4;
+  record.monsterLevel = 2;
+  record.incomeLevel = 3;
+  record.currentBattle = 2;
   record.level = 7;
   record.gold = 98765.25;
   record.highestMonsterLevel = 9;
@@ -87,6 +90,19 @@ TEST(SaveCode, RefusesBadCodesSayingWhy) {
   noRecord.erase("gameData");
   engine::SettingValues noField = Progress();
   noField["gameData"] = std::string(R"({"gold":5})");
+  engine::SettingValues outOfRange = Progress();
+  {
+    GameData record;
+    engine::FromJson(Record(), record);
+    record.gold = -5;
+    outOfRange["gameData"] = engine::ToJson(record);
+  }
+  engine::SettingValues unreadableField = Progress();
+  {
+    std::string text = Record();
+    text.replace(text.find("\"level\":7"), 9, "\"level\":\"seven\"");
+    unreadableField["gameData"] = text;
+  }
   engine::SettingValues foreign = Progress();
   foreign["http.timeout"] = 3e38f;
 
@@ -104,6 +120,8 @@ TEST(SaveCode, RefusesBadCodesSayingWhy) {
       {"no record", SaveCode::Make(noRecord), "holds no saved game"},
       {"record without a field", SaveCode::Make(noField), "cannot be restored (it has no monstersOnField)"},
       {"a machine setting", CodeWithPayload(PayloadOf(foreign)), "'http.timeout', which is not the game's"},
+      {"a record out of range", SaveCode::Make(outOfRange), "holds a value no play can reach (Saved gold = -5"},
+      {"a field that cannot be read", SaveCode::Make(unreadableField), "cannot be restored (level"},
   };
   for (const Refusal& r : refusals) {
     const SaveCode::Reading reading = SaveCode::Read(r.code);

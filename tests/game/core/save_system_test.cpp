@@ -177,6 +177,8 @@ TEST(SaveSystem, DeleteWithNothingStoredWritesNoLogLine) {
 // Texts a damaged or hand-edited settings file could hold under "gameData".
 std::string CompleteRecordExcept(const std::string& key, const std::string& value) {
   GameData record;
+  record.speedLevel = record.monsterLevel = record.incomeLevel = record.level = 1;
+  record.currentBattle = record.highestMonsterLevel = 1;
   record.monstersOnField = std::vector<int>(16, 0);
   auto json = nlohmann::ordered_json::parse(engine::ToJson(record));
   if (value.empty()) {
@@ -243,16 +245,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableRecord,
                                            CompleteRecordExcept("monstersOnField", "null"),
                                            CompleteRecordExcept("monstersOnField", ZerosList(15)),
                                            CompleteRecordExcept("monstersOnField", ZerosList(17)),
-                                           CompleteRecordExcept("gold", "\"lots\""),
-                                           CompleteRecordExcept("level", "2.5"),
                                            // Numbers no double holds.
                                            "{\"gold\": 1e309, \"monstersOnField\": []}",
                                            "{\"speedLevel\": -4e400}",
                                            // Deep enough to overflow a recursive reader.
                                            "{\"gold\": " + Nested(100000) + "}",
                                            // Which gold is the real one cannot be known.
-                                           "{\"gold\": 5, \"gold\": 6}",
-                                           CompleteRecordExcept("gold", "7").insert(1, "\"gold\": 8, ")));
+                                           "{\"gold\": 5, \"gold\": 6}"));
 
 TEST(SaveSystem, ReadableRecordIsNotSetAside) {
   engine::World world;
@@ -295,6 +294,37 @@ TEST(SaveSystem, EachUnreadableRecordIsKeptUnderItsOwnKey) {
   }
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, texts);
+}
+
+// The every-frame read: a new record stored under a kept parse is the one read, a
+// removed one reads as none without a log line, and a broken one is still set aside.
+TEST(SaveSystem, ReadGameFollowsEveryChangeOfTheStoredText) {
+  engine::World world;
+  world.log().SetEcho(false);
+  std::optional<SaveSystem::ParsedGame> parsed;
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), nullptr);
+  EXPECT_FALSE(Logged(world, "Game data not found"));
+
+  world.settings().SetString("gameData", CompleteRecordExcept("gold", "42.5"));
+  const GameData* first = SaveSystem::ReadGame(world, parsed);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->gold, 42.5);
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), first);
+
+  world.settings().SetString("gameData", CompleteRecordExcept("gold", "7"));
+  const GameData* second = SaveSystem::ReadGame(world, parsed);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->gold, 7);
+
+  world.settings().SetString("gameData", "broken");
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), nullptr);
+  EXPECT_EQ(KeptAsideKeys(world.settings()).size(), 1u);
+  EXPECT_FALSE(world.settings().HasKey("gameData"));
+
+  world.settings().SetString("gameData", CompleteRecordExcept("gold", "42.5"));
+  ASSERT_NE(SaveSystem::ReadGame(world, parsed), nullptr);
+  world.settings().DeleteKey("gameData");
+  EXPECT_EQ(SaveSystem::ReadGame(world, parsed), nullptr);
 }
 
 TEST(SaveSystem, AFailedWriteIsLoggedNotCalledSavedAndTheOldFileStays) {

@@ -215,4 +215,29 @@ TEST(QuitGame, QuitsAfterTheTapDelay) {
   EXPECT_TRUE(scene.world.quitDelivered());
 }
 
+// Statistics at the ends of int, or below 0: the cards show what play could leave, and
+// a bad count is logged once, not every frame.
+TEST(UiManagerMain, StatisticsAtTheEndsOfIntShowWithoutOverflowAndBadOnesAreHeld) {
+  HubWorld scene;
+  engine::Settings& settings = scene.world.settings();
+  settings.SetInt("sdt_level_number", 2147483647);
+  settings.SetInt("sdt_win", 2147483647);
+  settings.SetInt("mbd_lose", -5);
+  settings.SetFloat("kx_win", 3.5f);
+  scene.world.log().Clear();
+  scene.Run(0.1f);
+
+  EXPECT_EQ(scene.Label(scene.hub->sdt_level), "Level: 2147483648");
+  EXPECT_EQ(scene.Label(scene.hub->sdt_win), "Win: 2147483647");
+  EXPECT_EQ(scene.Label(scene.hub->mbd_lose), "Lose: 0");
+  EXPECT_EQ(scene.Label(scene.hub->kx_win), "Win: 0");
+  EXPECT_EQ(settings.GetInt("mbd_lose", -1), 0) << "stored as held";
+  const auto& lines = scene.world.log().Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("Setting mbd_lose = -5"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("Setting kx_win is stored as another type; kept it as kx_win.unreadable-"),
+            std::string::npos)
+      << lines[1];
+}
+
 }  // namespace

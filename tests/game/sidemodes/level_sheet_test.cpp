@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSheet{"...\nlevel 1\n.\n", "line 1: a grid row outside a level", 1},
                       BadSheet{"seconds 3\nlevel 1\n.\n", "line 1: 'seconds' outside a level", 1},
                       BadSheet{"level 1\n.\nlevel 2\nseconds 3\n", "line 3: level 2 has no grid", 1},
-                      BadSheet{"level 1.5\n.\n", "line 1: level 1.5 where level 1", 0}));
+                      BadSheet{"level 1.5\n.\n", "line 1: level 1.5 where level 1", 0},
+                      BadSheet{"level 1e30\n.\n", "line 1: level 1e30 where level 1", 0},
+                      BadSheet{"level -3e9\n.\n", "line 1: level -3e9 where level 1", 0}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/core/world.h"
@@ -138,6 +139,30 @@ TEST(SideModeSessionHub, IsSceneTwoWhenRegistered) {
   world.Step(kStep);
   world.Step(kStep);
   EXPECT_EQ(built, 2);
+}
+
+// Levels completed past the mode's ladder (a save from a longer one, or an edited
+// file) start the last level, not one past the end of int.
+TEST(SideModeSessionLadder, StoredLevelsPastTheLadderAreHeldToItWithALogLine) {
+  for (const int stored : {INT_MAX, 7, INT_MIN}) {
+    engine::World world;
+    world.log().SetEcho(false);
+    world.settings().SetInt(kShadowTagKeys.levelNumber, stored);
+    engine::GameObject& holder = world.CreateObject("SideMode");
+    ScriptedGame* game = &holder.AddComponent<ScriptedGame>();
+    SideModeSession& session = holder.AddComponent<SideModeSession>();
+    session.keys = kShadowTagKeys;
+    session.game = game;
+    world.Step(kStep);
+
+    const int expected = stored > 0 ? 3 : 1;
+    EXPECT_EQ(session.level(), expected) << stored;
+    EXPECT_EQ(world.settings().GetInt(kShadowTagKeys.levelNumber), stored > 0 ? 3 : 0) << stored;
+    ASSERT_FALSE(world.log().Lines().empty()) << stored;
+    EXPECT_NE(world.log().Lines().front().find("Setting sdt_level_number = " + std::to_string(stored)),
+              std::string::npos)
+        << world.log().Lines().front();
+  }
 }
 
 }  // namespace
