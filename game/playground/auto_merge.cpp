@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "game/ads/zq_global_ref.h"
-#include "game/bonus/countdown_text.h"
+#include "game/core/countdown_text.h"
 #include "game/core/float_formula.h"
 #include "game/core/game_values.h"
 #include "game/core/playground_names.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/bonus/countdown_text.h"
+#include "game/core/countdown_text.h"
 #include "game/bonus/inactive_timer.h"
 #include "game/bonus/mini_game_button.h"
 #include "game/bonus/reward_gold.h"
