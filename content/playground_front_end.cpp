@@ -66,7 +66,8 @@ void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* 
                                     {.name = name,
                                      .placement = {{0.5f, 0.5f}, {0, y}, {420, spacing::kMenuButtonHeight}},
                                      .label = "Close",
-                                     .look = Look(kCloseButton)});
+                                     .look = Look(kCloseButton),
+                                     .wayBack = true});
   close.gameObject().AddComponent<XButton>().parentCanvas = &popup.canvas;
 }
 
