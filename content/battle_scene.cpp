@@ -349,7 +349,8 @@ void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b
                    {.name = "LoseRewardClose",
                     .label = "No thanks",
                     .look = Look(kDeclineButton),
-                    .onClick = [&offerCanvas] { offerCanvas.SetActive(false); }});
+                    .onClick = [&offerCanvas] { offerCanvas.SetActive(false); },
+                    .wayBack = true});
 
   engine::GameObject& loseHolder = AddFullScreenRect(world, *b.screen, "LoseScreen");
   auto& lose = loseHolder.AddComponent<LoseScreen>();
@@ -369,7 +370,8 @@ void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b
                    {.name = "LoseCollectButton",
                     .label = "Back",
                     .look = Look(kNavigateButton),
-                    .onClick = [&lose] { lose.GetCoin(); }});
+                    .onClick = [&lose] { lose.GetCoin(); },
+                    .wayBack = true});
   offerCanvas.SetActive(false);
   b.win = &win;
   b.lose = &lose;
