@@ -64,7 +64,7 @@ set(source_extension "\\.(h|hh|hpp|hxx|h\\+\\+|c|cc|cpp|cxx|c\\+\\+|inl|ipp|tpp|
 # The folders of game/, bottom first: each may include only the folders before it.
 # ads and remote share a place and include each other: the rules make the ad bridge
 # report to the analytics and the remote settings switch ads on and off.
-set(game_order core ui sidemodes "ads|remote" frontend playground battle collection progression bonus)
+set(game_order core ui sidemodes "ads|remote" playground frontend battle collection progression bonus)
 
 # The place of a game/ folder in game_order, in `out`; -1 when it has none.
 function(game_rank folder out)
