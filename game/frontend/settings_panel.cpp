@@ -66,7 +66,7 @@ void DisplaySettingButton::Next() {
 std::vector<std::pair<std::string, std::string>> StatisticsPanel::Figures(engine::World& world) {
   namespace stats = player_statistics;
   const GameValues* values = GameValues::values.get();
-  const float playTime = values ? values->playTime : world.settings().GetFloat("PlayTime");
+  const float playTime = values ? values->playTime : world.settings().GetFloat(GameValues::kPlayTimeKey);
   const MonsterCollections* catalogue = MonsterCollections::instance.get();
   int sideModeWins = 0;
   for (const StatisticsKeys& mode : {kShadowTagStatistics, kMarbleDashStatistics, kFourthModeStatistics}) {
