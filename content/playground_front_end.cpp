@@ -135,10 +135,16 @@ void BuildStatisticsPage(engine::World& world, const PopupCanvas& settings) {
   const PopupCanvas page = AddSettingsPage(world, settings, names::kStatisticsButton, "Statistics", -200,
                                            names::kStatisticsCanvas, "Statistics", names::kStatisticsClose, {900, 1240});
   auto& statistics = page.panel.AddComponent<StatisticsPanel>();
-  statistics.captions = &AddText(world, page.panel, "StatisticsCaptions", {{0.5f, 0.5f}, {-190, 30}, {400, 800}}, "",
-                                 font::kBody, kSoftText, engine::TextAlignment::MiddleLeft);
-  statistics.values = &AddText(world, page.panel, "StatisticsValues", {{0.5f, 0.5f}, {210, 30}, {400, 800}}, "",
-                               font::kBody, kText, engine::TextAlignment::MiddleRight);
+  // One row a figure, so a caption shrunk to fit at a large text size stays beside its value.
+  for (std::size_t i = 0; i < StatisticsPanel::kFigureCount; ++i) {
+    const float y = 370 - 90 * static_cast<float>(i);
+    const std::string row = "Statistics" + std::to_string(i);
+    statistics.rows.push_back(
+        {&AddText(world, page.panel, row + "Caption", {{0.5f, 0.5f}, {-190, y}, {420, 84}}, "", font::kBody, kSoftText,
+                  engine::TextAlignment::MiddleLeft),
+         &AddText(world, page.panel, row + "Value", {{0.5f, 0.5f}, {225, y}, {350, 84}}, "", font::kBody, kText,
+                  engine::TextAlignment::MiddleRight)});
+  }
 }
 
 void BuildSaveCodePage(engine::World& world, const PopupCanvas& settings) {

@@ -87,13 +87,11 @@ std::vector<std::pair<std::string, std::string>> StatisticsPanel::Figures(engine
 }
 
 void StatisticsPanel::OnEnable() {
-  std::string left, right;
-  for (const auto& [caption, value] : Figures(world())) {
-    left += caption + "\n";
-    right += value + "\n";
+  const auto figures = Figures(world());
+  for (std::size_t i = 0; i < std::min(figures.size(), rows.size()); ++i) {
+    if (engine::Text* caption = rows[i].caption.get()) caption->text = figures[i].first;
+    if (engine::Text* value = rows[i].value.get()) value->text = figures[i].second;
   }
-  if (captions) captions->text = left;
-  if (values) values->text = right;
 }
 
 void SaveCodePanel::OnEnable() {

@@ -26,11 +26,16 @@ class DisplaySettingButton : public engine::Component {
   std::string CurrentLabel() const;
 };
 
-// Fills its two columns each time it shows.
+// Fills its rows, a caption and a value each, each time it shows.
 class StatisticsPanel : public engine::Component {
  public:
-  engine::Ref<engine::Text> captions;
-  engine::Ref<engine::Text> values;
+  static constexpr std::size_t kFigureCount = 9;
+
+  struct Row {
+    engine::Ref<engine::Text> caption;
+    engine::Ref<engine::Text> value;
+  };
+  std::vector<Row> rows;  // kFigureCount of them
 
   void OnEnable() override;
   // Caption and value of each figure, in the panel's order.

@@ -44,12 +44,13 @@ TEST_F(SettingsPanelTest, EachDisplaySettingStepsThroughItsChoicesAndWrapsRound)
 TEST_F(SettingsPanelTest, TheStatisticsPageShowsWhatWasPlayed) {
   const auto lines = Run(
       "await-scene Playground\nframes 4\ndrag 4 7\nclick NewMonsterClose\nadvance 2\nclick SettingsButton\nframes 30\n"
-      "click StatisticsButton\nframes 30\ndump StatisticsValues\ndump StatisticsCaptions\n");
-  const std::string values = lines[lines.size() - 2]["dump"]["text"];
-  const std::string captions = lines.back()["dump"]["text"];
-  EXPECT_EQ(captions.rfind("Play time\nMerges\nHighest level\nGold earned\n", 0), 0u) << captions;
+      "click StatisticsButton\nframes 30\ndump Statistics0Caption\ndump Statistics0Value\ndump Statistics1Caption\n"
+      "dump Statistics1Value\ndump Statistics2Caption\ndump Statistics2Value\n");
+  auto text = [&lines](std::size_t fromEnd) { return lines[lines.size() - fromEnd]["dump"]["text"].get<std::string>(); };
   // Play time under a minute, one merge, level 2 reached.
-  EXPECT_EQ(values.rfind("0 min\n1\n2\n", 0), 0u) << values;
+  EXPECT_EQ(text(6) + "=" + text(5), "Play time=0 min");
+  EXPECT_EQ(text(4) + "=" + text(3), "Merges=1");
+  EXPECT_EQ(text(2) + "=" + text(1), "Highest level=2");
 }
 
 TEST_F(SettingsPanelTest, TheSaveCodePageShowsACodeThatReadsBackAndSaysThereIsNoClipboardHere) {
