@@ -4,7 +4,7 @@
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev \
 	fonts-dejavu-core fontconfig libfontconfig-dev \
-	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
+	libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl zlib1g-dev
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Only `make services-load` needs this.

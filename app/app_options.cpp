@@ -81,11 +81,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       }
     } else if (arg == "--no-request-log") {
       o.noRequestLog = true;
+    } else if (arg == "--export-save") {
+      if (auto* v = value("--export-save")) o.exportSave = *v;
+    } else if (arg == "--import-save") {
+      if (auto* v = value("--import-save")) o.importSave = *v;
     } else {
       parsed.errors.push_back("unknown option '" + arg + "'");
     }
   }
   if (o.screenshot && o.drive) parsed.errors.push_back("--screenshot and --drive do not go together");
+  if (o.exportSave && o.importSave) parsed.errors.push_back("--export-save and --import-save do not go together");
   return parsed;
 }
 
@@ -115,6 +120,10 @@ Remote services (default: the settings file, else none, and the game plays offli
   --connect-timeout SECONDS  (default 10)
   --http-timeout SECONDS     for a whole request (default 30)
   --no-request-log   do not write web requests to the log
+Moving a save (the game does not start; the data folder is --data-dir's or the default):
+  --export-save FILE write the save as one save code into FILE
+  --import-save FILE replace the save with the code in FILE (the old save is kept
+                     aside in the settings file); a damaged code changes nothing
   --help             show this text
 )";
 }

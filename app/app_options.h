@@ -34,6 +34,9 @@ struct AppOptions {
   std::optional<float> connectTimeout;  // seconds
   std::optional<float> httpTimeout;     // seconds, the whole request
   bool noRequestLog = false;
+  // Instead of playing: write the save code to this file, or import the code in it.
+  std::optional<std::filesystem::path> exportSave;
+  std::optional<std::filesystem::path> importSave;
 };
 
 struct ParsedOptions {

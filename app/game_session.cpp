@@ -9,7 +9,9 @@
 #include "engine/base/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/base/locale.h"
+#include "engine/ui/keyboard_focus.h"
 #include "game/core/game_values.h"
+#include "game/frontend/display_settings.h"
 
 namespace app {
 
@@ -54,8 +56,11 @@ GameSession::GameSession(const AppOptions& options) {
                   "); progress will not be stored");
   }
   ChooseLocale(w, options);
+  ApplyDisplaySettings(w);
   w.random().Seed(options.seed);
   ApplyRemoteSettings(w, options);
+  // Every screen can be played by keyboard, in the window and through the driver's `key`.
+  w.Service<engine::KeyboardFocus>();
   content::RegisterScenes(w);
   w.scenes().LoadScene(0);
 }

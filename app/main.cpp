@@ -18,11 +18,15 @@
 #include "app/driver/sidemode_commands.h"
 #include "app/driver/standard_input_until_quit.h"
 #include "app/driver/remote_commands.h"
+#include "app/driver/save_commands.h"
 #include "app/driver/scene_commands.h"
 #include "app/game_session.h"
 #include "app/quit_signals.h"
+#include "app/save_transfer.h"
 #include "app/window/text_cache.h"
 #include "app/window/window_app.h"
+#include "engine/base/application.h"
+#include "engine/storage/data_folder.h"
 
 namespace {
 
@@ -47,10 +51,23 @@ int RunDriver(const app::AppOptions& options) {
   app::RegisterBonusCommands(driver);
   app::RegisterSideModeCommands(driver);
   app::RegisterSceneCommands(driver);
+  app::RegisterSaveCommands(driver);
   if (options.script) return driver.Run(script);
   app::StandardInputUntilQuit standardInput;
   std::istream input(&standardInput);
   return driver.Run(input);
+}
+
+int RunSaveTransfer(const app::AppOptions& options) {
+  engine::Application::Describe({app::kAppName, options.windowWidth, options.windowHeight});
+  // A running game would overwrite an import with its quit save.
+  const app::DataFolderClaim claim = app::ClaimDataFolder(options, std::cerr);
+  if (claim.refused) return 3;
+  const std::filesystem::path folder = app::GameSession::DataFolderOf(options);
+  const app::TransferResult result = options.exportSave ? app::ExportSaveFromFolder(folder, *options.exportSave)
+                                                        : app::ImportSaveIntoFolder(folder, *options.importSave);
+  (result.done ? std::cout : std::cerr) << "murkle-arena: " << result.message << "\n";
+  return result.done ? 0 : 1;
 }
 
 }  // namespace
@@ -67,6 +84,7 @@ int main(int argc, char** argv) {
     std::cout << app::HelpText();
     return 0;
   }
+  if (parsed.options.exportSave || parsed.options.importSave) return RunSaveTransfer(parsed.options);
   app::CatchQuitSignals();
   if (parsed.options.drive) return RunDriver(parsed.options);
   if (parsed.options.screenshot) return app::RunScreenshot(parsed.options);

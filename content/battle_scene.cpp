@@ -31,6 +31,7 @@
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
 #include "game/ui/buttun_scaler.h"
+#include "game/ui/particle_effect.h"
 
 namespace content {
 
@@ -99,6 +100,7 @@ engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float 
     figure.color = color;
     figure.size = {size, size, size};
     effect.AddComponent<Flame>();
+    effect.AddComponent<ParticleEffect>();
     return effect;
   }};
 }

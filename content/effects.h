@@ -13,5 +13,9 @@ engine::ObjectTemplate MergeEffect();
 engine::ObjectTemplate SmokeEffect();
 engine::ObjectTemplate UpgradeEffect();
 engine::ObjectTemplate SpawnEffect();
+// The particles of an upgrade control: sparks turning round a glow, on the layer the
+// interface's own cameras draw, a little ahead of where they are put (on the camera
+// that draws them, along the world's forward axis).
+engine::ObjectTemplate UpgradeSparks();
 
 }  // namespace content

@@ -62,8 +62,8 @@ void BuildPopup(engine::World& world, engine::GameObject& popupCanvas, NewReward
   AddText(world, panel.gameObject(), "Title", {{0.5f, 0.5f}, {0, 320}, {800, 120}}, "Level Up!", 96,
           kGoldText);
   BuildLevelRow(world, panel.gameObject());
-  AddText(world, panel.gameObject(), "RewardCaption", {{0.5f, 0.5f}, {0, 10}, {700, 60}}, "Reward", 48);
-  auto& reward = AddText(world, panel.gameObject(), "Reward", {{0.5f, 0.5f}, {0, -60}, {700, 90}}, "", 76,
+  AddText(world, panel.gameObject(), "RewardCaption", {{0.5f, 0.5f}, {0, 14}, {700, 60}}, "Reward", 48);
+  auto& reward = AddText(world, panel.gameObject(), "Reward", {{0.5f, 0.5f}, {0, -62}, {700, 90}}, "", 76,
                          kGoldText);
   reward.gameObject().AddComponent<ShowRewardsText>();
   AddCollectButton(world, panel.gameObject(), "GetCoinButton", false, -190, rewardDisplay, popupCanvas);
@@ -87,8 +87,8 @@ void BuildExperienceBar(engine::World& world, engine::GameObject& canvas, engine
 
   // The player level, between the gold counter and the bar.
   auto& badge = AddImage(world, canvas, "LevelBadge", {{1, 1}, {-640, -90}, {140, 130}}, kPanel);
-  AddText(world, badge.gameObject(), "LevelBadgeCaption", {{0.5f, 1}, {0, -22}, {140, 40}}, "LV", 32);
-  auto& level = AddText(world, badge.gameObject(), "LevelLabel", {{0.5f, 0.5f}, {0, -12}, {140, 90}}, "", 66,
+  AddText(world, badge.gameObject(), "LevelBadgeCaption", {{0.5f, 1}, {0, -18}, {140, 40}}, "LV", 32);
+  auto& level = AddText(world, badge.gameObject(), "LevelLabel", {{0.5f, 0.5f}, {0, -16}, {140, 86}}, "", 66,
                         kGoldText);
   level.gameObject().AddComponent<ShowLevelText>().current = true;
 }

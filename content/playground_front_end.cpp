@@ -65,15 +65,13 @@ PopupCanvas AddPopupCanvas(engine::World& world, const std::string& canvasName, 
   return {canvas, popup, panel.gameObject()};
 }
 
-// The close control: hides the popup (child 0 of the canvas) after its short delay.
+// The close control: hides the popup (child 0 of the canvas) after its short delay. The
+// XButton listens to its own button.
 void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* name, float y) {
   engine::Button& close =
       AddMenuButton(world, popup.panel, name, {{0.5f, 0.5f}, {0, y}, {420, kMenuButtonHeight}}, "Close", kCloseButton,
                     nullptr);
-  auto& x = close.gameObject().AddComponent<XButton>();
-  x.parentCanvas = &popup.canvas;
-  engine::Ref<XButton> xRef(&x);
-  close.onClick.AddListener([xRef] { if (xRef) xRef->Click(); });
+  close.gameObject().AddComponent<XButton>().parentCanvas = &popup.canvas;
 }
 
 // Child 0 the off look, child 1 the on look.
@@ -195,12 +193,16 @@ engine::AudioSource& BuildMusic(engine::World& world, GameValues& values) {
 
 }  // namespace
 
-void BuildPlaygroundFrontEnd(engine::World& world, engine::GameObject& hudCanvas, GameValues& values,
-                             MonsterSpawner& spawner) {
-  engine::AudioSource& music = BuildMusic(world, values);
-  BuildSettings(world, hudCanvas, music);
+void BuildMusicAndSettings(engine::World& world, engine::GameObject& hudCanvas, GameValues& values) {
+  BuildSettings(world, hudCanvas, BuildMusic(world, values));
+}
+
+void BuildHomeButtonAndGuide(engine::World& world, engine::GameObject& hudCanvas, MonsterSpawner& spawner) {
   BuildHomeButton(world, hudCanvas, spawner);
   BuildGuide(world, hudCanvas);
+}
+
+void BuildRevealAndLoadingScreen(engine::World& world) {
   BuildReveal(world);
   BuildLoadingScreen(world, LoadingLook::FullScreen);
 }

@@ -1,11 +1,9 @@
 #include "content/playground_hud.h"
 
 #include "content/audio_clips.h"
-#include "content/boost_hud.h"
 #include "content/hud_palette.h"
 #include "content/interface_builder.h"
 #include "content/level_up_hud.h"
-#include "content/playground_front_end.h"
 #include "content/upgrade_bar.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -65,18 +63,17 @@ NewReward& BuildRewardDisplay(engine::World& world, engine::GameObject& canvas) 
 
 }  // namespace
 
-void BuildPlaygroundHud(engine::World& world, GameValues& values, MonsterSpawner& spawner,
-                        AutoMerge& autoMerge) {
+engine::GameObject& BuildPlaygroundHud(engine::World& world, GameValues& values, MonsterSpawner& spawner) {
   engine::GameObject& canvas = AddCanvas(world, "PlaygroundUI", 0);
   values.playgroundUI = &canvas;
   BuildGoldCounter(world, canvas);
   ProgressBar& spawnBar = BuildSpawnBar(world, canvas, spawner);
   BuildSpeedButton(world, canvas, spawner, spawnBar);
-  BuildUpgradeBar(world, canvas);
-  BuildBoostHud(world, canvas, autoMerge);
-  NewReward& rewardDisplay = BuildRewardDisplay(world, canvas);
-  BuildLevelUp(world, canvas, rewardDisplay);
-  BuildPlaygroundFrontEnd(world, canvas, values, spawner);
+  return canvas;
+}
+
+void BuildRewardsAndLevelUp(engine::World& world, engine::GameObject& canvas) {
+  BuildLevelUp(world, canvas, BuildRewardDisplay(world, canvas));
 }
 
 }  // namespace content

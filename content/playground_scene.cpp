@@ -8,13 +8,16 @@
 #include "content/audio_clips.h"
 #include "content/battle_scene.h"
 #include "content/bonus_hud.h"
+#include "content/boost_hud.h"
 #include "content/catalogue_table.h"
 #include "content/effects.h"
 #include "content/monster_models.h"
 #include "content/new_game.h"
 #include "content/offline_popup.h"
+#include "content/playground_front_end.h"
 #include "content/playground_hud.h"
 #include "content/remote_interface.h"
+#include "content/upgrade_bar.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -25,6 +28,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/interface_events.h"
 #include "engine/core/world.h"
+#include "game/playground/keyboard_move.h"
+#include "game/core/player_statistics.h"
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
 #include "game/playground/auto_merge.h"
@@ -44,6 +49,7 @@ constexpr engine::Color kPlatformStone{0.55f, 0.58f, 0.66f, 1};
 constexpr engine::Color kMergeMarkerColor{0.35f, 1.0f, 0.45f, 0.7f};
 constexpr engine::Color kSwapMarkerColor{1.0f, 0.6f, 0.2f, 0.7f};
 constexpr engine::Color kIncomeText{1.0f, 0.86f, 0.25f, 1};
+constexpr int kPlatformsPerRow = 4;
 
 template <class Row, class Record>
 void FillRecord(const Row& row, bool showLevel, Record& record) {
@@ -132,11 +138,10 @@ engine::Camera& BuildCamera(engine::World& world) {
   return view;
 }
 
-// Sixteen platforms with their spawn points; returns the spawn points by index.
-std::vector<engine::Ref<engine::GameObject>> BuildField(engine::World& world) {
-  engine::GameObject& field = world.CreateObject("Field");
-  std::vector<engine::Ref<engine::GameObject>> spawnPoints;
-  for (int index = 0; index < MonsterSpawner::kPlatformCount; ++index) {
+// One row of four platforms with their spawn points, which join `spawnPoints` by index.
+void BuildFieldRow(engine::World& world, engine::GameObject& field, int row,
+                   std::vector<engine::Ref<engine::GameObject>>& spawnPoints) {
+  for (int index = row * kPlatformsPerRow; index < (row + 1) * kPlatformsPerRow; ++index) {
     engine::GameObject& platform = world.CreateObject("Platform " + std::to_string(index), &field);
     platform.SetTag(names::kPlatformTag);
     platform.SetLayer(engine::Layers::NameToLayer(names::kPlatformLayer));
@@ -154,7 +159,6 @@ std::vector<engine::Ref<engine::GameObject>> BuildField(engine::World& world) {
     spawnPoint.transform().SetPosition(PlatformPosition(index));
     spawnPoints.emplace_back(&spawnPoint);
   }
-  return spawnPoints;
 }
 
 }  // namespace
@@ -170,64 +174,82 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
   // What the later steps wire to, from the earlier ones.
   struct Built {
     engine::Camera* camera = nullptr;
+    engine::GameObject* field = nullptr;
     std::vector<engine::Ref<engine::GameObject>> spawnPoints;
+    engine::GameObject* manager = nullptr;
     GameValues* values = nullptr;
     MonsterSpawner* spawner = nullptr;
     AutoMerge* autoMerge = nullptr;
+    engine::GameObject* hud = nullptr;
   };
   auto built = std::make_shared<Built>();
-  return {
+  // Small steps, so that the loading bar moves all the way up while the scene is built.
+  engine::SceneManager::Steps steps{
       [built](engine::World& world) {
         RegisterAudioClips(world);
         world.Service<engine::InterfaceEvents>();
         world.Service<engine::PointerHover>();
         built->camera = &BuildCamera(world);
-        built->spawnPoints = BuildField(world);
-        world.CreateObject(names::kTrashbin);
-      },
-      [built](engine::World& world) {
-        auto& clips = world.Service<engine::AudioClips>();
-        engine::GameObject& manager = world.CreateObject(names::kGameManager);
-        // One source for the spawner's pop and the sound of a move: both play the manager's own.
-        auto& managerSound = manager.AddComponent<engine::AudioSource>();
-        managerSound.SetClip(clips.Load(kSpawnClip));
-        managerSound.SetPlayOnAwake(false);
-
-        auto& values = manager.AddComponent<GameValues>();
-        static_cast<SavedValues&>(values) = NewGameValues();
-        values.pfIncomePopUp = IncomePopUpTemplate();
-        built->values = &values;
-
-        FillCatalogue(world, manager.AddComponent<MonsterCollections>());
-
-        auto& spawner = manager.AddComponent<MonsterSpawner>();
-        spawner.spawnPositions = built->spawnPoints;
-        spawner.monster = MonsterTemplate();
-        spawner.spawnEffect = SpawnEffect();
-        built->spawner = &spawner;
-
-        engine::GameObject& autoMergeObject = world.CreateObject("AutoMerge");
-        auto& autoMergeSound = autoMergeObject.AddComponent<engine::AudioSource>();
-        autoMergeSound.SetClip(clips.Load(kMergeSuccessClip));
-        autoMergeSound.SetPlayOnAwake(false);
-        auto& autoMerge = autoMergeObject.AddComponent<AutoMerge>();
-        autoMerge.spawner = &spawner;
-        autoMerge.monsterTemplates = spawner.monster;
-        autoMerge.vfx_Merge = MergeEffect();
-        built->autoMerge = &autoMerge;
-      },
-      [built](engine::World& world) {
-        BuildPlaygroundHud(world, *built->values, *built->spawner, *built->autoMerge);
-      },
-      [built](engine::World& world) { BuildBattle(world, *built->values, *built->camera); },
-      [built](engine::World& world) { BuildBonusFeatures(world, *built->values); },
-      [](engine::World& world) {
-        BuildOfflineEarnings(world);
-        BuildConnectivityGate(world);
-        // Last: it listens to every video offer built before it.
-        BuildAdErrorNotice(world);
+        built->field = &world.CreateObject("Field");
       },
   };
+  for (int row = 0; row < MonsterSpawner::kPlatformCount / kPlatformsPerRow; ++row) {
+    steps.push_back([built, row](engine::World& world) { BuildFieldRow(world, *built->field, row, built->spawnPoints); });
+  }
+  steps.insert(
+      steps.end(),
+      {
+          [built](engine::World& world) {
+            world.CreateObject(names::kTrashbin);
+            engine::GameObject& manager = world.CreateObject(names::kGameManager);
+            // One source for the spawner's pop and the sound of a move: both play the manager's own.
+            auto& managerSound = manager.AddComponent<engine::AudioSource>();
+            managerSound.SetClip(world.Service<engine::AudioClips>().Load(kSpawnClip));
+            managerSound.SetPlayOnAwake(false);
+
+            auto& values = manager.AddComponent<GameValues>();
+            static_cast<SavedValues&>(values) = NewGameValues();
+            values.pfIncomePopUp = IncomePopUpTemplate();
+            built->manager = &manager;
+            built->values = &values;
+          },
+          [built](engine::World& world) {
+            built->manager->AddComponent<GoldEarnedCounter>();
+            built->manager->AddComponent<KeyboardMove>();
+            FillCatalogue(world, built->manager->AddComponent<MonsterCollections>());
+          },
+          [built](engine::World& world) {
+            auto& spawner = built->manager->AddComponent<MonsterSpawner>();
+            spawner.spawnPositions = built->spawnPoints;
+            spawner.monster = MonsterTemplate();
+            spawner.spawnEffect = SpawnEffect();
+            built->spawner = &spawner;
+
+            engine::GameObject& autoMergeObject = world.CreateObject("AutoMerge");
+            auto& autoMergeSound = autoMergeObject.AddComponent<engine::AudioSource>();
+            autoMergeSound.SetClip(world.Service<engine::AudioClips>().Load(kMergeSuccessClip));
+            autoMergeSound.SetPlayOnAwake(false);
+            auto& autoMerge = autoMergeObject.AddComponent<AutoMerge>();
+            autoMerge.spawner = &spawner;
+            autoMerge.monsterTemplates = spawner.monster;
+            autoMerge.vfx_Merge = MergeEffect();
+            built->autoMerge = &autoMerge;
+          },
+          [built](engine::World& world) { built->hud = &BuildPlaygroundHud(world, *built->values, *built->spawner); },
+          [built](engine::World& world) { BuildUpgradeBar(world, *built->hud); },
+          [built](engine::World& world) { BuildBoostHud(world, *built->hud, *built->autoMerge); },
+          [built](engine::World& world) { BuildRewardsAndLevelUp(world, *built->hud); },
+          [built](engine::World& world) { BuildMusicAndSettings(world, *built->hud, *built->values); },
+          [built](engine::World& world) { BuildHomeButtonAndGuide(world, *built->hud, *built->spawner); },
+          [](engine::World& world) { BuildRevealAndLoadingScreen(world); },
+          [built](engine::World& world) { BuildBattle(world, *built->values, *built->camera); },
+          [built](engine::World& world) { BuildBonusFeatures(world, *built->values); },
+          [](engine::World& world) { BuildOfflineEarnings(world); },
+          [](engine::World& world) { BuildConnectivityGate(world); },
+          // Last: it listens to every video offer built before it.
+          [](engine::World& world) { BuildAdErrorNotice(world); },
+      });
+  return steps;
 }
 
 }  // namespace content

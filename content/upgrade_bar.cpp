@@ -4,13 +4,18 @@
 
 #include "content/audio_clips.h"
 #include "content/button_looks.h"
+#include "content/effects.h"
 #include "content/hud_palette.h"
 #include "content/interface_builder.h"
 #include "content/progression_tuning.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "game/playground/playground_names.h"
 #include "game/progression/speed_up.h"
 #include "game/progression/upgrade_button.h"
 #include "game/ui/buttun_scaler.h"
@@ -24,6 +29,12 @@ constexpr float kFlashSeconds = 0.35f;
 const engine::Vector2 kUpgradeSize{330, 190};
 constexpr float kUpgradeRowY = 240;  // just above the banner strip (140 units high)
 constexpr float kUpgradeSpacing = 350;
+constexpr int kSpeedButtonSlot = 3;  // after the three upgrade buttons
+// Texture numbers 10 to 13; the reveal's model view is 1 and the collection's from 99.
+constexpr int kFirstParticleTexture = 10;
+const engine::Vector3 kParticleStage{0, -300, 0};
+constexpr float kParticleStageSpacing = 20;
+constexpr float kParticleFieldOfView = 40;
 
 // The white flash laid over a button that just gained a level.
 engine::ObjectTemplate UpgradeFlash(engine::Vector2 size) {
@@ -40,6 +51,26 @@ engine::ObjectTemplate UpgradeFlash(engine::Vector2 size) {
   }};
 }
 
+// The particles of an upgrade are drawn by a camera of their own, far below the field,
+// into a view laid over the control: they show on the control whichever camera shows the
+// world. Slot by slot, each control has its own camera, stage and texture.
+void GiveParticles(engine::World& world, engine::GameObject& control, engine::Vector2 size, int slot,
+                   UpgradeEffects& effects) {
+  const engine::RenderTexture texture{kFirstParticleTexture + slot, static_cast<int>(size.x),
+                                      static_cast<int>(size.y)};
+  AddRect(world, control, "UpgradeParticlesView", {{0.5f, 0.5f}, {0, 0}, size})
+      .AddComponent<engine::RawImage>()
+      .texture = texture;
+  engine::GameObject& lens = world.CreateObject(control.name() + "ParticlesCamera");
+  lens.transform().SetPosition(kParticleStage + engine::Vector3{kParticleStageSpacing * static_cast<float>(slot), 0, 0});
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.fieldOfView = kParticleFieldOfView;
+  camera.targetTexture = texture;
+  camera.cullingMask = engine::LayerMask::GetMask({playground_names::kCanvasCamLayer});
+  effects.effectCamera = &lens;
+  effects.effect = UpgradeSparks();
+}
+
 engine::GameObject& AddButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                               const Placement& placement, engine::Color color) {
   auto& image = AddImage(world, parent, name, placement, color);
@@ -53,7 +84,7 @@ engine::GameObject& AddButton(engine::World& world, engine::GameObject& parent, 
 // Children by index: 0 price, 1 level, 2 arrow, 3 video icon; the component reads them.
 template <class Upgrade>
 Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, const char* name,
-                          float x) {
+                          float x, int slot) {
   engine::GameObject& object =
       AddButton(world, canvas, name, {{0.5f, 0}, {x, kUpgradeRowY}, kUpgradeSize}, kUpgradeButton);
   AddText(world, object, "Price", {{0.5f, 0.5f}, {0, 28}, {310, 90}}, "", 60, kGoldText);
@@ -65,16 +96,17 @@ Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, cons
   auto& upgrade = object.AddComponent<Upgrade>();
   upgrade.disableTime = kProgressionTuning.disableTime;
   upgrade.effects.upgradeRawImage = UpgradeFlash(kUpgradeSize);
+  GiveParticles(world, object, kUpgradeSize, slot, upgrade.effects);
   return upgrade;
 }
 
 }  // namespace
 
 void BuildUpgradeBar(engine::World& world, engine::GameObject& canvas) {
-  AddUpgradeButton<SpeedUpgrade>(world, canvas, "SpeedUpgrade", -kUpgradeSpacing);
-  auto& monster = AddUpgradeButton<MonsterUpgrade>(world, canvas, "MonsterUpgrade", 0);
+  AddUpgradeButton<SpeedUpgrade>(world, canvas, "SpeedUpgrade", -kUpgradeSpacing, 0);
+  auto& monster = AddUpgradeButton<MonsterUpgrade>(world, canvas, "MonsterUpgrade", 0, 1);
   monster.mergeSucess = world.Service<engine::AudioClips>().Load(kMergeSuccessClip);
-  AddUpgradeButton<IncomeUpgrade>(world, canvas, "IncomeUpgrade", kUpgradeSpacing);
+  AddUpgradeButton<IncomeUpgrade>(world, canvas, "IncomeUpgrade", kUpgradeSpacing, 2);
 }
 
 void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner,
@@ -87,7 +119,7 @@ void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterS
   speedUp.progressBar = &bar;
   speedUp.spawner = &spawner;
   speedUp.effects.upgradeRawImage = UpgradeFlash(size);
-  AddClickSound(world, object);
+  GiveParticles(world, object, size, kSpeedButtonSlot, speedUp.effects);
   // During the speed boost the scaler presses the button by itself (SpeedUp is its
   // AutoPressable).
   auto& scaler = object.AddComponent<ButtunScaler>();

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/settings_format.h"
 #include "engine/ui/interface_events.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -109,6 +110,15 @@ void RegisterCoreCommands(Driver& driver) {
     ExpectArgumentCount(args, 1);
     driver.world().input().PressKey(args[0]);
     return Json{{"key", args[0]}};
+  });
+  driver.AddCommand("keyboard", "keyboard", [&driver](const Driver::Arguments& args) {
+    ExpectArgumentCount(args, 0);
+    const auto& focus = driver.world().Service<engine::KeyboardFocus>();
+    Json reachable = Json::array();
+    for (const engine::Button* button : focus.Reachable()) reachable.push_back(button->gameObject().name());
+    const engine::Button* focused = focus.focused();
+    return Json{{"keyboard",
+                 {{"focused", focused ? Json(focused->gameObject().name()) : Json(nullptr)}, {"reachable", reachable}}}};
   });
   driver.AddCommand("pause", "pause true|false", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);

@@ -74,12 +74,18 @@ Driver::Driver(SessionFactory makeSession, std::ostream& out)
   });
   AddCommand("restart", "restart", [this](const Arguments& args) {
     ExpectArgumentCount(args, 0);
-    session_->Quit();
-    session_.reset();
-    session_ = makeSession_();
-    quit_ = false;
+    Restart();
     return Json{{"restarted", true}};
   });
+}
+
+void Driver::Restart(const std::function<void(const std::filesystem::path& dataFolder)>& whileStopped) {
+  const std::filesystem::path dataFolder = session_->dataFolder();
+  session_->Quit();
+  session_.reset();
+  if (whileStopped) whileStopped(dataFolder);
+  session_ = makeSession_();
+  quit_ = false;
 }
 
 void Driver::AddCommand(std::string name, std::string usage, Handler handler) {

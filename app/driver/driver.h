@@ -3,6 +3,7 @@
 // It is how tests, balance runs and bug reports play the game. Commands are
 // registered by name; a command that fails prints an error line and the run goes on.
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -48,6 +49,9 @@ class Driver {
   engine::World& world() { return session_->world(); }
   void StepFrames(int frames);
   void Quit() { quit_ = true; }
+  // Quits the game (with its save), runs `whileStopped` on the data folder it leaves,
+  // and starts the game again.
+  void Restart(const std::function<void(const std::filesystem::path& dataFolder)>& whileStopped = {});
 
  private:
   struct Command {

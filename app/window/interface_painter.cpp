@@ -11,7 +11,6 @@
 #include "app/window/world_painter.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sector_disc.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -33,38 +33,9 @@ SDL_Color ToSdlColor(const engine::Color& c, float brightness = 1) {
   return {channel(c.r * brightness), channel(c.g * brightness), channel(c.b * brightness), channel(c.a)};
 }
 
-float Rows(engine::TextAlignment a) {
-  switch (a) {
-    case engine::TextAlignment::UpperLeft:
-    case engine::TextAlignment::UpperCenter:
-    case engine::TextAlignment::UpperRight: return 0;
-    case engine::TextAlignment::MiddleLeft:
-    case engine::TextAlignment::MiddleCenter:
-    case engine::TextAlignment::MiddleRight: return 0.5f;
-    default: return 1;
-  }
-}
-
-float Columns(engine::TextAlignment a) {
-  switch (a) {
-    case engine::TextAlignment::UpperLeft:
-    case engine::TextAlignment::MiddleLeft:
-    case engine::TextAlignment::LowerLeft: return 0;
-    case engine::TextAlignment::UpperCenter:
-    case engine::TextAlignment::MiddleCenter:
-    case engine::TextAlignment::LowerCenter: return 0.5f;
-    default: return 1;
-  }
-}
-
 bool IsPressed(const engine::GameObject& object) {
   const auto* button = object.GetComponentInParent<engine::Button>();
   return button && button->pressed();
-}
-
-float CanvasUnit(const engine::GameObject& object) {
-  const auto* canvas = object.GetComponentInParent<engine::Canvas>();
-  return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
 }  // namespace
@@ -117,32 +88,14 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
   }
 }
 
-void InterfacePainter::PaintText(const engine::Text& text, const engine::Rect& rect, float unit) {
-  if (text.text.empty() || text.color.a <= 0) return;
-  const float pixelHeight = static_cast<float>(text.fontSize) * unit;
-  // Lines stack as one block, aligned as a whole; a line that would leave the rect is
-  // not drawn, so a long text (the developer log) shows the lines nearest its anchor.
-  std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.text.find('\n', start);
-    lines.push_back(text.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-  std::vector<SDL_FPoint> sizes;
-  float blockHeight = 0;
-  for (const std::string& line : lines) {
-    sizes.push_back(texts_.Measure(line.empty() ? " " : line, pixelHeight));
-    blockHeight += sizes.back().y;
-  }
+void InterfacePainter::PaintText(engine::World& world, const engine::Text& text, const engine::Rect& rect) {
+  const engine::TextLayout layout = engine::LayOutText(world, text, rect, [this](const std::string& line, float height) {
+    const SDL_FPoint size = texts_.Measure(line, height);
+    return engine::Vector2{size.x, size.y};
+  });
   const SDL_FRect box = ToSdl(rect);
-  const bool oneLine = lines.size() == 1;
-  float y = box.y + (box.h - blockHeight) * Rows(text.alignment);
-  for (std::size_t i = 0; i < lines.size(); y += sizes[i].y, ++i) {
-    if (!oneLine && (y < box.y - 0.5f || y + sizes[i].y > box.y + box.h + 0.5f)) continue;
-    if (lines[i].empty()) continue;
-    texts_.Draw(lines[i], pixelHeight, text.color, {box.x + (box.w - sizes[i].x) * Columns(text.alignment), y});
+  for (const engine::TextLine& line : layout.lines) {
+    texts_.Draw(line.text, layout.pixelHeight, text.color, {box.x + line.offset.x, box.y + line.offset.y});
   }
 }
 
@@ -180,7 +133,7 @@ void InterfacePainter::Paint(engine::World& world) {
     if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
       PaintImage(*image, rect, IsPressed(object));
     } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      PaintText(*text, rect, CanvasUnit(object));
+      PaintText(world, *text, rect);
     } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(graphic)) {
       PaintSectorDisc(renderer_, *disc, ToSdl(rect));
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {

@@ -28,7 +28,7 @@ class InterfacePainter {
  private:
   SDL_FRect ToSdl(const engine::Rect& rect) const;
   void PaintImage(const engine::Image& image, const engine::Rect& rect, bool pressed);
-  void PaintText(const engine::Text& text, const engine::Rect& rect, float unit);
+  void PaintText(engine::World& world, const engine::Text& text, const engine::Rect& rect);
   // What the shown camera drawing into the image's texture sees, clipped to the image
   // and to `clip` (the scroll viewport it lies in, if any).
   void PaintRawImage(engine::World& world, const engine::RawImage& image, const engine::Rect& rect,

@@ -1,5 +1,7 @@
 #include "app/window/sdl_input.h"
 
+#include <string>
+
 #include <algorithm>
 #include <vector>
 
@@ -86,9 +88,13 @@ WindowEventResult SdlInput::Apply(const SDL_Event& event, engine::World& world, 
       input.ReleasePointer(p, event.tfinger.fingerId);
       break;
     }
-    case SDL_KEYDOWN:
-      if (!event.key.repeat) input.PressKey(SDL_GetKeyName(event.key.keysym.sym));
+    case SDL_KEYDOWN: {
+      if (event.key.repeat) break;
+      const std::string key = SDL_GetKeyName(event.key.keysym.sym);
+      // The one chord the game reads: the focus walking backwards.
+      input.PressKey((event.key.keysym.mod & KMOD_SHIFT) && key == "Tab" ? "Shift+Tab" : key);
       break;
+    }
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -23,6 +23,7 @@
 #include "app/window/sdl_input.h"
 #include "app/window/sdl_mixer_backend.h"
 #include "app/window/standard_error_silenced.h"
+#include "engine/input/clipboard.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -142,6 +143,8 @@ int RunWindow(const AppOptions& options) {
   GameSession session(options);
   engine::World& world = session.world();
   world.Service<engine::Audio>().UseBackend<SdlMixerBackend>(world.log());
+  world.Service<engine::Clipboard>().Attach(
+      [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   FramePainter painter(renderer.get(), SDL_GetWindowPixelFormat(window.get()), FontOrWarn(options, world.log()));
   SdlInput input;
   // Without vsync nothing would hold the loop back: it sleeps to a 1/60 s grid.

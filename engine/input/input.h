@@ -25,6 +25,12 @@ struct Touch {
 using PointerId = std::int64_t;
 inline constexpr PointerId kMousePointer = -1;
 
+// A press or a release of the primary pointer, where it happened.
+struct PointerEvent {
+  bool pressed = false;  // false: a release
+  Vector2 position;
+};
+
 class Input {
  public:
   // Primary pointer: the left mouse button or the first touch. Screen pixels, origin
@@ -34,6 +40,9 @@ class Input {
   bool GetMouseButton(int button = 0) const { return button == 0 && (holder_ || pointerDown_); }
   bool GetMouseButtonUp(int button = 0) const { return button == 0 && pointerUp_; }
   Vector2 mousePosition() const { return pointerPosition_; }
+  // This frame's presses and releases of the primary pointer in the order they came: one
+  // finger's release and another's press in the same frame are two gestures, not a tap.
+  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   bool GetKeyDown(std::string_view key) const { return keysDown_.contains(std::string(key)); }
@@ -56,6 +65,15 @@ class Input {
   // Turns add up until the frame that reads them ends.
   void ScrollWheel(Vector2 delta) { scrollDelta_ = scrollDelta_ + delta; }
 
+  // A gesture played by the game itself (a keyboard move plays a drag): one step a
+  // frame, each fed after a frame ends as the front end's events are, by `pointer`.
+  struct PointerStep {
+    enum class Kind { Move, Press, Release } kind;
+    Vector2 position;
+  };
+  void PlayGesture(std::vector<PointerStep> steps, PointerId pointer);
+  bool PlayingGesture() const { return !gesture_.empty(); }
+
   // Called by the world after every frame: the one-frame flags expire.
   void EndFrame();
 
@@ -64,9 +82,13 @@ class Input {
   bool pointerUp_ = false;
   std::optional<PointerId> holder_;  // the pointer that holds the primary pointer
   Vector2 pointerPosition_;
+  std::vector<PointerEvent> pointerEvents_;
   std::vector<Touch> touches_;
   std::unordered_set<std::string> keysDown_;
   Vector2 scrollDelta_;
+  std::vector<PointerStep> gesture_;  // the steps still to feed, next first
+  std::size_t gestureNext_ = 0;
+  PointerId gesturePointer_ = kMousePointer;
 };
 
 }  // namespace engine

@@ -12,4 +12,8 @@ namespace engine {
 std::string UnreadableAsideName(std::string_view name,
                                 const std::function<bool(const std::string&)>& taken);
 
+// The same with another reason in place of "unreadable": <name>.<reason>-<local time>.
+std::string StampedAsideName(std::string_view name, std::string_view reason,
+                             const std::function<bool(const std::string&)>& taken);
+
 }  // namespace engine

@@ -7,26 +7,29 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/time/motion_preference.h"
 
 namespace engine {
 
 // One running tween; the service owns it, handles only watch it.
 struct TweenState {
   TweenState(Log& log, Ref<GameObject> owner, std::optional<Ref<Component>> component,
-             std::function<void(float)> apply, double startTime, float duration)
+             std::function<void(float)> apply, double startTime, float duration, float share)
       : log(log),
         owner(std::move(owner)),
         component(std::move(component)),
         apply(std::move(apply)),
         startTime(startTime),
-        duration(duration) {}
+        fullDuration(duration),
+        duration(duration * share) {}
 
   Log& log;
   Ref<GameObject> owner;
   std::optional<Ref<Component>> component;  // set for tweens bound to a component
   std::function<void(float)> apply;         // eased fraction -> value; 1 writes the end value
   double startTime;                         // game-clock time at creation
-  float duration;
+  float fullDuration;                       // as asked for
+  float duration;                           // as run: shortened while motion is reduced
   Ease ease = Ease::Linear;
   std::function<void()> onComplete;
   bool done = false;
@@ -82,6 +85,11 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
   if (auto state = state_.lock()) state->onComplete = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::KeepDuration() {
+  if (auto state = state_.lock()) state->duration = state->fullDuration;
   return *this;
 }
 
@@ -161,7 +169,8 @@ Tween Tweens::Add(Ref<GameObject> owner, std::optional<Ref<Component>> component
                   std::function<void(float)> apply, float seconds) {
   auto state = std::make_shared<TweenState>(world_.log(), std::move(owner), std::move(component),
                                             std::move(apply), world_.clock().time(),
-                                            std::max(seconds, 0.0f));
+                                            std::max(seconds, 0.0f),
+                                            world_.Service<MotionPreference>().tweenShare());
   tweens_.push_back(state);
   return Tween(state);
 }

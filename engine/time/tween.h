@@ -7,7 +7,9 @@
 // duration: that frame writes exactly the end value and calls the completion
 // callback once. A zero-length tween completes on the next update, even with the
 // game clock paused. Each tween belongs to a target object (or component); when the
-// target is destroyed the tween dies silently, without its callback.
+// target is destroyed the tween dies silently, without its callback. While the
+// player's motion preference is reduced, a tween runs only a share of its length,
+// unless it keeps its duration.
 
 #include <functional>
 #include <memory>
@@ -33,6 +35,9 @@ class Tween {
 
   Tween& SetEase(Ease ease);
   Tween& OnComplete(std::function<void()> callback);
+  // Runs the full length whatever the motion preference: for a tween whose length
+  // means something (a countdown ring, a bubble's time on the field).
+  Tween& KeepDuration();
   // Stops the tween where it is, or first jumps to the end and calls the callback.
   void Kill(bool complete = false);
   bool isActive() const;

@@ -28,6 +28,8 @@ class Button : public Component {
 
   bool interactable = true;
   ClickEvent onClick;
+  // The way back from its screen (a close control, a "Leave"): Escape clicks it.
+  bool escapeCloses = false;
 
   // Held down by the pointer since a press on it; the renderer shows the pressed look.
   bool pressed() const { return pressed_; }

@@ -42,11 +42,19 @@ bool InterfaceEvents::Click(GameObject& buttonObject) {
 void InterfaceEvents::Route() {
   const Input& input = world_.input();
   const Vector2 point = input.mousePosition();
-  if (input.GetMouseButtonDown()) Press(point);
-  if (input.GetMouseButton() || input.GetMouseButtonUp()) Track(point);
-  if (input.GetMouseButtonUp()) {
-    Release(point);
-  } else if (!input.GetMouseButton()) {
+  // In the order they came, each where it happened: a press that follows another
+  // pointer's release in the same frame is still held and must not click yet.
+  for (const PointerEvent& event : input.pointerEvents()) {
+    if (event.pressed) {
+      Press(event.position);
+    } else {
+      Track(event.position);
+      Release(event.position);
+    }
+  }
+  if (input.GetMouseButton()) {
+    Track(point);
+  } else if (!input.GetMouseButtonUp()) {
     captured_ = false;
   }
   if (input.mouseScrollDelta() != Vector2{}) Wheel(point, input.mouseScrollDelta());

@@ -109,7 +109,8 @@ engine::Routine AttackButton::Begin() {
     world().Service<engine::Tweens>()
         .To(*ring, [ring] { return ring->fillAmount(); }, [ring](float fill) { ring->SetFillAmount(fill); }, 0,
             kCountdownSeconds)
-        .SetEase(engine::Ease::Linear);
+        .SetEase(engine::Ease::Linear)
+        .KeepDuration();  // the ring shows the countdown's time
   }
   SetChildrenActive(gameObject(), false);
 

@@ -1,4 +1,5 @@
 #include "game/battle/battle_field.h"
+#include "game/core/player_statistics.h"
 
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/battle/fighter_movement.h"
 #include "game/battle/turn_off_tool.h"
 #include "game/core/game_values.h"
+#include "game/core/notation.h"
 #include "game/playground/monster_collections.h"
 
 namespace {
@@ -248,8 +250,9 @@ void BattleField::RefreshStatPanel() {
   CheckSpeed();
   if (enemyImage) enemyImage->sprite = enemy.iamge;
   if (playerImage) playerImage->sprite = ally.image;
-  if (playerAtk) playerAtk->text = NoDecimals(bonus * static_cast<float>(ally.atk));
-  if (enemyAtk) enemyAtk->text = std::to_string(enemy.atk);
+  const float playerAttack = bonus * static_cast<float>(ally.atk);
+  if (playerAtk) playerAtk->text = FigureText(playerAttack, NoDecimals(playerAttack));
+  if (enemyAtk) enemyAtk->text = FigureText(enemy.atk, std::to_string(enemy.atk));
   if (enemySpeed) enemySpeed->text = "1";
 }
 
@@ -316,6 +319,7 @@ void BattleField::EnemyAttack() {
 void BattleField::PlayerFinish() {
   PlayFightSound(nullptr);
   SpawnHit(AllyHitEffect(), EnemyModel(), AllyModel(), 0.5f, 0.15f, true);
+  player_statistics::Count(world(), player_statistics::kBattlesWon);
   NotifyObserver(GameAction::WinBattle);
   world().clock().SetTimeScale(kSlowMotion);
   StartCoroutine(WinCor());
@@ -326,6 +330,7 @@ void BattleField::PlayerFinish() {
 void BattleField::EnemyFinish() {
   PlayFightSound(nullptr);
   SpawnHit(EnemyHitEffect(), AllyModel(), EnemyModel(), 0.5f, 0.15f, true);
+  player_statistics::Count(world(), player_statistics::kBattlesLost);
   NotifyObserver(GameAction::LoseBattle);
   world().clock().SetTimeScale(kSlowMotion);
   StartCoroutine(ResetTimeScaleCor());

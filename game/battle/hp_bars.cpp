@@ -1,11 +1,11 @@
 #include "game/battle/hp_bars.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "game/battle/battle_field.h"
+#include "game/core/game_values.h"
 
 namespace {
 
@@ -23,11 +23,7 @@ void Sink(engine::Image* bar, float target, float step) {
 }  // namespace
 
 std::string HitPointText(float hp, float maxHp) {
-  const std::string left = hp < 0 ? "0" : std::to_string(static_cast<long long>(hp));
-  char maximum[32];
-  // The general format of a single-precision number: plain digits below ten million.
-  std::snprintf(maximum, sizeof maximum, "%.7g", static_cast<double>(maxHp));
-  return left + "/" + maximum;
+  return GameValues::FormatNumber(std::max(0.0f, hp)) + "/" + GameValues::FormatNumber(maxHp);
 }
 
 void HP::Start() {

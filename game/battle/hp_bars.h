@@ -43,5 +43,6 @@ class HP : public engine::Component, public IObserver {
   bool subscribed_ = false;
 };
 
-// "12/180": the hit points left (whole, never below 0) over the maximum.
+// "12/180", "10.1M/10.1M": the hit points left (never below 0) over the maximum, both
+// as amounts.
 std::string HitPointText(float hp, float maxHp);

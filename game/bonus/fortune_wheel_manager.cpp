@@ -1,4 +1,5 @@
 #include "game/bonus/fortune_wheel_manager.h"
+#include "game/core/player_statistics.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ void FortuneWheelManager::TurnWheelButtonClick(bool free) {
   HideButtons();
   if (free) {
     TurnWheel(true);
-    if (GameValues* values = GameValues::values.get()) values->freespinTimer = kFreeSpinCooldown;
+    if (GameValues* values = GameValues::values.get()) values->freespinTimer = GameValues::kFreeSpinCooldown;
     return;
   }
   QUORIN::ZQ::ZQAdBridge* bridge = QUORIN::ZQ::ZQAdBridge::instance.get();
@@ -92,6 +93,7 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
   _finalSector = PickSector(Sectors, r);
   _finalAngle = SectorAngle(_finalSector, static_cast<int>(Sectors.size())) + kSpinTurnDegrees;
   _isStarted = true;
+  player_statistics::Count(world(), player_statistics::kWheelSpins);
   paidSpin_ = !isFree;
   if (isFree) world().settings().SetInt(kFreeSpinKey, DayOfYear(engine::DateTime::Now()));
 }

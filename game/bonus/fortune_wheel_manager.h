@@ -20,7 +20,6 @@
 class FortuneWheelManager : public Subject {
  public:
   static constexpr float kSpinSeconds = 4;
-  static constexpr float kFreeSpinCooldown = 300;
   // Five full turns less 20 degrees on top of the sector's angle.
   static constexpr float kSpinTurnDegrees = 1800 - 20;
 

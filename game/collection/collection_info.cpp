@@ -6,6 +6,7 @@
 #include "game/collection/entry_number.h"
 #include "game/collection/monster_showcase.h"
 #include "game/core/game_values.h"
+#include "game/core/notation.h"
 #include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
 
@@ -47,8 +48,8 @@ void CollectionInfo::SetInfo(int entry) {
   SetLabel(level, "LVL." + std::to_string(ally.level));
   SetLabel(baseGold, GameValues::FormatNumber(ally.income));
   SetLabel(current, GameValues::FormatNumber(ally.income * factor));
-  SetLabel(hp, std::to_string(ally.hp));
-  SetLabel(atk, std::to_string(ally.atk));
+  SetLabel(hp, FigureText(ally.hp, std::to_string(ally.hp)));
+  SetLabel(atk, FigureText(ally.atk, std::to_string(ally.atk)));
 }
 
 void CollectionInfo::Update() {

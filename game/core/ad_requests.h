@@ -2,8 +2,9 @@
 
 #include <functional>
 
-// The ad bridge's interstitial request, as gameplay sees it. Callers first require
-// `GameValues::interDelay` to be at least 30 and then reset it.
+// The ad bridge's interstitial request, as gameplay sees it. Gameplay does not call it
+// directly: it asks GameValues::RequestPacedInterstitial, which keeps the requests at
+// least 30 s apart.
 class InterstitialRequester {
  public:
   // Shows an interstitial after `delay` seconds, if one is ready.

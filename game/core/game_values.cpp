@@ -14,6 +14,7 @@
 #include "game/core/income_source.h"
 #include "game/core/instance_lookup.h"
 #include "game/core/login_time.h"
+#include "game/core/notation.h"
 #include "game/core/number_format.h"
 #include "game/core/save_system.h"
 #include "game/playground/playground_names.h"
@@ -46,6 +47,9 @@ void GameValues::SetExpAndReward() {
 }
 
 std::string GameValues::FormatNumber(double number) {
+  if (const Notation notation = CurrentNotation(); notation != Notation::Letters) {
+    return FormatInNotation(number, notation, engine::Locale::Current());
+  }
   return FormatLargeNumber(number, engine::Locale::Current());
 }
 
@@ -85,7 +89,7 @@ void GameValues::Autosave() {
 void GameValues::Awake() {
   available = true;
   currentBattle = 1;
-  timeToMiniGame = 600;
+  timeToMiniGame = kMiniGameCountdown;
   freespinTimer = 0;
   lastLogin = LoginTimeNow();
 
@@ -99,8 +103,11 @@ void GameValues::Awake() {
   const GameData& saved = *gameData;
   static_cast<SavedValues&>(*this) = saved;
   playTime = world().settings().GetFloat(kPlayTimeKey, 0);
-  // May go negative; the first frame tick clamps it.
-  freespinTimer = saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin));
+  // A bad stored value must not lock a feature for longer than its full cooldown. The
+  // free spin's may go negative; the first frame tick clamps it.
+  freespinTimer = std::min(saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin)),
+                           kFreeSpinCooldown);
+  timeToMiniGame = std::min(saved.timeToMiniGame, kMiniGameCountdown);
 }
 
 void GameValues::Start() {

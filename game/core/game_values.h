@@ -56,7 +56,7 @@ class GameValues : public Subject, public SavedValues {
   void SetPrice();
   // Experience target and level reward of the current level.
   void SetExpAndReward();
-  // Every amount shown to the player goes through this.
+  // Every amount shown to the player goes through this, in the current notation.
   static std::string FormatNumber(double number);
   // Plays `clip` (the source's own clip when null) on `source`, only while sound is on.
   void PlaySound(engine::AudioSource* source,
@@ -69,6 +69,9 @@ class GameValues : public Subject, public SavedValues {
   // Returns whether it asked.
   bool RequestPacedInterstitial();
   static constexpr float kMinSecondsBetweenInterstitials = 30;
+  // Full lengths of the two cooldowns a save carries; a restored one is never longer.
+  static constexpr float kFreeSpinCooldown = 300;
+  static constexpr float kMiniGameCountdown = 600;
 
   // Stored setting: total seconds played.
   static constexpr const char* kPlayTimeKey = "PlayTime";

@@ -9,10 +9,12 @@ void Gold::Update() {
   if (!tm || !GameValues::values) return;
   const double gold = GameValues::values->gold;
   const engine::Locale* locale = &engine::Locale::Current();
-  if (shownGold_ == gold && shownLocale_ == locale) return;
+  const Notation notation = CurrentNotation();
+  if (shownGold_ == gold && shownLocale_ == locale && shownNotation_ == notation) return;
   tm->text = GameValues::FormatNumber(gold);
   shownGold_ = gold;
   shownLocale_ = locale;
+  shownNotation_ = notation;
 }
 
 void ShowRewardsText::OnEnable() {

@@ -4,11 +4,12 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/core/notation.h"
 
 #include <optional>
 
 // The HUD's gold total, kept in step with the central record: the text is written
-// again only when the gold or the number format has changed.
+// again only when the gold, the number format or the notation has changed.
 class Gold : public engine::Component {
  public:
   engine::Ref<engine::Text> tm;  // the label on the same object
@@ -19,6 +20,7 @@ class Gold : public engine::Component {
  private:
   std::optional<double> shownGold_;
   const engine::Locale* shownLocale_ = nullptr;
+  Notation shownNotation_ = Notation::Letters;
 };
 
 // The level reward on the level-up popup, plain or tripled (the video offer), written

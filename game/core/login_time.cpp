@@ -1,5 +1,7 @@
 #include "game/core/login_time.h"
 
+#include <algorithm>
+
 #include "engine/base/date_time.h"
 #include "engine/base/locale.h"
 
@@ -9,5 +11,5 @@ std::string LoginTimeNow() {
 
 double SecondsSinceLogin(std::string_view lastLogin) {
   const auto then = engine::Locale::Current().ParseGeneral(lastLogin);
-  return then ? engine::SecondsBetween(*then, engine::DateTime::Now()) : 0;
+  return then ? std::max(0.0, engine::SecondsBetween(*then, engine::DateTime::Now())) : 0;
 }

@@ -8,5 +8,7 @@
 // need not read back under another.
 std::string LoginTimeNow();
 
-// Seconds from a saved stamp to now; 0 when the text does not read as a date and time.
+// Seconds from a saved stamp to now; 0 when the text does not read as a date and time,
+// and when the stamp lies in the future (a clock set back, a bad file): time away is
+// never negative.
 double SecondsSinceLogin(std::string_view lastLogin);

@@ -9,10 +9,7 @@
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
 
-namespace {
-
-// Why a stored text cannot be restored; empty when it can.
-std::string ProblemWith(const std::string& text, GameData& record) {
+std::string SaveSystem::RestoreProblem(const std::string& text, GameData& record) {
   std::string error;
   if (!engine::FromJson(text, record, &error)) return error;
   if (!record.monstersOnField) return "it has no monstersOnField";
@@ -22,6 +19,8 @@ std::string ProblemWith(const std::string& text, GameData& record) {
   }
   return {};
 }
+
+namespace {
 
 bool WriteToDisk(engine::World& world) {
   if (!world.settings().Save()) {
@@ -87,7 +86,7 @@ std::optional<GameData> SaveSystem::LoadGame(engine::World& world) {
   GameData record;
   std::string problem;
   if (const auto* text = std::get_if<std::string>(&stored->second)) {
-    problem = ProblemWith(*text, record);
+    problem = RestoreProblem(*text, record);
     if (problem.empty()) return record;
   } else {
     problem = "it is stored as a number, not as text";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/core/game_data.h"
@@ -33,6 +34,10 @@ class SaveSystem {
   // it was, to its own key "gameData.unreadable-<local time>" (one key each, none
   // overwritten), and the log says why.
   static std::optional<GameData> LoadGame(engine::World& world);
+  // Why a stored text cannot be restored as a record, or empty when it can; `record`
+  // holds what was read.
+  static std::string RestoreProblem(const std::string& text, GameData& record);
+
   // Whether a record is stored at all (readable or not), without reading or logging.
   static bool HasGame(engine::World& world);
 
@@ -43,6 +48,5 @@ class SaveSystem {
   // What the keys of kept-aside records start with.
   static constexpr std::string_view unreadableKey = "gameData.unreadable";
 
- private:
   static constexpr std::string_view gameDataKey = "gameData";
 };

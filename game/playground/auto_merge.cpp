@@ -1,4 +1,5 @@
 #include "game/playground/auto_merge.h"
+#include "game/core/player_statistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,6 +173,7 @@ void AutoMerge::MergePair(Monster& staying, Monster& absorbed) {
   const Ally& result = catalogue->AllyOfLevel(oldLevel + 1);
   // Paid by the old level: 3.2 times less than the same merge by hand.
   values->gold += FloatPowerTimes(3.2f, static_cast<float>(oldLevel - 2), 52);
+  player_statistics::Count(world(), player_statistics::kMerges);
   if (catalogue->RaiseHighestMonsterLevel(result.level)) {
     if (newMonsterCanvas) {
       if (engine::GameObject* reveal = newMonsterCanvas->GetChild(0)) reveal->SetActive(true);

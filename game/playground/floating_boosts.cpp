@@ -61,6 +61,8 @@ void FloatingBoostController::GlideMove(engine::RectTransform& rect, int target)
           [moving](engine::Vector3 p) { moving->SetScreenPosition({p.x, p.y}); }, Flat(end),
           legSeconds)
       .SetEase(engine::Ease::Linear)
+      // The glide is the bubble's time on the field to be tapped.
+      .KeepDuration()
       .OnComplete([this, moving, target] {
         if (moving) GlideMove(*moving, target + 1);
       });

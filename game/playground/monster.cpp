@@ -1,4 +1,5 @@
 #include "game/playground/monster.h"
+#include "game/core/player_statistics.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -257,6 +258,7 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
   GameValues* values = GameValues::values.get();
   // Each level's bonus is 3.2 times the one below; a level-2 monster pays 52.
   values->gold += FloatPowerTimes(3.2f, static_cast<float>(level - 2), 52);
+  player_statistics::Count(world(), player_statistics::kMerges);
   if (collections.RaiseHighestMonsterLevel(level)) {
     if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, kRevealPanel, true);
     QUORIN::ZQ::ZQ_GlobalRef::OnMergeComplete(world());

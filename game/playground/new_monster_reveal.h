@@ -25,8 +25,8 @@ class NewMonsterUIModelContainer : public engine::Component {
   void OnEnable() override;
 };
 
-// On the reveal panel: when the panel closes, the third and every later reveal asks
-// for an interstitial, at least 30 s after the last one.
+// On the reveal panel: when the panel closes after the reveal of level 3 or a higher
+// one, it asks for an interstitial, at least 30 s after the last one.
 class NewMonsterInfor : public engine::Component {
  public:
   engine::Ref<engine::Text> text;

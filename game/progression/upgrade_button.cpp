@@ -53,9 +53,11 @@ void UpgradeButton::Update() {
 }
 
 void UpgradeButton::ShowLabels(int level, double nextPrice) {
-  if (level == shownLevel_ && nextPrice == shownPrice_) return;
+  const Notation notation = CurrentNotation();
+  if (level == shownLevel_ && nextPrice == shownPrice_ && notation == shownNotation_) return;
   shownLevel_ = level;
   shownPrice_ = nextPrice;
+  shownNotation_ = notation;
   if (price) price->text = level >= Cap() ? std::string("Max") : GameValues::FormatNumber(nextPrice);
   if (info) info->text = track_.infoPrefix + std::to_string(level);
 }

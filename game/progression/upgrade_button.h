@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/game_values.h"
+#include "game/core/notation.h"
 #include "game/progression/upgrade_effects.h"
 #include "game/progression/video_reward.h"
 
@@ -62,6 +63,7 @@ class UpgradeButton : public VideoRewardButton {
   Track track_;
   int shownLevel_ = -1;
   double shownPrice_ = -1;
+  Notation shownNotation_ = Notation::Letters;
 };
 
 // Spawn speed: the spawner's interval shrinks with `speedLevel`.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/time/motion_preference.h"
 #include "engine/time/tween.h"
 #include "engine/ui/rect_transform.h"
 
@@ -26,6 +27,8 @@ void UpDown::MoveStep() {
   if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
     rect->anchoredPosition = restingAnchoredPosition_;
   }
+  // A quicker bob would be more motion, not less: with motion reduced it rests.
+  if (world().Service<engine::MotionPreference>().reduced) return;
   auto height = [this] { return Height(); };
   auto setHeight = [this](float value) { SetHeight(value); };
   tweens.To(*this, height, setHeight, Height() + amount, duration)

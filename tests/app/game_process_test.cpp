@@ -148,4 +148,51 @@ TEST(GameProcess, HangUpInterruptAndTerminateEachQuitWithTheSave) {
   }
 }
 
+// murkle-arena run once with `arguments`, its standard error in `err`; the exit status.
+int RunOnce(const std::vector<std::string>& arguments, const std::filesystem::path& err) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    std::vector<char*> argv{const_cast<char*>(MURKLE_ARENA_BINARY)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(MURKLE_ARENA_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameProcess, SaveCodesMoveAQuitGameAndAreRefusedOnAHeldFolderOrWhenDamaged) {
+  TempFolder folder;
+  const std::string data = (folder / "data").string(), code = (folder / "code.txt").string();
+  const std::filesystem::path err = folder / "err.txt";
+  {
+    DrivenGame game(folder, data, "game");
+    game.Send("advance 30\npause true\n");
+    ASSERT_EQ(game.Lines(2).size(), 2u);
+    const std::string saved = ReadFile(folder / "data" / "settings.json");
+    EXPECT_EQ(RunOnce({"--import-save", code, "--data-dir", data}, err), 3) << ReadFile(err);
+    EXPECT_NE(ReadFile(err).find("is in use by another game"), std::string::npos);
+    EXPECT_EQ(ReadFile(folder / "data" / "settings.json"), saved);
+    game.Send("quit\n");
+    EXPECT_EQ(game.Wait(), 0);
+  }
+  ASSERT_EQ(RunOnce({"--export-save", code, "--data-dir", data}, err), 0) << ReadFile(err);
+  const std::string fresh = (folder / "fresh").string();
+  ASSERT_EQ(RunOnce({"--import-save", code, "--data-dir", fresh}, err), 0) << ReadFile(err);
+  EXPECT_EQ(SavedGold(fresh), SavedGold(data));
+
+  std::string damaged = ReadFile(code);
+  damaged[damaged.size() / 2] ^= 1;
+  std::ofstream(code, std::ios::trunc) << damaged;
+  const std::string before = ReadFile(folder / "fresh" / "settings.json");
+  EXPECT_EQ(RunOnce({"--import-save", code, "--data-dir", fresh}, err), 1);
+  EXPECT_NE(ReadFile(err).find("Save not imported: Save code refused: it is damaged"), std::string::npos)
+      << ReadFile(err);
+  EXPECT_EQ(ReadFile(folder / "fresh" / "settings.json"), before);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle_fixture.h"
 #include "game/battle/hp_bars.h"
+#include "game/core/notation.h"
 
 namespace battle_test {
 namespace {
@@ -95,10 +96,32 @@ TEST_F(BattleScene, AWonFightSlowsTheClockAndRestoresTheView) {
   EXPECT_EQ(Gauge().fillAmount(), 0);
 }
 
-TEST(HitPointText, NeverBelowZeroAndWholePoints) {
+TEST(HitPointText, NeverBelowZeroAndWrittenAsAmounts) {
   EXPECT_EQ(HitPointText(-3, 180), "0/180");
   EXPECT_EQ(HitPointText(12.7f, 180), "12/180");
-  EXPECT_EQ(HitPointText(2500000, 9999999), "2500000/9999999");
+  EXPECT_EQ(HitPointText(2500000, 9999999), "2.5M/10.0M");
+  EXPECT_EQ(HitPointText(146819344, 146819344), "146.8M/146.8M");
+}
+
+TEST_F(BattleScene, TheHitPointsOfAHighRungReadAsAmounts) {
+  Ready(30, 30, 50);
+  ASSERT_TRUE(Click("BattleButton"));
+  EXPECT_EQ(field().maxEnemy, 10089349);
+  EXPECT_EQ(TextOf("EnemyBarsPoints").text, "10.1M/10.1M");
+  EXPECT_EQ(field().maxAlly, 33084094);
+  EXPECT_EQ(TextOf("AllyBarsPoints").text, "33.1M/33.1M");
+}
+
+TEST(HitPointText, TheOtherNotationsWriteThePointsAsAmounts) {
+  // The notation is process-wide: back to letters however the test ends.
+  struct LettersAfter {
+    ~LettersAfter() { SetCurrentNotation(Notation::Letters); }
+  } lettersAfter;
+  SetCurrentNotation(Notation::Scientific);
+  EXPECT_EQ(HitPointText(-3, 229405235), "0/2.29e8");
+  EXPECT_EQ(HitPointText(12.7f, 180), "12/180");
+  SetCurrentNotation(Notation::Engineering);
+  EXPECT_EQ(HitPointText(2500000, 9999999), "2.50E6/10.0E6");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/time/motion_preference.h"
 #include "engine/time/tween.h"
 #include "engine/core/world.h"
 
@@ -227,6 +228,33 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(later, 1);
   ASSERT_FALSE(world.log().Lines().empty());
   EXPECT_NE(world.log().Lines().back().find("bad callback"), std::string::npos);
+}
+
+// --- the player's motion preference ---------------------------------------------------
+
+// Frames of an eighth of a second (exact in binary) until the tween completes.
+int FramesToComplete(World& world, Tween tween) {
+  int frames = 0;
+  while (tween.isActive() && frames < 100) {
+    world.Step(0.125f);
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(TweenTest, ReducedMotionRunsAQuarterOfTheDurationAndLandsOnTheEndValue) {
+  world.Service<MotionPreference>().reduced = true;
+  bool completed = false;
+  const int frames = FramesToComplete(world, TweenValue(0.9f, 1.0f).OnComplete([&] { completed = true; }));
+  EXPECT_EQ(frames, 2);  // a quarter second
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(value, 0.9f);
+}
+
+TEST_F(TweenTest, FullMotionAndAKeptDurationRunTheWholeLength) {
+  EXPECT_EQ(FramesToComplete(world, TweenValue(0.9f, 1.0f)), 8);
+  world.Service<MotionPreference>().reduced = true;
+  EXPECT_EQ(FramesToComplete(world, TweenValue(0.1f, 1.0f).KeepDuration()), 8);
 }
 
 }  // namespace

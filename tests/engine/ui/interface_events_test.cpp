@@ -78,6 +78,56 @@ TEST_F(InterfaceEventsTest, PressAndReleaseInOneFrameClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+// One finger lets go and another touches down before the next frame: the release ends
+// the first gesture where it happened, and the second press waits for its own release.
+struct HandOver {
+  const char* name;
+  Vector2 firstPress;
+  Vector2 firstRelease;
+  Vector2 secondPress;
+  int clicksAAtTheHandOver;
+  int clicksBAtTheHandOver;
+  int clicksAAfterTheSecondRelease;
+  int clicksBAfterTheSecondRelease;
+};
+
+class HandOverTest : public ::testing::TestWithParam<HandOver>, protected InterfaceScene {};
+
+TEST_P(HandOverTest, ThePressInTheFrameOfAnotherReleaseDoesNotClickUntilItIsReleased) {
+  const HandOver& c = GetParam();
+  constexpr PointerId kFirstFinger = 1;
+  constexpr PointerId kSecondFinger = 2;
+  int clicksA = 0, clicksB = 0;
+  AddButton("a", canvas, {100, 100, 100, 100}, clicksA);
+  GameObject& b = AddButton("b", canvas, {300, 100, 100, 100}, clicksB);
+  world.input().PressPointer(c.firstPress, kFirstFinger);
+  world.Step(kStep);
+  world.input().ReleasePointer(c.firstRelease, kFirstFinger);
+  world.input().PressPointer(c.secondPress, kSecondFinger);
+  world.Step(kStep);
+  EXPECT_EQ(clicksA, c.clicksAAtTheHandOver);
+  EXPECT_EQ(clicksB, c.clicksBAtTheHandOver);
+  EXPECT_TRUE(events().PointerCapturedByInterface()) << "the second finger holds a button";
+  if (c.secondPress == kInsideB) {
+    EXPECT_TRUE(b.GetComponent<Button>()->pressed());
+  }
+  world.Step(kStep);
+  EXPECT_EQ(clicksA, c.clicksAAtTheHandOver) << "a held press never clicks";
+  EXPECT_EQ(clicksB, c.clicksBAtTheHandOver);
+  world.input().ReleasePointer(c.secondPress, kSecondFinger);
+  world.Step(kStep);
+  EXPECT_EQ(clicksA, c.clicksAAfterTheSecondRelease);
+  EXPECT_EQ(clicksB, c.clicksBAfterTheSecondRelease);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fingers, HandOverTest,
+    ::testing::Values(HandOver{"FirstOffAnyButtonSecondOnA", kOutside, kOutside, kInsideA, 0, 0, 1, 0},
+                      HandOver{"FirstTapsASecondPressesB", kInsideA, kInsideA, kInsideB, 1, 0, 1, 1},
+                      HandOver{"BothOnA", kInsideA, kInsideA, kInsideA, 1, 0, 2, 0},
+                      HandOver{"FirstSlidesOffASecondOnA", kInsideA, kOutside, kInsideA, 0, 0, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(InterfaceEventsTest, ButtonThatIsNotInteractableIgnoresPressAndClick) {
   int clicks = 0;
   GameObject& object = AddButton("button", canvas, {100, 100, 100, 100}, clicks);

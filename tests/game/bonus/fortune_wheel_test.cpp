@@ -117,14 +117,14 @@ TEST(FortuneWheel, TheFreeButtonShowsTheCooldownAfterAFreeSpinAndSpinOnceItEnds)
   EXPECT_EQ(scene.freeLabel(), "SPIN");
   // A click lands before the frame's ticks, as the pointer's does.
   scene.wheel->TurnWheelButtonClick(true);
-  EXPECT_EQ(scene.values->freespinTimer, FortuneWheelManager::kFreeSpinCooldown);
+  EXPECT_EQ(scene.values->freespinTimer, GameValues::kFreeSpinCooldown);
   scene.RunFor(bonus_test::kStep);
   EXPECT_EQ(scene.freeLabel(), "05:00");
   EXPECT_FALSE(scene.freeInteractable());
   EXPECT_TRUE(scene.coverOn());
   scene.RunFor(0.5f);
   EXPECT_EQ(scene.freeLabel(), "04:59");
-  scene.RunFor(FortuneWheelManager::kFreeSpinCooldown);
+  scene.RunFor(GameValues::kFreeSpinCooldown);
   EXPECT_EQ(scene.values->freespinTimer, 0);
   EXPECT_EQ(scene.freeLabel(), "SPIN");
   EXPECT_TRUE(scene.freeInteractable());

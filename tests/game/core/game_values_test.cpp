@@ -148,6 +148,40 @@ TEST(GameValuesRestore, UnparseableLastLoginCountsAsNoTimeElapsed) {
   EXPECT_EQ(scene.values->freespinTimer, 120 - kStep);
 }
 
+// A clock set back, or a stamp or a cooldown no run of the game could have written.
+struct BadStoredTime {
+  const char* name;
+  std::int64_t secondsAgo;  // negative: a stamp in the future
+  const char* stamp;        // replaces the stamp when set
+  float savedFreeSpin;
+  float savedMiniGame;
+  float restoredFreeSpin;
+  float restoredMiniGame;
+};
+
+class GameValuesBadStoredTime : public ::testing::TestWithParam<BadStoredTime> {};
+
+TEST_P(GameValuesBadStoredTime, LocksNoCooldownForLongerThanItsFullLength) {
+  const BadStoredTime& c = GetParam();
+  Playground scene;
+  GameData saved = SavedRecord(c.secondsAgo);
+  if (c.stamp) saved.lastLogin = c.stamp;
+  saved.freespinTimer = c.savedFreeSpin;
+  saved.timeToMiniGame = c.savedMiniGame;
+  Store(scene.world, saved);
+  scene.Build();
+  EXPECT_EQ(scene.values->freespinTimer, c.restoredFreeSpin);
+  EXPECT_EQ(scene.values->timeToMiniGame, c.restoredMiniGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, GameValuesBadStoredTime,
+    ::testing::Values(BadStoredTime{"StampInTheYear9999", 0, "12/31/9999 11:59:59 PM", 120, 42.5f, 120, 42.5f},
+                      BadStoredTime{"ClockSetBackAnHour", -3600, nullptr, 120, 42.5f, 120, 42.5f},
+                      BadStoredTime{"FreeSpinCooldownBeyondFiveMinutes", 0, nullptr, 1e9f, 42.5f, 300, 42.5f},
+                      BadStoredTime{"MiniGameCountdownBeyondTenMinutes", 0, nullptr, 120, 1e9f, 120, 600}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- start hook ------------------------------------------------------------------
 
 // Reads the central record in its own Start, as the spawner and the monsters do.

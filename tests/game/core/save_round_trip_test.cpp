@@ -36,7 +36,7 @@ void FillDistinct(GameValues& v) {
   v.soundOn = true;
   v.newReward = 14.5;
   v.timeToMiniGame = 15.25f;
-  v.freespinTimer = 1600.25f;  // far above the seconds the test takes
+  v.freespinTimer = 250.25f;  // within its five minutes, far above the seconds the test takes
   v.playTime = 17.25f;
 }
 

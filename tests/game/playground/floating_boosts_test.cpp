@@ -4,6 +4,7 @@
 
 #include "field_scene.h"
 #include "../core/recording_rewarded_videos.h"
+#include "engine/time/motion_preference.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -102,6 +103,18 @@ TEST(FloatingBoosts, ABubbleCrossesThePathInTheFloatingTimeThenGoes) {
   scene.RunSeconds(leg * 4 - 0.1f);
   ASSERT_NE(scene.BubbleOnScreen(), nullptr);
   EXPECT_NEAR(rect->screenPosition().x, at(kPathPoints - 1).x, 8);
+  scene.RunSeconds(0.2f);
+  EXPECT_EQ(scene.BubbleOnScreen(), nullptr);
+}
+
+// Its glide is the time the player has to tap it: less motion does not shorten it.
+TEST(FloatingBoosts, WithMotionReducedABubbleStillFloatsTheWholeFloatingTime) {
+  BubbleScene scene;
+  scene.world.Service<engine::MotionPreference>().reduced = true;
+  scene.RunSeconds(kInterval + kStep);
+  ASSERT_NE(scene.BubbleOnScreen(), nullptr);
+  scene.RunSeconds(kFloating - 0.1f);
+  EXPECT_NE(scene.BubbleOnScreen(), nullptr);
   scene.RunSeconds(0.2f);
   EXPECT_EQ(scene.BubbleOnScreen(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/up_down.h"
 
+#include "engine/time/motion_preference.h"
 #include "engine/time/tween.h"
 #include "widget_scene.h"
 
@@ -114,6 +115,16 @@ TEST_F(UpDownTest, EachBobStartsFromTheRememberedRestingPlace) {
   EXPECT_NEAR(rect->anchoredPosition.x, restingAnchored.x + 100, kTolerance);
   Record(2 * kDuration + kCheckInterval + 2 * kStep);
   EXPECT_NEAR(rect->anchoredPosition.x, restingAnchored.x, kTolerance);
+}
+
+TEST_F(UpDownTest, WithMotionReducedItRestsAndBobsAgainOnceMotionIsFull) {
+  auto& motion = world.Service<engine::MotionPreference>();
+  motion.reduced = true;
+  const std::vector<Sample> resting = Record(2);
+  EXPECT_TRUE(BobStarts(resting).empty());
+  EXPECT_NEAR(resting.back().height, restingHeight, kTolerance);
+  motion.reduced = false;
+  EXPECT_FALSE(BobStarts(Record(1)).empty());
 }
 
 TEST(UpDownWorldTest, AnObjectWithoutARectBobsInWorldHeight) {

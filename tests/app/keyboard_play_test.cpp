@@ -1,0 +1,48 @@
+// The playground by keyboard through the driver's `key`: platform keys move monsters as
+// a drag does, and the focus reaches the controls of the screen in front.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/driver/playground_commands.h"
+#include "driver_fixture.h"
+
+namespace app {
+namespace {
+
+class KeyboardPlayTest : public DriverTest {
+ protected:
+  void RegisterMoreCommands(Driver& driver) override { RegisterPlaygroundCommands(driver); }
+};
+
+// A new game stands level-1 monsters on platforms 4, 7 and 9.
+TEST_F(KeyboardPlayTest, TwoPlatformKeysMergeAsADragWould) {
+  const auto lines = Run("await-scene Playground\nframes 4\nkey 4\nframes 1\nkey 7\nframes 20\nfield\n");
+  EXPECT_EQ(lines.back()["field"]["levels"], Json::parse("[0,0,0,0,0,0,0,2,0,1,0,0,0,0,0,0]"));
+}
+
+TEST_F(KeyboardPlayTest, EscapeTheSameKeyAgainOrAnEmptyPlatformFirstMovesNothing) {
+  const auto lines = Run(
+      "await-scene Playground\nframes 4\n"
+      "key 4\nframes 1\nkey Escape\nframes 1\n"  // picked, then let go
+      "key 7\nframes 1\nkey 7\nframes 20\n"      // picked and dropped where it stands
+      "key 5\nframes 1\nkey 9\nframes 20\n"      // 5 is empty, so 9 is only picked...
+      "key 9\nframes 20\nfield\n");              // ...and dropped where it stands
+  EXPECT_EQ(lines.back()["field"]["levels"], Json::parse("[0,0,0,0,1,0,0,1,0,1,0,0,0,0,0,0]"));
+}
+
+TEST_F(KeyboardPlayTest, TabReachesTheVisibleControlsAndReturnPressesThem) {
+  const auto lines = Run("await-scene Playground\nframes 4\nkeyboard\nkey Tab\nframes 1\nkeyboard\n"
+                         "dump SettingsCanvas\nkey Return\nframes 2\ndump SettingsCanvas\n");
+  const Json& before = lines[2]["keyboard"];
+  EXPECT_TRUE(before["focused"].is_null());
+  EXPECT_EQ(lines[5]["keyboard"]["focused"], before["reachable"][0]);
+  EXPECT_EQ(before["reachable"][0], "SettingsButton") << "the top right comes first in reading order";
+  // Return opened the settings popup.
+  EXPECT_FALSE(lines[6]["dump"]["children"][0]["activeSelf"].get<bool>());
+  EXPECT_TRUE(lines.back()["dump"]["children"][0]["activeSelf"].get<bool>());
+}
+
+}  // namespace
+}  // namespace app
