@@ -11,6 +11,10 @@ WEB_PACKAGES := emscripten libstb-dev chromium
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Only `make services-load` needs this.
 LOAD_PACKAGES := python3
+# Only `make check-format` needs this.
+FORMAT_PACKAGES := clang-format
+# WERROR=ON turns every compiler warning into an error (CI builds so).
+WERROR ?= OFF
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 RELEASE_DIR := build/release
@@ -20,8 +24,8 @@ WEB_DIR := build/web
 # emcc's own Node tools find their modules through Debian's folder.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build build-tests run test bench services-load fuzz balance screens clean web web-build \
-	web-test-deps web-bench services-build
+.PHONY: all deps build build-tests run test bench bench-build check-format services-load fuzz balance screens clean \
+	web web-build web-test-deps web-bench services-build
 
 all: build
 
@@ -38,7 +42,8 @@ build: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 build-tests: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURKLE_SANITIZE=ON -DMURKLE_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/page
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURKLE_SANITIZE=ON -DMURKLE_WERROR=$(WERROR) \
+	  -DMURKLE_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/page
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The game against murkle-services on a free loopback port, stopped when the game ends.
@@ -76,9 +81,7 @@ web: web-build services-build
 web-bench: web-build services-build web-test-deps
 	node bench/web_bench.mjs --services $(RELEASE_DIR)/services/murkle-services --page $(WEB_DIR)/page
 
-bench: deps
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF -DMURKLE_BENCHMARKS=ON
-	cmake --build build/bench -j $(JOBS)
+bench: bench-build
 	build/bench/bench/frame_bench
 	build/bench/bench/paint_bench
 	build/bench/bench/format_bench
@@ -93,6 +96,16 @@ screens: build
 	cd docs/screens && ../../$(RELEASE_DIR)/app/murkle-arena --drive screens.txt --data-dir ../../build/screens \
 	  --quiet > ../../build/screens/output.txt
 	@! grep -q '"error"' build/screens/output.txt || { grep '"error"' build/screens/output.txt; exit 1; }
+
+bench-build: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURKLE_TESTS=OFF -DMURKLE_BENCHMARKS=ON \
+	  -DMURKLE_WERROR=$(WERROR)
+	cmake --build build/bench -j $(JOBS)
+
+# Every source file as .clang-format lays it out; `clang-format -i FILE` mends one.
+check-format:
+	$(MAKE) deps EXTRA_PACKAGES="$(FORMAT_PACKAGES)"
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # murkle-services held by 1000 idle connections and a slow-drip client: a normal
 # request's time; then its memory after 100,000 posts.

@@ -3,9 +3,7 @@
 // for each rewarded-video offer of the playground and the battle whose video cannot be
 // shown.
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

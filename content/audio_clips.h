@@ -1,9 +1,7 @@
 #pragma once
 // The game's sound clips by resource path, with their lengths.
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

@@ -29,7 +29,7 @@
 #include "game/battle/win_screen.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 #include "game/ui/particle_effect.h"
 
 namespace content {
@@ -265,7 +265,7 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   b.field = &field;
   // The tap button; child 0 is the "get ready" hint of the countdown.
   engine::Button& tap = AddButton(world, screen,
-                                  {.name = "TapTap",
+                                  {.name = battle_names::kTapButton,
                                    .placement = {{0.5f, 0}, {0, 330}, {380, 300}},
                                    .label = "Get ready...",
                                    .look = Look(kTapButton),
@@ -286,7 +286,7 @@ void BuildControls(engine::World& world, BattleBuild& b) {
 
   // The attack button, its caption child 0.
   engine::Button& attackPress = AddButton(world, screen,
-                                          {.name = "AttackButton",
+                                          {.name = battle_names::kAttackButton,
                                            .placement = {{0.5f, 0}, {0, 360}, {600, 190}},
                                            .label = "Attack!",
                                            .look = Look(kFightButton, font::kIcon)});
@@ -324,7 +324,7 @@ void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b
   auto& win = winHolder.AddComponent<WinScreen>();
   win.battlefield = b.field;
   win.newReward = b.battleReward;
-  engine::GameObject& winPanel = AddDimmedPanel(world, winHolder, "WinPanel", "You win!");
+  engine::GameObject& winPanel = AddDimmedPanel(world, winHolder, battle_names::kWinPanel, "You win!");
   win.coinText = &AddText(world, winPanel, "WinPrize", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0", font::kAmount,
                           kGoldText);
   AddResultButtons(world, winPanel,
@@ -349,13 +349,14 @@ void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b
                    {.name = "LoseRewardClose",
                     .label = "No thanks",
                     .look = Look(kDeclineButton),
-                    .onClick = [&offerCanvas] { offerCanvas.SetActive(false); }});
+                    .onClick = [&offerCanvas] { offerCanvas.SetActive(false); },
+                    .wayBack = true});
 
   engine::GameObject& loseHolder = AddFullScreenRect(world, *b.screen, "LoseScreen");
   auto& lose = loseHolder.AddComponent<LoseScreen>();
   lose.battlefield = b.field;
   lose.cancelButton = b.cancel;
-  engine::GameObject& losePanel = AddDimmedPanel(world, loseHolder, "LosePanel", "You lose");
+  engine::GameObject& losePanel = AddDimmedPanel(world, loseHolder, battle_names::kLosePanel, "You lose");
   AddText(world, losePanel, "LoseHint", {{0.5f, 0.5f}, {0, 180}, {860, 120}}, "Merge stronger monsters and come back!",
           font::kCaption, kSoftText);
   // The x3 button leaves and opens the consolation offer.
@@ -369,7 +370,8 @@ void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b
                    {.name = "LoseCollectButton",
                     .label = "Back",
                     .look = Look(kNavigateButton),
-                    .onClick = [&lose] { lose.GetCoin(); }});
+                    .onClick = [&lose] { lose.GetCoin(); },
+                    .wayBack = true});
   offerCanvas.SetActive(false);
   b.win = &win;
   b.lose = &lose;
@@ -421,7 +423,7 @@ void WireFight(engine::World& world, const StatPanel& stats, BattleBuild& b) {
 void BuildBattleButton(engine::World& world, GameValues& values, BattleBuild& b) {
   engine::GameObject& hud = *values.playgroundUI;
   engine::Image& buttonImage =
-      AddImage(world, hud, "BattleButton", {{0.5f, 0}, {0, spacing::kBattleButtonY}, {440, 130}}, kClear);
+      AddImage(world, hud, battle_names::kBattleButton, {{0.5f, 0}, {0, spacing::kBattleButtonY}, {440, 130}}, kClear);
   engine::GameObject& buttonObject = buttonImage.gameObject();
   engine::Image& face = AddImage(world, buttonObject, "BattleButtonFace", {{0.5f, 0.5f}, {0, 0}, {440, 130}},
                                  kFightButton);

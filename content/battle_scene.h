@@ -4,12 +4,9 @@
 // control, win and lose panels), the consolation offer, the playground's battle button
 // and the switch between the two views.
 
-class GameValues;
+#include "engine/fwd.h"
 
-namespace engine {
-class Camera;
-class World;
-}
+class GameValues;
 
 namespace content {
 

@@ -22,12 +22,12 @@
 #include "game/bonus/bonus_names.h"
 #include "game/bonus/inactive_timer.h"
 #include "game/bonus/mini_game_button.h"
-#include "game/bonus/rewaed_gold.h"
+#include "game/bonus/reward_gold.h"
 #include "game/bonus/spin_buttons.h"
 #include "game/collection/collection_names.h"
 #include "game/collection/collection_widgets.h"
 #include "game/core/game_values.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 #include "game/ui/pulse.h"
 
 namespace content {

@@ -4,11 +4,9 @@
 // the pending battle reward label in the top bar, the inactivity countdown ring, and
 // the wheel popup and the collection browser they open.
 
-class GameValues;
+#include "engine/fwd.h"
 
-namespace engine {
-class World;
-}
+class GameValues;
 
 namespace content {
 

@@ -2,12 +2,9 @@
 // The boosts on the playground: the two badges with their countdowns at the right edge,
 // and the bubbles that float across the middle of the screen offering them.
 
-class AutoMerge;
+#include "engine/fwd.h"
 
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+class AutoMerge;
 
 namespace content {
 

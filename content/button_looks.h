@@ -8,13 +8,9 @@
 #include "engine/base/color.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/fwd.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace content {
 

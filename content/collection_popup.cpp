@@ -181,7 +181,8 @@ void AddHideButton(engine::World& world, const Popup& popup, const char* name, c
                   .look = Look(kCloseButton),
                   .onClick = [screen = engine::Ref<engine::GameObject>(&popup.canvas)] {
                     if (engine::GameObject* shown = screen.get()) shown->SetActive(false);
-                  }});
+                  },
+                  .wayBack = true});
 }
 
 void AddInfoLine(engine::World& world, engine::GameObject& panel, const std::string& caption, float y,

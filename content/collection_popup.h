@@ -5,10 +5,7 @@
 // showroom with one 3D slot per entry, each drawn into its grid button; the showcase
 // stage and the cameras that draw them into the interface.
 
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "engine/fwd.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
 #include "engine/core/world.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 #include "game/ui/particle_effect.h"
 #include "game/ui/self_destroy.h"
 #include "game/ui/spin.h"

@@ -8,12 +8,9 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/fwd.h"
 
 class BattleField;
-
-namespace engine {
-class Animator;
-}
 
 namespace content {
 

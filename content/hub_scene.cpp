@@ -88,7 +88,8 @@ engine::ObjectTemplate AdErrorNotice() {
                .placement = {{0.5f, 0.5f}, {0, -150}, {420, spacing::kPopupButtonHeight}},
                .label = "OK",
                .look = Look(kNavigateButton),
-               .onClick = [self, &world] { if (self) world.Destroy(*self); }});
+               .onClick = [self, &world] { if (self) world.Destroy(*self); },
+               .wayBack = true});
     return notice;
   }};
 }

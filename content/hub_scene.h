@@ -3,9 +3,7 @@
 // their statistics, the side modes' play and unlock buttons, back to the merge game
 // and quit.
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 #include "content/layers.h"
 
 #include "engine/render/layers.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace content {
 

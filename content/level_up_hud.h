@@ -2,12 +2,9 @@
 // The experience bar with the player level at the top of the playground, and the
 // level-up popup it opens, with the plain and the x3 collect.
 
-class NewReward;
+#include "engine/fwd.h"
 
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+class NewReward;
 
 namespace content {
 

@@ -2,9 +2,7 @@
 // The loading screen of a scene: a canvas above everything whose first child, the
 // loading panel, shows the bar and the percentage while a load runs.
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

@@ -11,7 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/text_mesh.h"
 #include "engine/core/world.h"
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 
 namespace content {
 

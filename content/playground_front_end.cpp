@@ -19,10 +19,11 @@
 #include "game/core/game_values.h"
 #include "game/frontend/main_sound_manager.h"
 #include "game/frontend/settings_controls.h"
+#include "game/frontend/settings_panel.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/new_monster_reveal.h"
-#include "game/playground/playground_names.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/core/playground_names.h"
+#include "game/ui/button_scaler.h"
 #include "game/ui/spin.h"
 #include "game/ui/x_button.h"
 
@@ -66,7 +67,8 @@ void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* 
                                     {.name = name,
                                      .placement = {{0.5f, 0.5f}, {0, y}, {420, spacing::kMenuButtonHeight}},
                                      .label = "Close",
-                                     .look = Look(kCloseButton)});
+                                     .look = Look(kCloseButton),
+                                     .wayBack = true});
   close.gameObject().AddComponent<XButton>().parentCanvas = &popup.canvas;
 }
 
@@ -95,13 +97,81 @@ void AddToggle(engine::World& world, engine::GameObject& panel, const char* name
   button.onClick.AddListener([ref] { if (ref) ref->OnClick(); });
 }
 
+// A caption and a button that steps through a display setting's choices.
+void AddDisplaySettingRow(engine::World& world, engine::GameObject& panel, const char* name, const char* caption,
+                          float y, DisplaySettingButton::Setting setting) {
+  AddText(world, panel, std::string(name) + "Caption", {{0.5f, 0.5f}, {-170, y}, {360, 100}}, caption, font::kButton,
+          kText, engine::TextAlignment::MiddleLeft);
+  engine::Button& button = AddButton(world, panel,
+                                     {.name = name,
+                                      .placement = {{0.5f, 0.5f}, {200, y}, {360, spacing::kMenuButtonHeight}},
+                                      .look = Look(kSettingsButton, font::kBody)});
+  auto& stepper = button.gameObject().AddComponent<DisplaySettingButton>();
+  stepper.setting = setting;
+  stepper.label = button.gameObject().GetChild(0)->GetComponent<engine::Text>();
+}
+
+// A page over the settings, opened by a button of theirs and closed by its own.
+PopupCanvas AddSettingsPage(engine::World& world, const PopupCanvas& settings, const char* openName,
+                            const char* openLabel, float openX, const char* canvasName, const char* title,
+                            const char* closeName, engine::Vector2 size) {
+  const PopupCanvas page = AddPopupCanvas(world, canvasName, std::string(canvasName) + "Popup", layer::kSettingsPage, size);
+  AddText(world, page.panel, std::string(canvasName) + "Title", {{0.5f, 0.5f}, {0, size.y / 2 - 110}, {800, 120}},
+          title, font::kTitle, kGoldText);
+  AddCloseButton(world, page, closeName, -size.y / 2 + 130);
+  AddButton(world, settings.panel,
+            {.name = openName,
+             .placement = {{0.5f, 0.5f}, {openX, -400}, {380, spacing::kMenuButtonHeight}},
+             .label = openLabel,
+             .look = Look(kNavigateButton, font::kBody),
+             .onClick = [popup = engine::Ref<engine::GameObject>(&page.popup)] {
+               if (popup) popup->SetActive(true);
+             }});
+  page.popup.SetActive(false);
+  return page;
+}
+
+void BuildStatisticsPage(engine::World& world, const PopupCanvas& settings) {
+  const PopupCanvas page = AddSettingsPage(world, settings, names::kStatisticsButton, "Statistics", -200,
+                                           names::kStatisticsCanvas, "Statistics", names::kStatisticsClose, {900, 1240});
+  auto& statistics = page.panel.AddComponent<StatisticsPanel>();
+  // One row a figure, so a caption shrunk to fit at a large text size stays beside its value.
+  for (std::size_t i = 0; i < StatisticsPanel::kFigureCount; ++i) {
+    const float y = 370 - 90 * static_cast<float>(i);
+    const std::string row = "Statistics" + std::to_string(i);
+    statistics.rows.push_back(
+        {&AddText(world, page.panel, row + "Caption", {{0.5f, 0.5f}, {-190, y}, {420, 84}}, "", font::kBody, kSoftText,
+                  engine::TextAlignment::MiddleLeft),
+         &AddText(world, page.panel, row + "Value", {{0.5f, 0.5f}, {225, y}, {350, 84}}, "", font::kBody, kText,
+                  engine::TextAlignment::MiddleRight)});
+  }
+}
+
+void BuildSaveCodePage(engine::World& world, const PopupCanvas& settings) {
+  const PopupCanvas page = AddSettingsPage(world, settings, names::kExportButton, "Export", 200,
+                                           names::kSaveCodeCanvas, "Save code", names::kSaveCodeClose, {960, 1400});
+  auto& saveCode = page.panel.AddComponent<SaveCodePanel>();
+  saveCode.code = &AddText(world, page.panel, "SaveCodeText", {{0.5f, 0.5f}, {0, 60}, {900, 820}}, "", font::kSmall,
+                           kText);
+  saveCode.status = &AddText(world, page.panel, "SaveCodeStatus", {{0.5f, 0.5f}, {0, -420}, {900, 80}}, "",
+                             font::kCaption, kSoftText);
+}
+
 void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::AudioSource& music) {
   const PopupCanvas settings =
-      AddPopupCanvas(world, names::kSettingsCanvas, names::kSettingsPanel, layer::kPopup, {860, 760});
-  AddText(world, settings.panel, "SettingsTitle", {{0.5f, 0.5f}, {0, 270}, {800, 120}}, "Settings", font::kTitle, kGoldText);
-  AddToggle(world, settings.panel, names::kMusicToggle, "Music", 90, true, music);
-  AddToggle(world, settings.panel, names::kSoundToggle, "Sound", -90, false, music);
-  AddCloseButton(world, settings, names::kSettingsClose, -270);
+      AddPopupCanvas(world, names::kSettingsCanvas, names::kSettingsPanel, layer::kPopup, {900, 1500});
+  AddText(world, settings.panel, "SettingsTitle", {{0.5f, 0.5f}, {0, 630}, {800, 120}}, "Settings", font::kTitle, kGoldText);
+  AddToggle(world, settings.panel, names::kMusicToggle, "Music", 450, true, music);
+  AddToggle(world, settings.panel, names::kSoundToggle, "Sound", 280, false, music);
+  AddDisplaySettingRow(world, settings.panel, names::kNotationButton, "Numbers", 110,
+                       DisplaySettingButton::Setting::Notation);
+  AddDisplaySettingRow(world, settings.panel, names::kTextSizeButton, "Text size", -50,
+                       DisplaySettingButton::Setting::TextSize);
+  AddDisplaySettingRow(world, settings.panel, names::kReducedMotionButton, "Less motion", -210,
+                       DisplaySettingButton::Setting::ReducedMotion);
+  AddCloseButton(world, settings, names::kSettingsClose, -590);
+  BuildStatisticsPage(world, settings);
+  BuildSaveCodePage(world, settings);
   settings.popup.SetActive(false);
 
   engine::Button& open = AddButton(world, hudCanvas,

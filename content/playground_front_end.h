@@ -4,13 +4,10 @@
 // music with its sound manager, and the loading screen the mini-game button uses. A load
 // builds them in three parts, in the order below.
 
+#include "engine/fwd.h"
+
 class GameValues;
 class MonsterSpawner;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace content {
 

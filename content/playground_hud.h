@@ -5,13 +5,10 @@
 // builds it in parts over several frames: the canvas first, then the upgrade bar
 // (upgrade_bar.h), the boosts (boost_hud.h) and the rewards.
 
+#include "engine/fwd.h"
+
 class GameValues;
 class MonsterSpawner;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace content {
 

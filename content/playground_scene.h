@@ -4,10 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/scene_manager.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

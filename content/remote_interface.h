@@ -6,9 +6,7 @@
 // (`--dev`) shows it; otherwise the stored int setting "developerControls" decides (1
 // shows it), and without that setting a driver's run shows it, whose scripts use it.
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

@@ -1,9 +1,7 @@
 #pragma once
 // The game's scenes by build number: what the engine "loads".
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

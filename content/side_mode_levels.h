@@ -6,11 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/fwd.h"
 #include "game/sidemodes/level_sheet.h"
-
-namespace engine {
-class World;
-}
 
 namespace content {
 

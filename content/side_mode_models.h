@@ -2,10 +2,7 @@
 // The monsters the side modes borrow from the merge game.
 
 #include "engine/core/object_template.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace content {
 

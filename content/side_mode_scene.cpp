@@ -15,7 +15,7 @@
 #include "engine/ui/interface_events.h"
 #include "game/sidemodes/side_mode_game.h"
 #include "game/sidemodes/side_mode_session.h"
-#include "game/ui/disable_auudio_on_pause.h"
+#include "game/ui/disable_audio_on_pause.h"
 
 namespace content {
 

@@ -6,13 +6,8 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/fwd.h"
 #include "game/sidemodes/side_mode_keys.h"
-
-namespace engine {
-class AudioSource;
-class GameObject;
-class World;
-}  // namespace engine
 class SideModeGame;
 class SideModeSession;
 

@@ -35,7 +35,8 @@ void BuildAdSystem(engine::World& world) {
                   .placement = {{0.5f, 0.5f}, {0, -140}, {500, spacing::kPopupButtonHeight}},
                   .label = "OK",
                   .look = Look(kNavigateButton),
-                  .onClick = [&canvas] { canvas.SetActive(false); }});
+                  .onClick = [&canvas] { canvas.SetActive(false); },
+                  .wayBack = true});
   bridge.displaymessage = &canvas;
   canvas.SetActive(false);
 }

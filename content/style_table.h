@@ -101,6 +101,7 @@ inline constexpr int kBattle = 20;
 inline constexpr int kLevelUp = 20;
 inline constexpr int kReveal = 30;
 inline constexpr int kPopup = 40;            // settings, the wheel, the side modes' panels
+inline constexpr int kSettingsPage = 42;     // statistics and the save code, over the settings
 inline constexpr int kCollection = 45;       // the showcase one above it
 inline constexpr int kConsolation = 45;
 inline constexpr int kOffline = 50;

@@ -14,10 +14,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 #include "game/progression/speed_up.h"
 #include "game/progression/upgrade_button.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 #include "game/ui/self_destroy.h"
 
 namespace content {

@@ -2,13 +2,10 @@
 // The bottom bar of the playground: the three upgrade buttons side by side, and the
 // free speed button beside the spawn bar under the field.
 
+#include "engine/fwd.h"
+
 class MonsterSpawner;
 class ProgressBar;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace content {
 

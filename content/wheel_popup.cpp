@@ -126,7 +126,8 @@ engine::GameObject& BuildWheelPopup(engine::World& world) {
                                     .look = Look(kNavigateButton),
                                     .onClick = [canvas = engine::Ref<engine::GameObject>(&popup.canvas)] {
                                       if (engine::GameObject* shown = canvas.get()) shown->SetActive(false);
-                                    }})
+                                    },
+                                    .wayBack = true})
                         .gameObject();
   popup.canvas.SetActive(false);
   return popup.canvas;

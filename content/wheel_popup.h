@@ -3,10 +3,7 @@
 // content/data/wheel_sectors.tsv with its pointer, the free and the video spin
 // buttons and the back button; hidden until the HUD's wheel button opens it.
 
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "engine/fwd.h"
 
 namespace content {
 

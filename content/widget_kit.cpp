@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_values.h"
 #include "game/frontend/main_sound_manager.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 
 namespace content {
 

@@ -9,16 +9,8 @@
 
 #include "content/style_table.h"
 #include "engine/base/color.h"
+#include "engine/fwd.h"
 #include "engine/ui/interface_builder.h"
-
-namespace engine {
-class AudioSource;
-class Button;
-class GameObject;
-class Image;
-class Text;
-class World;
-}  // namespace engine
 
 namespace content {
 

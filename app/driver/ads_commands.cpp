@@ -1,10 +1,10 @@
 #include "app/driver/ads_commands.h"
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "app/driver/driver.h"
+#include "app/driver/subcommands.h"
 #include "engine/core/world.h"
 #include "game/ads/zq_ad_bridge.h"
 #include "game/ads/zq_ad_play.h"
@@ -79,8 +79,6 @@ adsdk::Viewer ViewerArgument(const Driver::Arguments& args, adsdk::Simulation& s
   throw CommandError("viewer must be player, watch or close-early, not '" + name + "'");
 }
 
-using Subcommand = std::function<Json(Driver&, const Driver::Arguments&)>;
-
 // A viewer action on the shown ad, then one frame so that its callbacks arrive.
 Json ActOnShownAd(Driver& driver, const Driver::Arguments& args, bool (adsdk::MobileAds::*act)()) {
   ExpectArgumentCount(args, 1);
@@ -89,10 +87,11 @@ Json ActOnShownAd(Driver& driver, const Driver::Arguments& args, bool (adsdk::Mo
   return BridgeJson(driver);
 }
 
-const std::map<std::string, Subcommand, std::less<>>& Subcommands() {
-  static const std::map<std::string, Subcommand, std::less<>> subcommands{
+Subcommands AdsSubcommands(Driver& driver) {
+  return Subcommands{"ads",
+                     {
       {"start",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          ExpectArgumentCount(args, 1);
          // The start scene, which holds the ad facade, is built on the first frames.
          for (int frame = 0; frame < kFramesToBuildTheStartScene && !QUORIN::ZQ::ZQ_AdPlay::instance; ++frame) {
@@ -103,12 +102,12 @@ const std::map<std::string, Subcommand, std::less<>>& Subcommands() {
          return Json{{"adSystemStarted", QUORIN::ZQ::ZQ_AdPlay::instance && QUORIN::ZQ::ZQ_AdPlay::instance->AdmobManager}};
        }},
       {"fill",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          Sdk(driver).simulation().fillRate = Rate(args, "fill rate");
          return Json{{"fillRate", Sdk(driver).simulation().fillRate}};
        }},
       {"latency",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          ExpectArgumentCount(args, 2);
          const float seconds = FloatArgument(args, 1, "latency");
          if (seconds < 0) throw CommandError("latency must not be negative");
@@ -116,50 +115,44 @@ const std::map<std::string, Subcommand, std::less<>>& Subcommands() {
          return Json{{"loadLatency", seconds}};
        }},
       {"show-failure",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          Sdk(driver).simulation().showFailureRate = Rate(args, "show-failure rate");
          return Json{{"showFailureRate", Sdk(driver).simulation().showFailureRate}};
        }},
       {"fail-next-show",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          ExpectArgumentCount(args, 1);
          Sdk(driver).simulation().failNextShow = true;
          return Json{{"failNextShow", true}};
        }},
       {"viewer",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          adsdk::Simulation& simulation = Sdk(driver).simulation();
          simulation.viewer = ViewerArgument(args, simulation);
          return Json{{"viewer", args[1]}, {"closeEarlyAfter", simulation.closeEarlyAfter}};
        }},
-      {"watch", [](Driver& d, const Driver::Arguments& a) { return ActOnShownAd(d, a, &adsdk::MobileAds::WatchToEnd); }},
-      {"close", [](Driver& d, const Driver::Arguments& a) { return ActOnShownAd(d, a, &adsdk::MobileAds::CloseShownAd); }},
-      {"click", [](Driver& d, const Driver::Arguments& a) { return ActOnShownAd(d, a, &adsdk::MobileAds::ClickShownAd); }},
+      {"watch", [&driver](const Driver::Arguments& args) { return ActOnShownAd(driver, args, &adsdk::MobileAds::WatchToEnd); }},
+      {"close", [&driver](const Driver::Arguments& args) { return ActOnShownAd(driver, args, &adsdk::MobileAds::CloseShownAd); }},
+      {"click", [&driver](const Driver::Arguments& args) { return ActOnShownAd(driver, args, &adsdk::MobileAds::ClickShownAd); }},
       {"bridge",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          ExpectArgumentCount(args, 1);
          return BridgeJson(driver);
        }},
       {"log",
-       [](Driver& driver, const Driver::Arguments& args) {
+       [&driver](const Driver::Arguments& args) {
          if (args.size() > 2) throw CommandError("log takes at most a count");
          const int last = args.size() == 2 ? IntArgument(args, 1, "count") : -1;
          if (args.size() == 2 && last < 0) throw CommandError("count must not be negative");
          return LogJson(Sdk(driver), last < 0 ? Sdk(driver).requestLog().size() : static_cast<std::size_t>(last));
        }},
-  };
-  return subcommands;
+  }};
 }
 
 }  // namespace
 
 void RegisterAdsCommands(Driver& driver) {
-  driver.AddCommand("ads", kUsage, [&driver](const Driver::Arguments& args) {
-    if (args.empty()) throw CommandError("which ads command?");
-    const auto found = Subcommands().find(args.front());
-    if (found == Subcommands().end()) throw CommandError("unknown ads command '" + args.front() + "'");
-    return found->second(driver, args);
-  });
+  driver.AddCommand("ads", kUsage, AdsSubcommands(driver));
 }
 
 }  // namespace app

@@ -1,13 +1,16 @@
 #include "app/driver/battle_commands.h"
 
+#include <functional>
 #include <string>
 
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
+#include "app/driver/subcommands.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_events.h"
 #include "game/battle/battle_field.h"
+#include "game/battle/battle_names.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"
 
@@ -53,8 +56,8 @@ Json BattleJson(engine::World& world) {
           {"outcome", OutcomeName(field.outcome())},
           {"winStreak", field.winStreak},
           {"adsPressed", field.adsPressed},
-          {"winPanel", Shown(world, "WinPanel")},
-          {"losePanel", Shown(world, "LosePanel")},
+          {"winPanel", Shown(world, battle_names::kWinPanel)},
+          {"losePanel", Shown(world, battle_names::kLosePanel)},
           {"newReward", values.newReward},
           {"timeScale", world.clock().timeScale()},
           {"fieldOfView", field.battleCam ? field.battleCam->fieldOfView : 0.0f}};
@@ -74,51 +77,58 @@ void ClickOrFail(Driver& driver, const char* name) {
 void RegisterBattleCommands(Driver& driver) {
   static constexpr const char* kUsage =
       "battle state | ready PLAYER-LEVEL MONSTER-LEVEL [BATTLE] | open | attack | tap [COUNT] | run [MAX-SECONDS]";
-  driver.AddCommand("battle", kUsage, [&driver](const Driver::Arguments& args) {
-    if (args.empty()) throw CommandError(std::string("usage: ") + kUsage);
-    const std::string& verb = args[0];
-    const Driver::Arguments rest(args.begin() + 1, args.end());
-    engine::World& world = driver.world();
-    if (verb == "state") {
-      ExpectArgumentCount(rest, 0);
-    } else if (verb == "ready") {
-      if (rest.size() < 2 || rest.size() > 3) throw CommandError(std::string("usage: ") + kUsage);
-      GameValues& values = RequireValues();
-      MonsterCollections* catalogue = MonsterCollections::instance.get();
-      if (!catalogue) throw CommandError("the playground has no catalogue");
-      const int level = IntArgument(rest, 0, "player level");
-      const int monsterLevel = IntArgument(rest, 1, "monster level");
-      if (level < 1 || !catalogue->HasLevel(monsterLevel)) throw CommandError("no such level");
-      values.level = level;
-      values.SetExpAndReward();
-      catalogue->RaiseHighestMonsterLevel(monsterLevel);
-      if (rest.size() == 3) {
-        const int battle = IntArgument(rest, 2, "battle");
-        if (battle < 1) throw CommandError("battles are numbered from 1");
-        values.currentBattle = battle;
-      }
-      driver.StepFrames(1);
-    } else if (verb == "open") {
-      ExpectArgumentCount(rest, 0);
-      ClickOrFail(driver, "BattleButton");
-    } else if (verb == "attack") {
-      ExpectArgumentCount(rest, 0);
-      ClickOrFail(driver, "AttackButton");
-    } else if (verb == "tap") {
-      const int count = rest.empty() ? 1 : IntArgument(rest, 0, "count");
-      for (int i = 0; i < count; ++i) ClickOrFail(driver, "TapTap");
-    } else if (verb == "run") {
-      const float limit = rest.empty() ? kDefaultRunLimit : FloatArgument(rest, 0, "seconds");
-      RequireField();
-      const double until = world.clock().unscaledTime() + limit;
-      while (!Shown(world, "WinPanel") && !Shown(world, "LosePanel") && world.clock().unscaledTime() < until) {
-        driver.StepFrames(1);
-      }
-    } else {
-      throw CommandError(std::string("usage: ") + kUsage);
-    }
-    return Json{{"battle", BattleJson(world)}};
-  });
+  // Every battle command answers with the battle's state once it has acted.
+  using Action = std::function<void(const Driver::Arguments& rest)>;
+  auto answering = [&driver](Action act) {
+    return [&driver, act = std::move(act)](const Driver::Arguments& args) {
+      act(Driver::Arguments(args.begin() + 1, args.end()));
+      return Json{{"battle", BattleJson(driver.world())}};
+    };
+  };
+  driver.AddCommand(
+      "battle", kUsage,
+      Subcommands{"battle",
+                  {{"state", answering([](const Driver::Arguments& rest) { ExpectArgumentCount(rest, 0); })},
+                   {"ready", answering([&driver](const Driver::Arguments& rest) {
+                      if (rest.size() < 2 || rest.size() > 3) throw CommandError("ready takes 2 or 3 arguments");
+                      GameValues& values = RequireValues();
+                      MonsterCollections* catalogue = MonsterCollections::instance.get();
+                      if (!catalogue) throw CommandError("the playground has no catalogue");
+                      const int level = IntArgument(rest, 0, "player level");
+                      const int monsterLevel = IntArgument(rest, 1, "monster level");
+                      if (level < 1 || !catalogue->HasLevel(monsterLevel)) throw CommandError("no such level");
+                      values.level = level;
+                      values.SetExpAndReward();
+                      catalogue->RaiseHighestMonsterLevel(monsterLevel);
+                      if (rest.size() == 3) {
+                        const int battle = IntArgument(rest, 2, "battle");
+                        if (battle < 1) throw CommandError("battles are numbered from 1");
+                        values.currentBattle = battle;
+                      }
+                      driver.StepFrames(1);
+                    })},
+                   {"open", answering([&driver](const Driver::Arguments& rest) {
+                      ExpectArgumentCount(rest, 0);
+                      ClickOrFail(driver, battle_names::kBattleButton);
+                    })},
+                   {"attack", answering([&driver](const Driver::Arguments& rest) {
+                      ExpectArgumentCount(rest, 0);
+                      ClickOrFail(driver, battle_names::kAttackButton);
+                    })},
+                   {"tap", answering([&driver](const Driver::Arguments& rest) {
+                      const int count = rest.empty() ? 1 : IntArgument(rest, 0, "count");
+                      for (int i = 0; i < count; ++i) ClickOrFail(driver, battle_names::kTapButton);
+                    })},
+                   {"run", answering([&driver](const Driver::Arguments& rest) {
+                      const float limit = rest.empty() ? kDefaultRunLimit : FloatArgument(rest, 0, "seconds");
+                      RequireField();
+                      engine::World& world = driver.world();
+                      const double until = world.clock().unscaledTime() + limit;
+                      while (!Shown(world, battle_names::kWinPanel) && !Shown(world, battle_names::kLosePanel) &&
+                             world.clock().unscaledTime() < until) {
+                        driver.StepFrames(1);
+                      }
+                    })}}});
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/driver/ads_commands.h"
 #include "app/driver/battle_commands.h"
 #include "app/driver/bonus_commands.h"
+#include "app/driver/collection_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -20,6 +21,7 @@ void RegisterGameCommands(Driver& driver) {
   RegisterRemoteCommands(driver);
   RegisterBattleCommands(driver);
   RegisterBonusCommands(driver);
+  RegisterCollectionCommands(driver);
   RegisterSideModeCommands(driver);
   RegisterSceneCommands(driver);
   RegisterSaveCommands(driver);

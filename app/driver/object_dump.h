@@ -5,10 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
-class Component;
-class GameObject;
-}  // namespace engine
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -67,6 +69,24 @@ nlohmann::ordered_json FindByComponentType(const engine::World& world, const std
     result["typesInScenes"] = carried;
   }
   return result;
+}
+
+engine::GameObject* AnyObjectNamed(engine::World& world, std::string_view name) {
+  for (const auto& object : world.objects()) {
+    if (object->isLive() && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+engine::GameObject& RequireObject(engine::World& world, std::string_view name) {
+  engine::GameObject* object = AnyObjectNamed(world, name);
+  if (!object) throw CommandError("the scene has no " + std::string(name));
+  return *object;
+}
+
+std::string TextOf(const engine::GameObject* object) {
+  const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text : std::string();
 }
 
 }  // namespace app

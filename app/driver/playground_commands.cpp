@@ -13,7 +13,7 @@
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace app {
 

@@ -4,9 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -6,6 +6,7 @@
 #include "game/remote/api_manager.h"
 #include "game/remote/devlogger.h"
 #include "game/remote/remote_hosts.h"
+#include "game/remote/remote_run_counts.h"
 #include "platform/http/web_requests.h"
 
 #include <chrono>
@@ -35,8 +36,8 @@ Json RemoteJson(engine::World& world) {
           {"game", game},
           {"user_ip", OptionalText(API_Manager::user_ip)},
           {"advertising_id", API_Manager::advertising_id},
-          {"configurationFailures", API_Manager::configurationFailures},
-          {"adStart", API_Manager::adStartSignals > 0},
+          {"configurationFailures", world.Service<RemoteRunCounts>().configurationFailures},
+          {"adStart", world.Service<RemoteRunCounts>().adStartSignals > 0},
           {"requests", {{"sent", requests.sentCount()}, {"failed", requests.failedCount()},
                         {"inFlight", requests.inFlightCount()}}}};
 }

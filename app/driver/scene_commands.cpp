@@ -71,8 +71,8 @@ void RegisterSceneCommands(Driver& driver) {
       ++waited;
     }
     if (!SceneIsUp(driver.world(), index)) {
-      const std::string waited = args.size() == 2 ? args[1] : std::to_string(static_cast<int>(kDefaultSceneWait));
-      throw CommandError("scene " + std::to_string(index) + " did not open within " + waited + " s");
+      const std::string limit = args.size() == 2 ? args[1] : std::to_string(static_cast<int>(kDefaultSceneWait));
+      throw CommandError("scene " + std::to_string(index) + " did not open within " + limit + " s");
     }
     return Json{{"scene", SceneJson(driver.world())}, {"frame", driver.world().clock().frameCount()}};
   });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/driver/driver.h"
+#include "app/driver/subcommands.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/core/stored_number.h"
@@ -148,42 +149,42 @@ void HoldPointerAt(engine::World& world, engine::Vector2 point) {
 
 void AddSessionCommands(Driver& driver) {
   driver.AddCommand("sidemode", "sidemode open 3|4|5 | state | run [SECONDS]",
-                    [&driver](const Driver::Arguments& args) {
-                      if (args.empty()) throw CommandError("say what: open, state or run");
-                      engine::World& world = driver.world();
-                      if (args[0] == "open") {
-                        ExpectArgumentCount(args, 2);
-                        const int scene = IntArgument(args, 1, "scene");
-                        if (scene < 3 || scene > 5 || !world.scenes().LoadScene(scene)) {
-                          throw CommandError("scene " + args[1] + " is not a side mode's scene");
-                        }
-                        driver.StepFrames(2);  // the old scene goes, the new one wakes and starts
-                        return StateJson(world);
-                      }
-                      if (args[0] == "state") {
-                        ExpectArgumentCount(args, 1);
-                        return StateJson(world);
-                      }
-                      if (args[0] == "run") {
-                        if (args.size() > 2) ExpectArgumentCount(args, 2);
-                        RunLevel(driver, SecondsArgument(args, 1), [] {});
-                        return StateJson(world);
-                      }
-                      throw CommandError("unknown sidemode command '" + args[0] + "'");
-                    });
+                    Subcommands{"sidemode",
+                                {{"open",
+                                  [&driver](const Driver::Arguments& args) {
+                                    ExpectArgumentCount(args, 2);
+                                    engine::World& world = driver.world();
+                                    const int scene = IntArgument(args, 1, "scene");
+                                    if (scene < 3 || scene > 5 || !world.scenes().LoadScene(scene)) {
+                                      throw CommandError("scene " + args[1] + " is not a side mode's scene");
+                                    }
+                                    driver.StepFrames(2);  // the old scene goes, the new one wakes and starts
+                                    return StateJson(world);
+                                  }},
+                                 {"state",
+                                  [&driver](const Driver::Arguments& args) {
+                                    ExpectArgumentCount(args, 1);
+                                    return StateJson(driver.world());
+                                  }},
+                                 {"run", [&driver](const Driver::Arguments& args) {
+                                    if (args.size() > 2) ExpectArgumentCount(args, 2);
+                                    RunLevel(driver, SecondsArgument(args, 1), [] {});
+                                    return StateJson(driver.world());
+                                  }}}});
 }
 
 void AddShadowTagCommands(Driver& driver) {
-  driver.AddCommand("shadowtag", "shadowtag steer X Y | chase [SECONDS]", [&driver](const Driver::Arguments& args) {
-    if (args.empty()) throw CommandError("say what: steer or chase");
-    engine::World& world = driver.world();
-    ShadowTag& game = RequireGame<ShadowTag>(world, "Shadow Tag");
-    if (args[0] == "steer") {
+  driver.AddCommand("shadowtag", "shadowtag steer X Y | chase [SECONDS]", Subcommands{"shadowtag", {
+    {"steer", [&driver](const Driver::Arguments& args) {
+      engine::World& world = driver.world();
+      RequireGame<ShadowTag>(world, "Shadow Tag");
       ExpectArgumentCount(args, 3);
       HoldPointerAt(world, {FloatArgument(args, 1, "x"), FloatArgument(args, 2, "y")});
       return Json{{"steer", {FloatArgument(args, 1, "x"), FloatArgument(args, 2, "y")}}};
-    }
-    if (args[0] == "chase") {
+    }},
+    {"chase", [&driver](const Driver::Arguments& args) {
+      engine::World& world = driver.world();
+      ShadowTag& game = RequireGame<ShadowTag>(world, "Shadow Tag");
       if (args.size() > 2) ExpectArgumentCount(args, 2);
       // Each frame the pointer is held over the nearest runner still free.
       RunLevel(driver, SecondsArgument(args, 1), [&world, &game] {
@@ -202,14 +203,11 @@ void AddShadowTagCommands(Driver& driver) {
       world.input().ReleasePointer(world.input().mousePosition());
       driver.StepFrames(1);
       return StateJson(world);
-    }
-    throw CommandError("unknown shadowtag command '" + args[0] + "'");
-  });
+    }}}});
 }
 
 void AddMarbleDashCommands(Driver& driver) {
-  driver.AddCommand("marble", "marble steer LANE-X", [&driver](const Driver::Arguments& args) {
-    if (args.empty() || args[0] != "steer") throw CommandError("say what: steer");
+  driver.AddCommand("marble", "marble steer LANE-X", Subcommands{"marble", {{"steer", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 2);
     engine::World& world = driver.world();
     MarbleDash& game = RequireGame<MarbleDash>(world, "Marble Dash");
@@ -220,7 +218,7 @@ void AddMarbleDashCommands(Driver& driver) {
     if (!point) throw CommandError("the lane is not in view");
     HoldPointerAt(world, *point);
     return Json{{"steer", {{"laneX", x}, {"screen", {point->x, point->y}}}}};
-  });
+  }}}});
 }
 
 // "C,R": a column and a row of the board, both from its top-left cell.
@@ -232,8 +230,8 @@ Cell CellArgument(const std::string& text) {
 }
 
 void AddInkPathCommands(Driver& driver) {
-  driver.AddCommand("inkpath", "inkpath draw C,R C,R ...", [&driver](const Driver::Arguments& args) {
-    if (args.size() < 2 || args[0] != "draw") throw CommandError("say what: draw and at least one cell");
+  driver.AddCommand("inkpath", "inkpath draw C,R C,R ...", Subcommands{"inkpath", {{"draw", [&driver](const Driver::Arguments& args) {
+    if (args.size() < 2) throw CommandError("draw takes at least one cell");
     engine::World& world = driver.world();
     InkPath& game = RequireGame<InkPath>(world, "Ink Path");
     std::vector<engine::Vector2> points;
@@ -263,7 +261,7 @@ void AddInkPathCommands(Driver& driver) {
     input.ReleasePointer(points.back());
     driver.StepFrames(1);
     return StateJson(world);
-  });
+  }}}});
 }
 
 }  // namespace

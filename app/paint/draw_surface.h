@@ -66,8 +66,7 @@ class DrawSurface {
   // without a font.
   virtual PaintPoint MeasureText(const std::string& text, float pixelHeight) = 0;
   // One line with its box's top-left corner at `topLeft`.
-  virtual void DrawText(const std::string& text, float pixelHeight, const engine::Color& color,
-                        PaintPoint topLeft) = 0;
+  virtual void DrawText(const std::string& text, float pixelHeight, const engine::Color& color, PaintPoint topLeft) = 0;
   virtual bool hasFont() const = 0;
 
   // The frame is complete: whatever is batched goes out.

@@ -6,14 +6,7 @@
 #include <optional>
 
 #include "app/paint/draw_surface.h"
-
-namespace engine {
-class Image;
-class RawImage;
-class Text;
-class World;
-struct Rect;
-}  // namespace engine
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -6,10 +6,7 @@
 #include "app/paint/draw_surface.h"
 #include "app/paint/interface_painter.h"
 #include "app/paint/world_painter.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

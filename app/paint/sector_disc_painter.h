@@ -4,10 +4,7 @@
 // steady triangles, which a surface may keep as a picture.
 
 #include "app/paint/draw_surface.h"
-
-namespace engine {
-class SectorDisc;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -10,6 +10,7 @@
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
 #include "engine/render/text_mesh.h"
+#include "game/core/playground_names.h"
 
 namespace app {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr engine::Vector3 kLightDirection{-0.35f, 0.85f, -0.4f};  // towards the light
 constexpr int kRoundSegments = 24;
 // The platforms: nothing stands below them, so they can be drawn before everything else.
-constexpr std::string_view kFloorLayer = "Platform";
+constexpr std::string_view kFloorLayer = playground_names::kPlatformLayer;
 
 float Lambert(engine::Vector3 normal) {
   const float facing = engine::Vector3::Dot(normal.normalized(), kLightDirection.normalized());

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "app/paint/draw_surface.h"
+#include "engine/fwd.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/render/text_mesh.h"
-
-namespace engine {
-class World;
-}
 
 namespace app {
 
@@ -78,7 +75,7 @@ class WorldPainter {
   float width_ = 1, height_ = 1;
   PolygonList floor_;
   PolygonList figures_;
-  PolygonList* adding_ = &figures_;  // where AddFace puts its polygon
+  PolygonList* adding_ = &figures_;        // where AddFace puts its polygon
   std::vector<PaintVertex> floorInOrder_;  // the floor's triangles far first, for the cache
   std::vector<Label> labels_;
   // The corners of the figure being added, in the world and on the viewport.

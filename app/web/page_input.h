@@ -7,9 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -5,10 +5,7 @@
 // Clips are decoded once from the page's data files.
 
 #include "engine/audio/audio_backend.h"
-
-namespace engine {
-class Log;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

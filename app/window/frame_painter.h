@@ -7,10 +7,7 @@
 
 #include "app/paint/scene_painter.h"
 #include "app/window/sdl_surface.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "app/window/png_writer.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -3,9 +3,7 @@
 
 #include <SDL.h>
 
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -8,10 +8,7 @@
 #include <string>
 
 #include "engine/audio/audio_backend.h"
-
-namespace engine {
-class Log;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -51,8 +51,7 @@ PaintPoint SdlSurface::MeasureText(const std::string& text, float pixelHeight) {
   return {size.x, size.y};
 }
 
-void SdlSurface::DrawText(const std::string& text, float pixelHeight, const engine::Color& color,
-                          PaintPoint topLeft) {
+void SdlSurface::DrawText(const std::string& text, float pixelHeight, const engine::Color& color, PaintPoint topLeft) {
   batch_.Flush();
   texts_.Draw(text, pixelHeight, color, {topLeft.x, topLeft.y});
 }

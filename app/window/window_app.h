@@ -3,10 +3,7 @@
 // keyboard and sound; or, with --screenshot, one offscreen frame written as a PNG.
 
 #include "app/app_options.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace app {
 

@@ -41,8 +41,8 @@ class Animator : public Component {
   static constexpr int kExecutionOrder = 1000;  // after the game's own LateUpdate work
 
   Animator() = default;
-  explicit Animator(std::shared_ptr<const AnimatorController> controller)
-      : controller(std::move(controller)) {}
+  explicit Animator(std::shared_ptr<const AnimatorController> startController)
+      : controller(std::move(startController)) {}
 
   // A newly assigned controller starts at its entry state on the next frame or Play.
   std::shared_ptr<const AnimatorController> controller;

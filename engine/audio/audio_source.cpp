@@ -25,14 +25,14 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::Play() {
   if (!clip_ || !isActiveAndEnabled()) return;
   if (main_) audio().backend().Stop(main_->id);
-  main_ = Start(clip_, loop_, false, 1);
+  main_ = StartVoice(clip_, loop_, false, 1);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
   if (!clip || !isActiveAndEnabled()) return;
   const double time = now();
   std::erase_if(oneShots_, [time](const Voice& voice) { return voice.Ended(time); });
-  oneShots_.push_back(Start(clip, false, true, volumeScale));
+  oneShots_.push_back(StartVoice(clip, false, true, volumeScale));
 }
 
 void AudioSource::Stop() {
@@ -68,8 +68,8 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-AudioSource::Voice AudioSource::Start(const std::shared_ptr<const AudioClip>& clip, bool loop,
-                                      bool oneShot, float volumeScale) {
+AudioSource::Voice AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop,
+                                           bool oneShot, float volumeScale) {
   const VoiceId id =
       audio().Play({clip, VolumeOf(volumeScale), loop, oneShot, gameObject().name()});
   return {id, clip->length, loop, volumeScale, now(), std::nullopt};

@@ -10,8 +10,8 @@
 namespace engine {
 
 template <class To, class From>
-  requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>)
-To BitCast(const From& from) {
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>) To
+    BitCast(const From& from) {
 #if defined(__cpp_lib_bit_cast)
   return std::bit_cast<To>(from);
 #else

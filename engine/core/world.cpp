@@ -224,9 +224,9 @@ void World::Step(float unscaledSeconds) {
   BuildReadyScene();
   RunSystems(beforeStartSystems_);
   RunStarts();
-  RunPhase(updating_, &Component::Update);
+  RunPhase(updating_, &Component::Update, "Update");
   routines_.RunDue();
-  RunPhase(lateUpdating_, &Component::LateUpdate);
+  RunPhase(lateUpdating_, &Component::LateUpdate, "LateUpdate");
   RunSystems(afterLateUpdateSystems_);
 
   for (auto& timed : timedDestroys_) {
@@ -244,10 +244,11 @@ void World::Step(float unscaledSeconds) {
 void World::RunSystems(const std::vector<std::function<void()>>& systems) {
   // By index, on a copy of each: a system may add systems (a service created on first
   // use), which run from the next frame.
+  // A failing system is logged and the frame goes on, like a failing hook.
   const size_t count = systems.size();
   for (size_t i = 0; i < count; ++i) {
     const std::function<void()> system = systems[i];
-    system();
+    CallLoggingFailure(log_, system, [] { return "Exception in a frame system"; });
   }
 }
 
@@ -271,14 +272,15 @@ void World::RunStarts() {
   lifecycle_.KeepStartsPending();
 }
 
-void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)()) {
+void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(),
+                     const char* hookName) {
   // A copy: a tick may add components, which tick from the next frame.
   snapshot_ = ticking;
   for (Component* component : snapshot_) {
     if (!component->started_ || component->destroyed_ || !component->isActiveAndEnabled()) {
       continue;
     }
-    Safely(*component, "frame tick", [component, hook] { (component->*hook)(); });
+    Safely(*component, hookName, [component, hook] { (component->*hook)(); });
   }
 }
 
@@ -379,13 +381,8 @@ void World::ProcessSceneRequests() {
 bool World::BuildStep(const SceneManager::Scene& scene, const SceneManager::Builder& step) {
   // A broken scene is logged and what it built so far still runs, rather than the
   // whole game stopping on it.
-  try {
-    step(*this);
-    return true;
-  } catch (const std::exception& e) {
-    log_.Write("Scene " + scene.name + " failed to build: " + e.what());
-  }
-  return false;
+  return CallLoggingFailure(log_, [&] { step(*this); },
+                            [&] { return "Scene " + scene.name + " failed to build"; });
 }
 
 bool World::StageStep(const SceneManager::Scene& scene, const SceneManager::Builder& step) {

@@ -30,6 +30,7 @@
 #include "engine/core/object_registry.h"
 #include "engine/input/input.h"
 #include "engine/base/log.h"
+#include "engine/base/logged_call.h"
 #include "engine/core/object_template.h"
 #include "engine/base/random.h"
 #include "engine/core/ref.h"
@@ -163,7 +164,7 @@ class World {
   void RunDisableHooks(GameObject& root);
   void RunSystems(const std::vector<std::function<void()>>& systems);
   void RunStarts();
-  void RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)());
+  void RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName);
   void ProcessDestroys();
   void DestroyNow(const std::vector<GameObject*>& roots);
   void ProcessSceneRequests();
@@ -221,14 +222,9 @@ template <class F>
 void World::Safely(Component& component, const char* hook, F&& call) {
   // A failing component is logged and the frame goes on, as the game never crashes
   // on one misbehaving object.
-  try {
-    call();
-  } catch (const std::exception& e) {
-    log_.Write(std::string("Exception in ") + hook + " of " + component.gameObject().name() +
-               ": " + e.what());
-  } catch (...) {
-    log_.Write(std::string("Exception in ") + hook + " of " + component.gameObject().name());
-  }
+  CallLoggingFailure(log_, std::forward<F>(call), [&] {
+    return std::string("Exception in ") + hook + " of " + component.gameObject().name();
+  });
 }
 
 template <class T>

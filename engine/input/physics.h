@@ -19,7 +19,7 @@ namespace engine {
 // A half-line; the direction is normalized on construction, so distances along it are
 // world units.
 struct Ray {
-  Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(direction.normalized()) {}
+  Ray(Vector3 from, Vector3 towards) : origin(from), direction(towards.normalized()) {}
 
   Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 

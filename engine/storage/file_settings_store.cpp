@@ -11,8 +11,8 @@ namespace engine {
 
 void FileSettingsStore::RemoveLeftovers(Log& log) {
   if (const int removed = RemoveStaleTempFiles(file_); removed > 0) {
-    log.Write("Removed " + std::to_string(removed) + " temp file(s) that an interrupted save of " +
-              file_.string() + " left behind");
+    log.Write("Removed " + std::to_string(removed) + " temp file(s) that an interrupted save of " + file_.string() +
+              " left behind");
   }
 }
 

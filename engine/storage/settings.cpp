@@ -93,13 +93,12 @@ void Settings::AttachStore(std::unique_ptr<SettingsStore> store, Log& log) {
 void Settings::KeepUnreadableRecordAside(const std::string& reason) {
   std::string error;
   const std::optional<std::string> aside = store_->KeepAside(&error);
-  const std::string kept = values_.empty()
-                               ? std::string("started with default settings")
-                               : "kept the " + std::to_string(values_.size()) +
-                                     " setting(s) that could be read from it";
+  const std::string kept =
+      values_.empty() ? std::string("started with default settings")
+                      : "kept the " + std::to_string(values_.size()) + " setting(s) that could be read from it";
   if (!aside) {
-    log_->Write(store_->Describe() + " is unreadable (" + reason + ") and could not be moved aside (" + error +
-                "); " + kept + ", leaving it untouched; settings won't be saved");
+    log_->Write(store_->Describe() + " is unreadable (" + reason + ") and could not be moved aside (" + error + "); " +
+                kept + ", leaving it untouched; settings won't be saved");
     saveBlocked_ = "the unreadable record in its place is kept";
     return;
   }
@@ -119,8 +118,8 @@ void Settings::KeepUnreadableEntriesAside(const std::vector<UnreadableSetting>& 
   std::string error;
   const std::optional<std::string> aside = store_->WriteAside(UnreadableSettingsText(entries), &error);
   if (!aside) {
-    log_->Write(store_->Describe() + " has unreadable entries: " + named + "; they could not be kept aside (" +
-                error + "), so it is left untouched; settings won't be saved");
+    log_->Write(store_->Describe() + " has unreadable entries: " + named + "; they could not be kept aside (" + error +
+                "), so it is left untouched; settings won't be saved");
     saveBlocked_ = "the unreadable entries in it are kept";
     return;
   }
@@ -130,9 +129,7 @@ void Settings::KeepUnreadableEntriesAside(const std::vector<UnreadableSetting>& 
   Save();
 }
 
-bool Settings::HasUnsavedChanges() const {
-  return store_ && EncodeSettings(values_) != onDisk_;
-}
+bool Settings::HasUnsavedChanges() const { return store_ && EncodeSettings(values_) != onDisk_; }
 
 bool Settings::Save() {
   if (!store_) return true;

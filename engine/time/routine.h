@@ -51,7 +51,7 @@ struct WaitUntil {
   template <class Condition>
     requires(!std::is_same_v<std::remove_cvref_t<Condition>, WaitUntil> &&
              routine_detail::SurvivesCoAwait<Condition>)
-  explicit WaitUntil(Condition&& condition) : condition(std::forward<Condition>(condition)) {}
+  explicit WaitUntil(Condition&& done) : condition(std::forward<Condition>(done)) {}
   std::function<bool()> condition;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/base/log.h"
+#include "engine/base/logged_call.h"
 
 namespace engine {
 
@@ -31,14 +32,8 @@ void RoutineScheduler::Resume(Entry& entry) {
   handle.resume();
   entry.running = false;
   if (promise.error) {
-    try {
-      std::rethrow_exception(promise.error);
-    } catch (const std::exception& e) {
-      log_.Write(std::string("Exception in routine of ") + entry.owner->gameObject().name() +
-                 ": " + e.what());
-    } catch (...) {
-      log_.Write("Exception in routine of " + entry.owner->gameObject().name());
-    }
+    CallLoggingFailure(log_, [&] { std::rethrow_exception(promise.error); },
+                       [&] { return "Exception in routine of " + entry.owner->gameObject().name(); });
     entry.finished = true;
   }
   if (handle.done()) entry.finished = true;
@@ -130,17 +125,15 @@ void RoutineScheduler::RunDue() {
       it->cancelled = true;
     }
     // A failing call is logged and the frame goes on, like a failing hook.
-    try {
-      if (!owner->CallOperation(operation)) {
-        log_.Write("Delayed call of unknown operation " + operation + " on " +
-                   owner->gameObject().name());
-      }
-    } catch (const std::exception& e) {
-      log_.Write("Exception in delayed call " + operation + " of " + owner->gameObject().name() +
-                 ": " + e.what());
-    } catch (...) {
-      log_.Write("Exception in delayed call " + operation + " of " + owner->gameObject().name());
-    }
+    CallLoggingFailure(
+        log_,
+        [&] {
+          if (!owner->CallOperation(operation)) {
+            log_.Write("Delayed call of unknown operation " + operation + " on " +
+                       owner->gameObject().name());
+          }
+        },
+        [&] { return "Exception in delayed call " + operation + " of " + owner->gameObject().name(); });
   }
   std::erase_if(calls_, [](const Call& call) { return call.cancelled; });
 }

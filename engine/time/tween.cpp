@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/logged_call.h"
 #include "engine/core/game_object.h"
 #include "engine/time/motion_preference.h"
 
@@ -13,15 +14,15 @@ namespace engine {
 
 // One running tween; the service owns it, handles only watch it.
 struct TweenState {
-  TweenState(Log& log, Ref<GameObject> owner, std::optional<Ref<Component>> component,
-             std::function<void(float)> apply, double startTime, float duration, float share)
-      : log(log),
-        owner(std::move(owner)),
-        component(std::move(component)),
-        apply(std::move(apply)),
-        startTime(startTime),
-        fullDuration(duration),
-        duration(duration * share) {}
+  TweenState(Log& tweenLog, Ref<GameObject> tweenOwner, std::optional<Ref<Component>> boundComponent,
+             std::function<void(float)> setFraction, double startedAt, float seconds, float share)
+      : log(tweenLog),
+        owner(std::move(tweenOwner)),
+        component(std::move(boundComponent)),
+        apply(std::move(setFraction)),
+        startTime(startedAt),
+        fullDuration(seconds),
+        duration(seconds * share) {}
 
   Log& log;
   Ref<GameObject> owner;
@@ -54,14 +55,11 @@ std::function<void(float)> Interpolation(Value start, Value end, std::function<v
 // A failing setter or callback is logged and drops its tween; the frame goes on.
 template <class F>
 void Guarded(TweenState& tween, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    tween.done = true;
+  const bool finished = CallLoggingFailure(tween.log, std::forward<F>(call), [&] {
     const GameObject* object = tween.owner.get();
-    tween.log.Write("Exception in tween of " + (object ? object->name() : std::string("?")) + ": " +
-                    e.what());
-  }
+    return "Exception in tween of " + (object ? object->name() : std::string("?"));
+  });
+  if (!finished) tween.done = true;
 }
 
 void Complete(TweenState& tween) {

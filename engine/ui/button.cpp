@@ -12,11 +12,8 @@ void Button::NotifyClick() {
   // Copy: a listener may replace the listeners of its own button.
   const std::vector<std::function<void()>> listeners = onClick.listeners();
   for (const auto& listener : listeners) {
-    try {
-      listener();
-    } catch (const std::exception& e) {
-      world().log().Write("Exception in click of " + gameObject().name() + ": " + e.what());
-    }
+    CallLoggingFailure(world().log(), listener,
+                       [this] { return "Exception in click of " + gameObject().name(); });
   }
 }
 

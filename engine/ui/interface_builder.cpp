@@ -64,6 +64,7 @@ Button& AddLabelledButton(World& world, GameObject& parent, ButtonSpec spec) {
   AddText(world, object, labelName, {{0.5f, 0.5f}, {0, 0}, placement.size}, spec.label, spec.look.fontSize,
           spec.look.label);
   auto& button = object.AddComponent<Button>();
+  button.escapeCloses = spec.wayBack;
   if (spec.onClick) button.onClick.AddListener(std::move(spec.onClick));
   return button;
 }

@@ -57,6 +57,7 @@ struct ButtonSpec {
   ButtonLook look;
   std::function<void()> onClick;  // may be empty: a component added later handles it
   std::string labelName;          // name + "Label" when empty
+  bool wayBack = false;           // its screen's way back: Escape presses it
 };
 
 // A face (the button's image) with its label as child 0, the label letting presses

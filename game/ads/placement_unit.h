@@ -3,13 +3,11 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/fwd.h"
 #include "platform/ads/ad_types.h"
 
 namespace adsdk {
 class MobileAds;
-}
-namespace engine {
-class World;
 }
 
 // What the placement-level unit components share: the unit id choice of their wake, and

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/ads/zq_ad_play.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 #include "game/remote/api_manager.h"
 
 namespace QUORIN::ZQ {

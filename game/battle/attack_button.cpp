@@ -31,25 +31,12 @@ void AttackButton::OnEnable() {
   battleLose = battleWin = cancel = false;
   ShowReady();
   if (text) text->text = "Attack!";
-  Subscribe(true);
+  subscription_.Subscribe(this, {battlefield, cancelButton, winScreen});
 }
 
 void AttackButton::OnDisable() {
-  Subscribe(false);
+  subscription_.Unsubscribe(this);
   rhythmRunning_ = false;
-}
-
-void AttackButton::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (const engine::Ref<Subject>& subject : {battlefield, cancelButton, winScreen}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
 }
 
 void AttackButton::ShowReady() {

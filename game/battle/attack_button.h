@@ -30,7 +30,6 @@ class AttackButton : public Subject, public IObserver {
 
  private:
   void ShowReady();
-  void Subscribe(bool on);
   engine::Routine FightCor();
   engine::Routine Begin();
   engine::Routine Attack();
@@ -40,6 +39,6 @@ class AttackButton : public Subject, public IObserver {
   bool cancel = false;
   bool battleLose = false;
   engine::Ref<engine::AudioSource> audioSource;
-  bool subscribed_ = false;
+  Subscription subscription_;
   bool rhythmRunning_ = false;
 };

@@ -7,7 +7,7 @@
 #include "game/core/boost_timers.h"
 #include "game/core/game_values.h"
 #include "game/core/instance_lookup.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 
 namespace {
 constexpr int kLevelShowingTheButton = 3;

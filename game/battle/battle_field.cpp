@@ -10,7 +10,7 @@
 #include "game/battle/battle_names.h"
 #include "game/battle/enemy_ladder.h"
 #include "game/battle/fighter_movement.h"
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 #include "game/core/game_values.h"
 #include "game/core/notation.h"
 #include "game/playground/monster_collections.h"
@@ -71,22 +71,9 @@ void BattleField::Start() {
   instance = this;
 }
 
-void BattleField::OnEnable() { Subscribe(true); }
+void BattleField::OnEnable() { subscription_.Subscribe(this, {battleButton, attackButton, winScreen}); }
 
-void BattleField::OnDisable() { Subscribe(false); }
-
-void BattleField::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (const engine::Ref<Subject>& subject : {battleButton, attackButton, winScreen}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
-}
+void BattleField::OnDisable() { subscription_.Unsubscribe(this); }
 
 void BattleField::OnNotify(GameAction action) {
   switch (action) {
@@ -294,6 +281,7 @@ void BattleField::SpawnHit(const engine::ObjectTemplate& effect, engine::GameObj
 }
 
 void BattleField::AllyKick() {
+  // An integer quarter on purpose: a kick drops the remainder of the attack.
   enemyHp -= static_cast<float>(ally.atk / 4);
   PlayFightSound(da);
   SpawnHit(AllyHitEffect(), EnemyModel(), AllyModel(), 0.7f, 0.25f, false);

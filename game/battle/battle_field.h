@@ -96,7 +96,6 @@ class BattleField : public Subject, public IObserver {
                 float lift, float spread, bool atHitPoint);
   void PlayFightSound(const std::shared_ptr<const engine::AudioClip>& clip);
   void UpdateAnimation(int state);
-  void Subscribe(bool on);
   engine::Routine CongDonDame();
   engine::Routine WinCor();
   engine::Routine LoseCor();
@@ -110,5 +109,5 @@ class BattleField : public Subject, public IObserver {
   float playerStrength = 0;
   float bonus = 1;
   Outcome outcome_ = Outcome::Undecided;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

@@ -3,12 +3,18 @@
 // battle's objects find one another. The scene builder, the components, the driver and
 // the test fixtures all spell them from here.
 
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace battle_names {
 
 // Objects found by name.
 inline constexpr const char* kBattleField = "BattleField";  // root of the battle set
+// The controls and result panels the driver and the tests press and look for.
+inline constexpr const char* kBattleButton = "BattleButton";  // opens the battle
+inline constexpr const char* kAttackButton = "AttackButton";  // starts the fight
+inline constexpr const char* kTapButton = "TapTap";           // fills the power gauge
+inline constexpr const char* kWinPanel = "WinPanel";
+inline constexpr const char* kLosePanel = "LosePanel";
 
 // Tags: the movement components find the attack button and each other by these.
 inline constexpr const char* kAttackButtonTag = "AttackBtn";

@@ -14,23 +14,10 @@ void CancelButton::Update() { timer += world().clock().deltaTime(); }
 
 void CancelButton::OnEnable() {
   Show(true);
-  Subscribe(true);
+  subscription_.Subscribe(this, {bf, bf_btn, btn_atk, winScreen});
 }
 
-void CancelButton::OnDisable() { Subscribe(false); }
-
-void CancelButton::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (const engine::Ref<Subject>& subject : {bf, bf_btn, btn_atk, winScreen}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
-}
+void CancelButton::OnDisable() { subscription_.Unsubscribe(this); }
 
 void CancelButton::Show(bool shown) {
   if (auto* image = gameObject().GetComponent<engine::Image>()) image->SetEnabled(shown);

@@ -26,7 +26,6 @@ class CancelButton : public Subject, public IObserver {
 
  private:
   void Show(bool shown);
-  void Subscribe(bool on);
   float timer = 0;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

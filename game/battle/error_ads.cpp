@@ -3,22 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
-void ErrorAds::OnEnable() { Subscribe(true); }
+void ErrorAds::OnEnable() { subscription_.Subscribe(this, {GetCoinButton, Income, Monster, Speed, WinScreen, offline, loseReward, spin}); }
 
-void ErrorAds::OnDisable() { Subscribe(false); }
-
-void ErrorAds::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (const engine::Ref<Subject>& subject : {GetCoinButton, Income, Monster, Speed, WinScreen, offline, loseReward, spin}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
-}
+void ErrorAds::OnDisable() { subscription_.Unsubscribe(this); }
 
 void ErrorAds::OnNotify(GameAction action) {
   if (action != GameAction::AdFail || !inform) return;

@@ -23,6 +23,5 @@ class ErrorAds : public engine::Component, public IObserver {
   void OnDisable() override;
 
  private:
-  void Subscribe(bool on);
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

@@ -22,15 +22,11 @@ void FighterMovement::Awake() {
 }
 
 void FighterMovement::OnEnable() {
-  if (subscribed_ || !attackButton) return;
-  attackButton->AddObserver(this);
-  subscribed_ = true;
+  subscription_.Subscribe(this, {attackButton});
 }
 
 void FighterMovement::OnDisable() {
-  if (!subscribed_) return;
-  if (attackButton) attackButton->RemoveObserver(this);
-  subscribed_ = false;
+  subscription_.Unsubscribe(this);
 }
 
 void FighterMovement::OnNotify(GameAction action) {

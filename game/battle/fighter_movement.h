@@ -31,7 +31,7 @@ class FighterMovement : public Subject, public IObserver {
   const char* targetTag_;
   bool keepOwnHeight_;  // the ally aims at the opponent's feet level of its own
   bool stop = true;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };
 
 // The player's monster: punches ("Attack", "hit"), kicks ("AllyKick") and its finishing

@@ -37,25 +37,11 @@ void HP::Start() {
   newAllyFillAmount = newEnemyFillAmount = 1;
 }
 
-void HP::OnEnable() { Subscribe(true); }
+void HP::OnEnable() { subscription_.Subscribe(this, {cancelButton, winScreen, attackButton, bf}); }
 
 void HP::OnDisable() {
   Fill();
-  Subscribe(false);
-}
-
-void HP::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (Subject* subject : {cancelButton.get(), winScreen.get(), attackButton.get(),
-                           static_cast<Subject*>(bf.get())}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
+  subscription_.Unsubscribe(this);
 }
 
 void HP::Fill() {

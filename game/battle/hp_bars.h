@@ -30,7 +30,6 @@ class HP : public engine::Component, public IObserver {
 
  private:
   void Fill();
-  void Subscribe(bool on);
 
   engine::Ref<engine::Image> enemyHp;
   engine::Ref<engine::Image> allyHp;
@@ -40,7 +39,7 @@ class HP : public engine::Component, public IObserver {
   engine::Ref<engine::Text> allyName;
   engine::Ref<engine::Text> enemyName;
   engine::Ref<engine::Text> enemyHpText;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };
 
 // "12/180", "10.1M/10.1M": the hit points left (never below 0) over the maximum, both

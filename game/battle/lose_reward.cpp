@@ -25,17 +25,14 @@ void LoseReward::ShowLoseReward() {
 }
 
 void LoseReward::GetReward() {
-  engine::Ref<LoseReward> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (!self) return;
-        if (self->newReward) self->newReward->AddReward(self->reward);
-        if (self->canvas) self->canvas->SetActive(false);
+  RequestRewardedVideoFor<LoseReward>(
+      *this,
+      [](LoseReward& self) {
+        if (self.newReward) self.newReward->AddReward(self.reward);
+        if (self.canvas) self.canvas->SetActive(false);
       },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        if (self->canvas) self->canvas->SetActive(false);
+      [](LoseReward& self) {
+        self.NotifyObserver(GameAction::AdFail);
+        if (self.canvas) self.canvas->SetActive(false);
       });
 }

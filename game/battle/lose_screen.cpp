@@ -8,22 +8,9 @@ constexpr float kPanelDelay = 1.5f;
 constexpr int kStreakForInterstitial = 1;  // more wins in a row than this
 }  // namespace
 
-void LoseScreen::OnEnable() { Subscribe(true); }
+void LoseScreen::OnEnable() { subscription_.Subscribe(this, {battlefield, cancelButton}); }
 
-void LoseScreen::OnDisable() { Subscribe(false); }
-
-void LoseScreen::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (const engine::Ref<Subject>& subject : {battlefield, cancelButton}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
-}
+void LoseScreen::OnDisable() { subscription_.Unsubscribe(this); }
 
 void LoseScreen::OnNotify(GameAction action) {
   if (action == GameAction::LoseBattle) {

@@ -24,6 +24,5 @@ class LoseScreen : public Subject, public IObserver {
  private:
   void Leave();
   engine::Routine EndBattle(bool lose);
-  void Subscribe(bool on);
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

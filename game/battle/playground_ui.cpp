@@ -7,22 +7,9 @@ constexpr const char* kMainCameraTag = "MainCamera";
 constexpr const char* kUntagged = "Untagged";
 }  // namespace
 
-void PlaygroundUI::OnEnable() { Subscribe(true); }
+void PlaygroundUI::OnEnable() { subscription_.Subscribe(this, {battleBtn, cancelButton, loseScreen, gameValues}); }
 
-void PlaygroundUI::OnDisable() { Subscribe(false); }
-
-void PlaygroundUI::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  for (const engine::Ref<Subject>& subject : {battleBtn, cancelButton, loseScreen, gameValues}) {
-    if (!subject) continue;
-    if (on) {
-      subject->AddObserver(this);
-    } else {
-      subject->RemoveObserver(this);
-    }
-  }
-}
+void PlaygroundUI::OnDisable() { subscription_.Unsubscribe(this); }
 
 void PlaygroundUI::OnNotify(GameAction action) {
   if (action == GameAction::Battle) {

@@ -28,6 +28,5 @@ class PlaygroundUI : public engine::Component, public IObserver {
 
  private:
   void Switch(bool toBattle);
-  void Subscribe(bool on);
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

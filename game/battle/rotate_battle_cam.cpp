@@ -21,16 +21,12 @@ constexpr float kMaxYaw = 225;
 void RotateBattleCam::Awake() { originalRotation = transform().eulerAngles(); }
 
 void RotateBattleCam::OnEnable() {
-  if (subscribed_ || !winScreen) return;
-  winScreen->AddObserver(this);
-  subscribed_ = true;
+  subscription_.Subscribe(this, {winScreen});
 }
 
 void RotateBattleCam::OnDisable() {
   transform().SetEulerAngles(originalRotation);
-  if (!subscribed_) return;
-  if (winScreen) winScreen->RemoveObserver(this);
-  subscribed_ = false;
+  subscription_.Unsubscribe(this);
 }
 
 void RotateBattleCam::OnNotify(GameAction action) {

@@ -21,7 +21,7 @@ class RotateBattleCam : public engine::Component, public IObserver {
 
  private:
   engine::Vector3 originalRotation;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };
 
 // The swipe area: the pointer's movement of this frame, in screen pixels, while a press

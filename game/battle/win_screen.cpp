@@ -35,15 +35,11 @@ float CurrentPrize() {
 }
 
 void WinScreen::OnEnable() {
-  if (subscribed_ || !battlefield) return;
-  battlefield->AddObserver(this);
-  subscribed_ = true;
+  subscription_.Subscribe(this, {battlefield});
 }
 
 void WinScreen::OnDisable() {
-  if (!subscribed_) return;
-  if (battlefield) battlefield->RemoveObserver(this);
-  subscribed_ = false;
+  subscription_.Unsubscribe(this);
 }
 
 void WinScreen::OnNotify(GameAction action) {
@@ -69,16 +65,11 @@ void WinScreen::GetCoin() {
 
 void WinScreen::GetX3Coin() {
   ReportCollect(true);
-  engine::Ref<WinScreen> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (self) self->DelayReward(true);
-      },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        self->DelayReward(false);
+  RequestRewardedVideoFor<WinScreen>(
+      *this, [](WinScreen& self) { self.DelayReward(true); },
+      [](WinScreen& self) {
+        self.NotifyObserver(GameAction::AdFail);
+        self.DelayReward(false);
       });
 }
 

@@ -25,7 +25,7 @@ class WinScreen : public Subject, public IObserver {
  private:
   void DelayReward(bool succes);
   engine::Routine EndBattle();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };
 
 // The prize of the current opponent.

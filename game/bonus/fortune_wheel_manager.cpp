@@ -37,6 +37,8 @@ int PickSector(const std::vector<FortuneWheelSector>& sectors, float r) {
   return 0;
 }
 
+// Whole degrees per sector, meant: 360 / count divides integers, so with a count that
+// does not divide 360 the stopping angles stay whole numbers of degrees.
 float SectorAngle(int index, int count) { return static_cast<float>((360 / count) * (index + 1)); }
 
 void FortuneWheelManager::OnEnable() {

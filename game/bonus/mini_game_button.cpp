@@ -5,10 +5,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/bonus/bonus_names.h"
-#include "game/bonus/countdown_text.h"
+#include "game/core/countdown_text.h"
 #include "game/core/game_values.h"
 #include "game/frontend/loading_screen.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 
 void MiniGameButton::Update() {
   const GameValues* values = GameValues::values.get();

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/bonus/bonus_names.h"
-#include "game/bonus/countdown_text.h"
+#include "game/core/countdown_text.h"
 #include "game/core/game_values.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // browser's objects find one another. Scene builder, components, driver and tests all
 // spell them from here.
 
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace collection_names {
 

@@ -3,9 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/fwd.h"
 
 // The entry number a grid button carries as its name ("0", "1", ...); none for any
 // other name.

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 #include "game/collection/collection_names.h"
 #include "game/collection/dance_pose.h"
 #include "game/collection/entry_number.h"

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/fwd.h"
 #include "game/core/saved_values.h"
-
-namespace engine {
-class Log;
-}
 
 class CollectionStore;
 class FieldStore;

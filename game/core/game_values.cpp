@@ -20,8 +20,9 @@
 #include "game/core/notation.h"
 #include "game/core/number_format.h"
 #include "game/core/save_system.h"
+#include "game/core/playground_names.h"
 #include "game/core/stored_number.h"
-#include "game/playground/playground_names.h"
+#include "game/core/volume_keys.h"
 
 namespace {
 
@@ -78,11 +79,18 @@ void GameValues::PlaySound(engine::AudioSource* source,
   source->Play();
 }
 
-void GameValues::StorePlayTimeAndSave() { StorePlayTimeAnd(SaveSystem::SaveGame); }
+void GameValues::StorePlayTimeAndSave() {
+  StorePlayTimeAndSave(gameObject().GetComponent<CollectionStore>(), gameObject().GetComponent<FieldStore>());
+}
 
-void GameValues::StorePlayTimeAnd(SaveFunction save) {
+void GameValues::StorePlayTimeAndSave(const CollectionStore* collections, const FieldStore* spawner) {
+  StorePlayTimeAnd(SaveSystem::SaveGame, collections, spawner);
+}
+
+void GameValues::StorePlayTimeAnd(SaveFunction save, const CollectionStore* collections,
+                                  const FieldStore* spawner) {
   world().settings().SetFloat(kPlayTimeKey, playTime);
-  save(*this, gameObject().GetComponent<CollectionStore>(), gameObject().GetComponent<FieldStore>());
+  save(*this, collections, spawner);
 }
 
 void GameValues::ReadAutosaveInterval() {
@@ -101,7 +109,8 @@ void GameValues::Autosave() {
   const double now = world().clock().unscaledTime();
   if (now < nextAutosaveTime) return;
   nextAutosaveTime = now + autosaveSeconds;
-  StorePlayTimeAnd(SaveSystem::SaveGameIfChanged);
+  StorePlayTimeAnd(SaveSystem::SaveGameIfChanged, gameObject().GetComponent<CollectionStore>(),
+                   gameObject().GetComponent<FieldStore>());
 }
 
 void GameValues::Awake() {
@@ -139,8 +148,8 @@ void GameValues::Start() {
   trashbin = world().Find(playground_names::kTrashbin);
 
   const engine::Settings& settings = world().settings();
-  soundOn = settings.GetFloat("sound_volume", 1) > 0;
-  if (bgm) bgm->SetEnabled(settings.GetFloat("music_volume", 1) > 0);
+  soundOn = settings.GetFloat(kSoundVolumeKey, 1) > 0;
+  if (bgm) bgm->SetEnabled(settings.GetFloat(kMusicVolumeKey, 1) > 0);
 
   world().clock().SetTimeScale(1);
   // So that the first interstitial may be requested at once.

@@ -66,6 +66,8 @@ class GameValues : public Subject, public SavedValues {
   // Stores "PlayTime" and saves the game with the collection and spawner of this object:
   // what every save point does.
   void StorePlayTimeAndSave();
+  // The same with a given collection and spawner (a save point that holds its own).
+  void StorePlayTimeAndSave(const CollectionStore* collections, const FieldStore* spawner);
   // The one spacing of interstitials: when at least kMinSecondsBetweenInterstitials have
   // passed since the last request, asks the ad bridge for one now and restarts the count.
   // Returns whether it asked.
@@ -96,7 +98,7 @@ class GameValues : public Subject, public SavedValues {
   void ReadAutosaveInterval();
   void Autosave();
   using SaveFunction = bool (*)(const GameValues&, const CollectionStore*, const FieldStore*);
-  void StorePlayTimeAnd(SaveFunction save);
+  void StorePlayTimeAnd(SaveFunction save, const CollectionStore* collections, const FieldStore* spawner);
 
   bool loaded = false;
   bool available = false;

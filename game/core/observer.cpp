@@ -18,3 +18,23 @@ void Subject::NotifyObserver(GameAction action) {
     observer->OnNotify(action);
   }
 }
+
+void Subscription::Subscribe(IObserver* observer,
+                             std::initializer_list<engine::Ref<Subject>> subjects) {
+  if (subscribed_) return;
+  subscribed_ = true;
+  for (const engine::Ref<Subject>& subject : subjects) {
+    if (!subject) continue;
+    subject->AddObserver(observer);
+    subjects_.push_back(subject);
+  }
+}
+
+void Subscription::Unsubscribe(IObserver* observer) {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  for (const engine::Ref<Subject>& subject : subjects_) {
+    if (subject) subject->RemoveObserver(observer);
+  }
+  subjects_.clear();
+}

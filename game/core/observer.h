@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "game/core/game_action.h"
 
 // A component that reacts to game events. It receives every event of every
@@ -32,4 +34,17 @@ class Subject : public engine::Component {
   void NotifyObserver(GameAction action);
 
   std::vector<IObserver*> _observers;
+};
+
+// The subjects an observer hears while it is enabled. Subscribe adds the observer to
+// each subject present, once however often it is called; Unsubscribe removes it from
+// exactly the subjects it was added to, even if the observer's fields now name others.
+class Subscription {
+ public:
+  void Subscribe(IObserver* observer, std::initializer_list<engine::Ref<Subject>> subjects);
+  void Unsubscribe(IObserver* observer);
+
+ private:
+  std::vector<engine::Ref<Subject>> subjects_;
+  bool subscribed_ = false;
 };

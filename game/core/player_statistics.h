@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 namespace player_statistics {
 

@@ -3,11 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/fwd.h"
 #include "game/core/game_data.h"
-
-namespace engine {
-class World;
-}
 
 // Saves, loads and deletes the one save record in the world's stored settings.
 class SaveSystem {

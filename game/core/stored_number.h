@@ -3,11 +3,8 @@
 
 #include <string_view>
 
+#include "engine/fwd.h"
 #include "game/core/playable_range.h"
-
-namespace engine {
-class World;
-}
 
 // The int stored under `key`, held to `range`; an absent key reads as `fallback`. A value
 // outside the range is stored back as held, and one stored as another type is moved, as

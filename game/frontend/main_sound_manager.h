@@ -10,9 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-
-inline constexpr const char* kMusicVolumeKey = "music_volume";
-inline constexpr const char* kSoundVolumeKey = "sound_volume";
+#include "game/core/volume_keys.h"
 
 class MainSoundManager : public engine::Component {
  public:

@@ -90,10 +90,9 @@ void UiManagerMain::ChooseGame(int index) {
 
 void UiManagerMain::UnlockGame(int game) {
   // The video may end after the hub is gone; then there is nothing left to update.
-  engine::Ref<UiManagerMain> self(this);
-  RequestRewardedVideo(
-      world(), [self, game] { if (UiManagerMain* hub = self.get()) hub->DelayReward(true, game); },
-      [self, game] { if (UiManagerMain* hub = self.get()) hub->DelayReward(false, game); });
+  RequestRewardedVideoFor<UiManagerMain>(
+      *this, [game](UiManagerMain& hub) { hub.DelayReward(true, game); },
+      [game](UiManagerMain& hub) { hub.DelayReward(false, game); });
 }
 
 void UiManagerMain::DelayReward(bool success, int game) {

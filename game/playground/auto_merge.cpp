@@ -6,9 +6,10 @@
 
 #include "engine/core/world.h"
 #include "game/ads/zq_global_ref.h"
-#include "game/bonus/countdown_text.h"
+#include "game/core/countdown_text.h"
 #include "game/core/float_formula.h"
 #include "game/core/game_values.h"
+#include "game/core/playground_names.h"
 #include "game/playground/effect.h"
 #include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
@@ -49,8 +50,8 @@ std::string AutoMerge::FormatTime(float seconds) { return MinutesAndSeconds(seco
 
 void AutoMerge::Start() {
   instance = this;
-  newMonsterCanvas = world().Find("NewMonsterUI");
-  gameManager = world().Find("GameManager");
+  newMonsterCanvas = world().Find(playground_names::kNewMonsterUI);
+  gameManager = world().Find(playground_names::kGameManager);
   audioSource = gameObject().GetComponent<engine::AudioSource>();
   DefineOperation("CheckSameLevel", [this] { CheckSameLevel(); });
   InvokeRepeating("CheckSameLevel", 0, kPairingSeconds);
@@ -83,7 +84,7 @@ void AutoMerge::CheckSameLevel() {
   if (!reachDestination || !Running() || mergeTimer <= 0) return;
   const MonsterCollections* catalogue = MonsterCollections::instance.get();
   if (!catalogue) return;
-  const std::vector<engine::GameObject*> platforms = world().FindGameObjectsWithTag("Platform");
+  const std::vector<engine::GameObject*> platforms = world().FindGameObjectsWithTag(playground_names::kPlatformTag);
   for (engine::GameObject* a : platforms) {
     const Monster* first = MonsterOn(*a);
     if (!first || first->beingDragged) continue;

@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/playground/platform.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace {
 

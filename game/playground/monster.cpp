@@ -16,7 +16,7 @@
 #include "game/playground/effect.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace {
 

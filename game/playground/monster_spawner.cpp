@@ -13,7 +13,7 @@
 #include "game/playground/monster.h"
 #include "game/playground/offline_earnings.h"
 #include "game/playground/platform.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
 #include "game/ads/zq_global_ref.h"
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 #include "game/core/game_values.h"
-#include "game/core/save_system.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 
@@ -68,10 +67,8 @@ void FirstMergeGuideMessage::Start() {
 }
 
 void HomeButton::OnClick() {
-  GameValues* values = GameValues::values.get();
-  if (values) {
-    world().settings().SetFloat(GameValues::kPlayTimeKey, values->playTime);
-    SaveSystem::SaveGame(*values, MonsterCollections::instance.get(), spawner.get());
+  if (GameValues* values = GameValues::values.get()) {
+    values->StorePlayTimeAndSave(MonsterCollections::instance.get(), spawner.get());
   }
   world().scenes().LoadScene(0);
 }

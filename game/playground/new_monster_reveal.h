@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 class MonsterSpawner;
 

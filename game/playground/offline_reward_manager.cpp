@@ -4,6 +4,7 @@
 
 #include "engine/base/locale.h"
 #include "engine/core/world.h"
+#include "game/core/duration_text.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
 #include "game/core/plain_number.h"
@@ -17,12 +18,7 @@ double OfflineRewardManager::AbsenceSeconds(const std::string& last) const {
   return engine::SecondsBetween(saved.value_or(now), now);
 }
 
-std::string OfflineRewardManager::AwayText(double seconds) {
-  const long long minutes = static_cast<long long>(std::max(0.0, seconds) / 60);
-  const long long hours = minutes / 60;
-  const std::string rest = std::to_string(minutes % 60) + " min";
-  return "Away " + (hours > 0 ? std::to_string(hours) + " h " + rest : rest);
-}
+std::string OfflineRewardManager::AwayText(double seconds) { return "Away " + DurationText(seconds); }
 
 double OfflineRewardManager::IncomeSum(const std::vector<int>& list) const {
   const MonsterCollections* catalogue = MonsterCollections::instance.get();
@@ -64,15 +60,10 @@ void OfflineRewardManager::Pay(double amount) {
 void OfflineRewardManager::GetReward() { Pay(rewardGold); }
 
 void OfflineRewardManager::GetX3Reward() {
-  engine::Ref<OfflineRewardManager> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (self) self->Pay(self->rewardGold * 3);
-      },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        self->Pay(self->rewardGold);
+  RequestRewardedVideoFor<OfflineRewardManager>(
+      *this, [](OfflineRewardManager& self) { self.Pay(self.rewardGold * 3); },
+      [](OfflineRewardManager& self) {
+        self.NotifyObserver(GameAction::AdFail);
+        self.Pay(self.rewardGold);
       });
 }

@@ -1,6 +1,6 @@
 #include "game/playground/platform.h"
 
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 engine::GameObject* FindPlatform(const engine::World& world, int index) {
   for (engine::GameObject* object :

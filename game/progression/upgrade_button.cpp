@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/core/playground_names.h"
 #include "game/playground/monster_collections.h"
 #include "game/remote/analytic_manager.h"
 
@@ -117,7 +118,7 @@ int MonsterUpgrade::Cap() const {
 
 void MonsterUpgrade::OnUpgraded() {
   const GameValues* values = GameValues::values.get();
-  engine::GameObject* any = world().FindWithTag("Monster");
+  engine::GameObject* any = world().FindWithTag(playground_names::kMonsterTag);
   auto* source = any ? any->GetComponent<engine::AudioSource>() : nullptr;
   if (values && source) values->PlaySound(source, mergeSucess);
 }

@@ -6,15 +6,10 @@
 
 void VideoRewardButton::RequestVideoReward() {
   // The button may be gone by the time the video ends.
-  engine::Ref<VideoRewardButton> self(this);
-  RequestRewardedVideo(
-      world(),
-      [self] {
-        if (self) self->DelayReward(true);
-      },
-      [self] {
-        if (!self) return;
-        self->NotifyObserver(GameAction::AdFail);
-        self->DelayReward(false);
+  RequestRewardedVideoFor<VideoRewardButton>(
+      *this, [](VideoRewardButton& self) { self.DelayReward(true); },
+      [](VideoRewardButton& self) {
+        self.NotifyObserver(GameAction::AdFail);
+        self.DelayReward(false);
       });
 }

@@ -3,10 +3,11 @@
 // scene loads; a later copy removes itself on wake.
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 class AnalyticsInit : public engine::Component {
  public:
-  static inline AnalyticsInit* instance = nullptr;
+  static inline engine::Ref<AnalyticsInit> instance;
 
   void Awake() override;
   void Start() override;

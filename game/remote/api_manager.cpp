@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/ads/zq_global_ref.h"
 #include "game/remote/remote_hosts.h"
+#include "game/remote/remote_run_counts.h"
 #include "platform/http/url_escape.h"
 #include "platform/http/web_requests.h"
 #include "platform/json/json_node.h"
@@ -98,8 +99,6 @@ void API_Manager::ResetRun() {
   rand1.reset();
   rand2.reset();
   ms = 0;
-  configurationFailures = 0;
-  adStartSignals = 0;
 }
 
 void API_Manager::InitialLoad() {
@@ -138,7 +137,7 @@ void API_Manager::OnGlobalGameData(const std::string& text) {
     log.Write("ggd parsed: " + GameData->ToString());
     log.Write("USER_AGENT: " + USER_AGENT());
     ZQ_GlobalRef::Init(world());
-    ++adStartSignals;
+    ++world().Service<RemoteRunCounts>().adStartSignals;
   } catch (const std::exception& e) {
     LogUnusableReply(e.what());
   }
@@ -151,7 +150,7 @@ void API_Manager::OnGlobalGameDataFailed(const platform::HttpFailure& failure) {
     LogUnusableReply(failure.message);
     return;
   }
-  ++configurationFailures;
+  ++world().Service<RemoteRunCounts>().configurationFailures;
   world().log().Write("qv: normal ad error on request: " + failure.message + "\n, ");
   Invoke("LoadGlobalGameData", kRetrySeconds);
 }

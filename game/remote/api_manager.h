@@ -4,9 +4,11 @@
 // configuration (retried every 3 s of game time after a failed request) and uploads
 // the advertising identifier. A parsed configuration is the ad system's start signal.
 // The run's results live in static fields; they are cleared when the live instance
-// goes with its world, so a new world starts a new run.
+// goes with its world, so a new world starts a new run. What the driver counts of the
+// run lives in the world's RemoteRunCounts.
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "game/remote/global_game_data.h"
 #include "platform/android/android_bridge.h"
 #include "platform/http/http_request.h"
@@ -20,7 +22,7 @@ namespace QUORIN::ZQ {
 
 class API_Manager : public engine::Component {
  public:
-  static inline API_Manager* instance = nullptr;
+  static inline engine::Ref<API_Manager> instance;
   bool EditorRewardAdSucceeds = true;
   static inline std::optional<std::string> user_ip;
   static inline std::string advertising_id;
@@ -32,11 +34,6 @@ class API_Manager : public engine::Component {
   static inline std::optional<std::mt19937> rand1;
   static inline std::optional<std::mt19937> rand2;
   static inline int ms = 0;
-
-  // What the driver shows of the run: failed configuration requests and the number of
-  // times the ad system was told to start (once at most).
-  static inline int configurationFailures = 0;
-  static inline int adStartSignals = 0;
 
   void Awake() override;
   void OnDestroy() override;

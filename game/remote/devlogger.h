@@ -15,7 +15,7 @@ class Devlogger : public engine::Component {
   // The label keeps this many characters at most, the newest ones.
   static constexpr std::size_t kMaxShownCharacters = 16'000;
 
-  static inline Devlogger* instance = nullptr;
+  static inline engine::Ref<Devlogger> instance;
   engine::Ref<engine::Text> msg;
   engine::Ref<engine::Text> buttonText;
 

@@ -3,9 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
-#include "game/core/save_system.h"
-#include "game/playground/monster_collections.h"
-#include "game/playground/monster_spawner.h"
 #include "game/remote/remote_hosts.h"
 #include "platform/http/web_requests.h"
 
@@ -32,10 +29,7 @@ engine::Routine NoInternet::CheckConnection() {
 void NoInternet::Retry() {
   engine::World& w = world();
   if (GameValues* values = GameValues::values.get()) {
-    w.settings().SetFloat("PlayTime", values->playTime);
-    engine::GameObject* manager = w.Find("GameManager");
-    SaveSystem::SaveGame(*values, MonsterCollections::instance.get(),
-                         manager ? manager->GetComponent<MonsterSpawner>() : nullptr);
+    values->StorePlayTimeAndSave();
   } else {
     w.log().Write("NoInternet: no game to save before the reload");
   }

@@ -6,10 +6,7 @@
 #include <optional>
 
 #include "engine/base/math.h"
-
-namespace engine {
-class World;
-}
+#include "engine/fwd.h"
 
 struct Cell {
   int x = 0;

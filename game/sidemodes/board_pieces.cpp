@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 engine::GameObject& LayFloor(engine::World& world, engine::GameObject& parent, const BoardGeometry& board,
                              engine::Color color) {

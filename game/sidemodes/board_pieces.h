@@ -5,12 +5,8 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/fwd.h"
 #include "game/sidemodes/board_geometry.h"
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 // One flat slab under the whole grid.
 engine::GameObject& LayFloor(engine::World& world, engine::GameObject& parent, const BoardGeometry& board,

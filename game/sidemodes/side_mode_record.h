@@ -9,11 +9,8 @@
 // the statistics and the paid mark reach the disk in one atomic write, so a crash can
 // neither pay twice nor lose a payment.
 
+#include "engine/fwd.h"
 #include "game/sidemodes/side_mode_keys.h"
-
-namespace engine {
-class World;
-}
 
 struct LevelEndReport {
   enum class Reward { Paid, AlreadyPaid, NoMergeGame, None };

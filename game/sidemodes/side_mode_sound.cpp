@@ -2,14 +2,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "game/core/volume_keys.h"
 
 void PlayEffect(engine::AudioSource* source) {
-  if (!source || source->world().settings().GetFloat("sound_volume", 1) <= 0) return;
+  if (!source || source->world().settings().GetFloat(kSoundVolumeKey, 1) <= 0) return;
   source->PlayOneShot(source->clip());
 }
 
 void StartMusic(engine::AudioSource& source) {
-  const float volume = source.world().settings().GetFloat("music_volume", 1);
+  const float volume = source.world().settings().GetFloat(kMusicVolumeKey, 1);
   if (volume <= 0) return;
   source.SetVolume(volume);
   source.SetLoop(true);

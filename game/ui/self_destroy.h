@@ -5,7 +5,7 @@
 
 class SelfDestroy : public engine::Component {
  public:
-  explicit SelfDestroy(float seconds = 1) : seconds(seconds) {}
+  explicit SelfDestroy(float delay = 1) : seconds(delay) {}
 
   float seconds;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/base/logged_call.h"
 #include "engine/core/game_object.h"
 #include "platform/ads/ad_overlay.h"
 
@@ -32,8 +33,8 @@ void MobileAds::Initialize(std::function<void()> onComplete) {
   Deliver(simulation_.initLatency, [this] {
     initialized_ = true;
     initializing_ = false;
-    for (RequestRecord& record : requestLog_) {
-      if (record.action == "initialize" && record.outcome == "pending") record.outcome = "initialized";
+    for (RequestRecord& entry : requestLog_) {
+      if (entry.action == "initialize" && entry.outcome == "pending") entry.outcome = "initialized";
     }
     RunInitCallbacks();
   });
@@ -274,13 +275,7 @@ void MobileAds::RunDueDeliveries() {
   }
   deliveries_ = std::move(later);
   for (auto& callback : due) {
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      world_.log().Write(std::string("Ad callback failed: ") + e.what());
-    } catch (...) {
-      world_.log().Write("Ad callback failed");
-    }
+    engine::CallLoggingFailure(world_.log(), callback, [] { return "Ad callback failed"; });
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/http/web_requests.h"
 
+#include "engine/base/logged_call.h"
 #include "engine/core/game_object.h"
 #include "platform/http/default_transport.h"
 
@@ -94,15 +95,16 @@ void WebRequests::Deliver(Pending& pending, const HttpResponse& response) {
                                            : " failed: " + response.error));
   }
   if (pending.owned && !pending.owner) return;
-  try {
-    if (response.succeeded) {
-      if (pending.onSuccess) pending.onSuccess(response.body);
-    } else if (pending.onFailure) {
-      pending.onFailure(HttpFailure{response.error, response.replyRefused});
-    }
-  } catch (const std::exception& e) {
-    world_.log().Write(Describe(pending.request) + ": reply handler failed: " + e.what());
-  }
+  engine::CallLoggingFailure(
+      world_.log(),
+      [&] {
+        if (response.succeeded) {
+          if (pending.onSuccess) pending.onSuccess(response.body);
+        } else if (pending.onFailure) {
+          pending.onFailure(HttpFailure{response.error, response.replyRefused});
+        }
+      },
+      [&] { return Describe(pending.request) + ": reply handler failed"; });
 }
 
 }  // namespace platform

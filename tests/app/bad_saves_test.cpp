@@ -103,12 +103,6 @@ struct BadSave {
 
 void PrintTo(const BadSave& row, std::ostream* out) { *out << row.name; }
 
-void KeepsTheFileAsideByteForByte(const Outcome& outcome, const std::string& original) {
-  const fs::path aside = outcome.Named("settings.json.unreadable-");
-  ASSERT_FALSE(aside.empty());
-  EXPECT_EQ(engine::ReadWholeFile(aside), original);
-}
-
 void KeepsTheRecordUnderItsOwnKey(const Outcome& outcome, const engine::SettingValue& original) {
   const auto kept = outcome.KeyStartingWith("gameData.unreadable-");
   ASSERT_TRUE(kept) << "no kept-aside record in the settings";

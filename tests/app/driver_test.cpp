@@ -5,6 +5,7 @@
 
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
+#include "app/driver/subcommands.h"
 #include "app/driver_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,30 @@ TEST_F(DriverTest, EveryCommandPrintsOneWellFormedJsonLine) {
   EXPECT_EQ(lines[0]["advanced"]["frame"], 60);
   EXPECT_EQ(lines[1]["advanced"]["frame"], 65);
   EXPECT_EQ(lines[2]["clock"]["frame"], 65);
+}
+
+// Every command family dispatches its sub-commands one way and words a missing or
+// unknown one the same way.
+TEST(Subcommands, HandTheWholeArgumentsToTheNamedOneAndWordMistakesOneWay) {
+  Driver::Arguments seen;
+  const Subcommands family{"family", {{"go", [&seen](const Driver::Arguments& args) {
+                                         seen = args;
+                                         return Json{{"went", true}};
+                                       }}}};
+  EXPECT_EQ(family({"go", "far"}), (Json{{"went", true}}));
+  EXPECT_EQ(seen, (Driver::Arguments{"go", "far"}));
+  const std::vector<std::pair<Driver::Arguments, std::string>> mistakes = {
+      {{}, "which family command?"}, {{"stop"}, "unknown family command 'stop'"}, {{"Go"}, "unknown family command 'Go'"}};
+  for (const auto& [args, wording] : mistakes) {
+    try {
+      family(args);
+      ADD_FAILURE() << wording;
+    } catch (const CommandError& error) {
+      EXPECT_EQ(std::string(error.what()), wording);
+    }
+  }
+  const Subcommands withDefault{"wheel", {}, [](const Driver::Arguments& args) { return Json{{"bare", args.empty()}}; }};
+  EXPECT_EQ(withDefault({}), (Json{{"bare", true}}));
 }
 
 TEST_F(DriverTest, BadCommandsPrintAnErrorAndTheRunGoesOn) {

@@ -44,5 +44,15 @@ TEST_F(KeyboardPlayTest, TabReachesTheVisibleControlsAndReturnPressesThem) {
   EXPECT_TRUE(lines.back()["dump"]["children"][0]["activeSelf"].get<bool>());
 }
 
+TEST_F(KeyboardPlayTest, EscapeClosesThePopupInFront) {
+  const auto lines = Run("await-scene Playground\nframes 4\nclick SettingsButton\nframes 2\ndump SettingsCanvas\n"
+                         "key Escape\nadvance 1\ndump SettingsCanvas\nclick WheelButton\nframes 2\nfind FortuneWheelManager\n"
+                         "key Escape\nadvance 1\nfind FortuneWheelManager\n");
+  EXPECT_TRUE(lines[4]["dump"]["children"][0]["activeSelf"].get<bool>());
+  EXPECT_FALSE(lines[7]["dump"]["children"][0]["activeSelf"].get<bool>()) << "Escape closed the settings";
+  EXPECT_TRUE(lines[10]["found"]["objects"][0]["activeSelf"].get<bool>()) << "the wheel is open";
+  EXPECT_FALSE(lines.back()["found"]["objects"][0]["activeSelf"].get<bool>()) << "Escape closed the wheel";
+}
+
 }  // namespace
 }  // namespace app

@@ -10,6 +10,7 @@
 
 #include "app/driver/battle_commands.h"
 #include "app/driver/bonus_commands.h"
+#include "app/driver/collection_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
@@ -40,6 +41,8 @@ struct Family {
 const Family kFamilies[] = {
     {"playground", "await-scene Playground\nadvance 1\n"},
     {"settings", "await-scene Playground\nclick SettingsButton\nframes 30\n"},
+    {"statistics", "await-scene Playground\nclick SettingsButton\nframes 30\nclick StatisticsButton\nframes 30\n"},
+    {"save code", "await-scene Playground\nclick SettingsButton\nframes 30\nclick ExportButton\nframes 30\n"},
     {"wheel", "await-scene Playground\nwheel spin free 1\nadvance 4.2\n"},
     {"collection", "await-scene Playground\ncollection open\nframes 5\n"},
     {"collection info", "await-scene Playground\ncollection open\nframes 5\ncollection show 1\nframes 5\n"},
@@ -107,6 +110,7 @@ class TextLayout : public ::testing::TestWithParam<ScreenSize> {
     RegisterPlaygroundCommands(driver);
     RegisterSceneCommands(driver);
     RegisterBonusCommands(driver);
+    RegisterCollectionCommands(driver);
     RegisterBattleCommands(driver);
     RegisterSideModeCommands(driver);
     std::istringstream in(family.script);

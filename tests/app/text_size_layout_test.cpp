@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/game_session.h"
@@ -132,6 +133,28 @@ TEST_P(TextSizeLayout, TheLevelUpPopupsTextsStayApartAndOnScreen) {
   const engine::GameObject* popup = world().Find("LevelUpPopup");
   ASSERT_TRUE(popup);
   ExpectApartAndOnScreen(DrawnLines(popup));
+}
+
+// The settings panel and the two pages it opens, each alone over the dim.
+TEST_P(TextSizeLayout, TheSettingsPagesTextsStayApartAndOnScreen) {
+  auto click = [this](const char* name) {
+    engine::GameObject* button = world().Find(name);
+    ASSERT_TRUE(button && world().Service<engine::InterfaceEvents>().Click(*button)) << name;
+    Run(1.0f);  // past a close control's short delay
+  };
+  click("SettingsButton");
+  const engine::GameObject* settings = world().Find("SettingsPanel");
+  ASSERT_TRUE(settings);
+  ExpectApartAndOnScreen(DrawnLines(settings));
+  for (const auto& [open, page, close] : {std::tuple{"StatisticsButton", "StatisticsCanvasPopup", "StatisticsClose"},
+                                          std::tuple{"ExportButton", "SaveCodeCanvasPopup", "SaveCodeClose"}}) {
+    SCOPED_TRACE(page);
+    click(open);
+    const engine::GameObject* shown = world().Find(page);
+    ASSERT_TRUE(shown);
+    ExpectApartAndOnScreen(DrawnLines(shown));
+    click(close);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeLayout, ::testing::Values(TextSize::Normal, TextSize::Large, TextSize::Larger),

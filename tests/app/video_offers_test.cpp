@@ -24,7 +24,7 @@
 #include "game/core/game_values.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/offline_reward_manager.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace app {
 namespace {

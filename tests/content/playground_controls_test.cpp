@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "battle_fixture.h"
+#include "tests/content/battle/battle_fixture.h"
 #include "content/front_end_names.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_backend.h"

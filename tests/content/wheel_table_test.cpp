@@ -40,7 +40,9 @@ TEST(ShippedWheel, GoldSectorsShowTheirOwnPrize) {
                                                                  {8, bonus_names::kFifthPrizeLabel}};
   for (const WheelSectorRow& row : ParseWheelTable(ShippedWheelTable()).rows) {
     for (const auto& [prize, label] : labelOfPrize) {
-      if (row.prize == prize) EXPECT_EQ(row.label, label) << "sector " << row.sector;
+      if (row.prize == prize) {
+        EXPECT_EQ(row.label, label) << "sector " << row.sector;
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/world.h"
@@ -133,6 +134,71 @@ TEST(MisbehavingHooks, AHookThatThrowsANonStandardValueIsLoggedAndTheFrameGoesOn
   EXPECT_EQ(log, (HookLog{"next.Start", "next.Update", "next.LateUpdate"}));
   ASSERT_FALSE(world.log().Lines().empty());
   EXPECT_NE(world.log().Lines().front().find("thrower"), std::string::npos);
+}
+
+// Throws from the tick it is told to, a standard exception or any other value.
+class ThrowsFrom : public Component {
+ public:
+  ThrowsFrom(bool inLateUpdate, bool standardException) : late(inLateUpdate), standard(standardException) {}
+  void Update() override {
+    if (!late) Throw();
+  }
+  void LateUpdate() override {
+    if (late) Throw();
+  }
+  void Throw() const {
+    if (standard) throw std::runtime_error("broken");
+    throw 42;
+  }
+  bool late;
+  bool standard;
+};
+
+// Every place the world calls into game code logs a failure of any kind under its own
+// name, and the frame goes on.
+TEST(MisbehavingHooks, EachFailureIsLoggedUnderItsOwnNameAndTheFrameGoesOn) {
+  struct Case {
+    const char* what;
+    std::function<void(World&)> plant;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"update", [](World& w) { w.CreateObject("ticker").AddComponent<ThrowsFrom>(false, true); },
+       "Exception in Update of ticker: broken"},
+      {"late update", [](World& w) { w.CreateObject("ticker").AddComponent<ThrowsFrom>(true, true); },
+       "Exception in LateUpdate of ticker: broken"},
+      {"late update, any value", [](World& w) { w.CreateObject("ticker").AddComponent<ThrowsFrom>(true, false); },
+       "Exception in LateUpdate of ticker"},
+      {"system before start",
+       [](World& w) { w.AddSystem(FramePhase::BeforeStart, [] { throw std::runtime_error("broken"); }); },
+       "Exception in a frame system: broken"},
+      {"system after late update, any value",
+       [](World& w) { w.AddSystem(FramePhase::AfterLateUpdate, [] { throw 42; }); },
+       "Exception in a frame system"},
+  };
+  for (const Case& c : cases) {
+    HookLog hooks;
+    World world;
+    world.log().SetEcho(false);
+    c.plant(world);
+    world.CreateObject("next").AddComponent<HookRecorder>(hooks);
+    hooks.clear();
+    EXPECT_NO_THROW(world.Step(kStep)) << c.what;
+    EXPECT_EQ(hooks, (HookLog{"next.Start", "next.Update", "next.LateUpdate"})) << c.what;
+    ASSERT_FALSE(world.log().Lines().empty()) << c.what;
+    EXPECT_EQ(world.log().Lines().front(), c.logged) << c.what;
+  }
+}
+
+TEST(MisbehavingScenes, ASceneBuilderThatThrowsANonStandardValueIsLogged) {
+  World world;
+  world.log().SetEcho(false);
+  world.scenes().RegisterScene(0, "Broken", [](World&) { throw 42; });
+  world.scenes().LoadScene(0);
+  EXPECT_NO_THROW(world.Step(kStep));
+  EXPECT_NO_THROW(world.Step(kStep));
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_EQ(world.log().Lines().back(), "Scene Broken failed to build");
 }
 
 }  // namespace

@@ -222,12 +222,15 @@ TEST_F(TweenTest, ACallbackMayChainANewTweenOnTheSameTarget) {
 
 TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   TweenValue(1, 0).OnComplete([] { throw std::runtime_error("bad callback"); });
+  TweenValue(1, 0).OnComplete([] { throw 42; });  // not even a standard exception
   int later = 0;
   TweenValue(2, 0).OnComplete([&] { ++later; });
   world.Step(kStep);
   EXPECT_EQ(later, 1);
-  ASSERT_FALSE(world.log().Lines().empty());
-  EXPECT_NE(world.log().Lines().back().find("bad callback"), std::string::npos);
+  ASSERT_GE(world.log().Lines().size(), 2u);
+  const auto& lines = world.log().Lines();
+  EXPECT_NE(lines[lines.size() - 2].find("bad callback"), std::string::npos);
+  EXPECT_EQ(lines.back().rfind("Exception in tween of ", 0), 0u);
 }
 
 // --- the player's motion preference ---------------------------------------------------

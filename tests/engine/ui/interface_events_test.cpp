@@ -377,11 +377,15 @@ TEST_F(InterfaceEventsTest, ThrowingListenerIsLoggedAndTheOthersStillRun) {
   button.onClick.AddListener([&calls] { calls.push_back("first"); });
   button.onClick.AddListener([] { throw std::runtime_error("boom"); });
   button.onClick.AddListener([&calls] { calls.push_back("third"); });
+  button.onClick.AddListener([] { throw 42; });  // not even a standard exception
+  button.onClick.AddListener([&calls] { calls.push_back("fifth"); });
   world.log().SetEcho(false);
   Tap(kInsideA);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
-  ASSERT_FALSE(world.log().Lines().empty());
-  EXPECT_NE(world.log().Lines().back().find("boom"), std::string::npos);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "fifth"}));
+  ASSERT_GE(world.log().Lines().size(), 2u);
+  const auto& lines = world.log().Lines();
+  EXPECT_EQ(lines[lines.size() - 2], "Exception in click of button: boom");
+  EXPECT_EQ(lines.back(), "Exception in click of button");
 }
 
 TEST_F(InterfaceEventsTest, RemovedListenersAreNotCalledButTheClickStillFires) {

@@ -157,13 +157,18 @@ INSTANTIATE_TEST_SUITE_P(Moments, ReturnToTheApp,
                                            ReturnCase{"afterFiveSeconds", 5.5f, true}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ZQAdmobManager, NoAppOpenAdWithinTwoSecondsAfterAFullScreenAdClosed) {
+// A full-screen ad that closed, or failed to show, holds back app-open ads for two seconds.
+class AfterAFullScreenAd : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AfterAFullScreenAd, NoAppOpenAdWithinTwoSeconds) {
+  const bool failsToShow = GetParam();
   AdScene scene;
   scene.Start();
   scene.RunFor(6);
+  scene.sdk.simulation().failNextShow = failsToShow;
   scene.manager().ShowInterstitialAd();
   scene.RunFor(0.1f);
-  scene.sdk.CloseShownAd();
+  if (!failsToShow) scene.sdk.CloseShownAd();
   scene.RunFor(1.5f);
   scene.world.ApplicationPause(false);
   scene.RunFor(0.1f);
@@ -174,6 +179,9 @@ TEST(ZQAdmobManager, NoAppOpenAdWithinTwoSecondsAfterAFullScreenAdClosed) {
   ASSERT_NE(scene.sdk.shownAd(), nullptr);
   EXPECT_EQ(scene.sdk.shownAd()->format(), AdFormat::AppOpen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, AfterAFullScreenAd, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "failedToShow" : "closed"; });
 
 struct BannerCase {
   const char* name;

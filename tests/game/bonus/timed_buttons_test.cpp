@@ -6,13 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/bonus/countdown_text.h"
+#include "game/core/countdown_text.h"
 #include "game/bonus/inactive_timer.h"
 #include "game/bonus/mini_game_button.h"
-#include "game/bonus/rewaed_gold.h"
+#include "game/bonus/reward_gold.h"
 #include "game/core/playground_fixture.h"
 #include "game/frontend/loading_screen.h"
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 
 namespace {
 

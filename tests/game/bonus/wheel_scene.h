@@ -18,7 +18,7 @@
 #include "game/bonus/spin_reward.h"
 #include "game/core/new_reward.h"
 #include "game/core/playground_fixture.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace bonus_test {
 

@@ -23,7 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 #include "game/collection/collection_camera.h"
 #include "game/collection/collection_info.h"
 #include "game/collection/collection_item.h"
@@ -35,7 +35,7 @@
 #include "game/core/game_values.h"
 #include "game/core/playground_fixture.h"
 #include "game/playground/monster_collections.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace collection_test {
 

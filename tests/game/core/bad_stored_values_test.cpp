@@ -180,7 +180,9 @@ TEST_P(BadSavedValue, IsHeldOrSetAsideWithALogLineAndTheRestIsKept) {
   const auto original = Members(engine::ToJson(Progress()));
   EXPECT_EQ(restored.at(row.key), row.held);
   for (const auto& [key, value] : original) {
-    if (key != row.key) EXPECT_EQ(restored.at(key), value) << key << " was not kept";
+    if (key != row.key) {
+      EXPECT_EQ(restored.at(key), value) << key << " was not kept";
+    }
   }
   EXPECT_EQ(scene.world.settings().GetInt("unlock2"), 1);
 

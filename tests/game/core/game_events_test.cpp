@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "game/core/observer.h"
 
 namespace {
@@ -149,6 +150,31 @@ TEST_F(GameEventsTest, EventWithoutObserversIsLostNotQueued) {
   subject.AddObserver(&a);
   subject.NotifyObserver(GameAction::LoseBattle);
   EXPECT_EQ(log, (std::vector<Delivery>{{"a", GameAction::LoseBattle}}));
+}
+
+// An enabled observer hears its subjects once, however often it subscribes, and a
+// disabled one hears none of them, even the one its field no longer names.
+TEST(SubscriptionTest, HearsEachSubjectOnceAndLeavesExactlyThoseItJoined) {
+  engine::World world;
+  engine::GameObject& holder = world.CreateObject("Subjects");
+  engine::Ref<Subject> first = &holder.AddComponent<Announcer>();
+  engine::Ref<Subject> second = &holder.AddComponent<Announcer>();
+  engine::Ref<Subject> missing;
+  std::vector<Delivery> log;
+  Recorder listener{"listener", log};
+  Subscription subscription;
+
+  subscription.Subscribe(&listener, {first, missing, second});
+  subscription.Subscribe(&listener, {first, second});
+  static_cast<Announcer&>(*first).NotifyObserver(GameAction::Battle);
+  static_cast<Announcer&>(*second).NotifyObserver(GameAction::Attack);
+  EXPECT_EQ(log, (std::vector<Delivery>{{"listener", GameAction::Battle}, {"listener", GameAction::Attack}}));
+
+  first = nullptr;  // the field now names nothing; the subject itself lives on
+  log.clear();
+  subscription.Unsubscribe(&listener);
+  for (Announcer* subject : holder.GetComponents<Announcer>()) subject->NotifyObserver(GameAction::Begin);
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

@@ -383,6 +383,51 @@ TEST(GameValuesInactivity, WithoutAnAdBridgeTheSpacingStillRestarts) {
   EXPECT_LT(scene.values->interDelay, 0.2f);
 }
 
+// --- the one spacing of interstitials ----------------------------------------------
+
+// Every interstitial of the merge game goes through RequestPacedInterstitial; its
+// callers' tests only check that they call it.
+struct PacedInterstitialRow {
+  float interDelay;
+  bool bridge;
+  bool asks;            // the return value
+  size_t requests;      // what reached the ad bridge
+  float interDelayAfter;
+};
+
+class GameValuesPacedInterstitial : public ::testing::TestWithParam<PacedInterstitialRow> {};
+
+TEST_P(GameValuesPacedInterstitial, AsksOnlyThirtySecondsAfterTheLastAndRestartsTheCount) {
+  const PacedInterstitialRow& row = GetParam();
+  Playground scene;
+  scene.Build();
+  scene.world.Step(kStep);
+  if (!row.bridge) {
+    scene.world.Destroy(scene.ads->gameObject());
+    scene.world.Step(kStep);
+  }
+  core_test::RecordingInterstitials* ads = row.bridge ? scene.ads : nullptr;
+  scene.values->interDelay = row.interDelay;
+  EXPECT_EQ(scene.values->RequestPacedInterstitial(), row.asks);
+  EXPECT_FLOAT_EQ(scene.values->interDelay, row.interDelayAfter);
+  if (ads) {
+    ASSERT_EQ(ads->requests.size(), row.requests);
+    if (row.requests > 0) {
+      EXPECT_EQ(ads->requests.front(), 0) << "at once, without a delay";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spacing, GameValuesPacedInterstitial,
+    ::testing::Values(PacedInterstitialRow{0, true, false, 0, 0},
+                      PacedInterstitialRow{29.9f, true, false, 0, 29.9f},
+                      PacedInterstitialRow{30, true, true, 1, 0},
+                      PacedInterstitialRow{75.5f, true, true, 1, 0},
+                      // Without a bridge the count still restarts: the chance was spent.
+                      PacedInterstitialRow{30, false, true, 0, 0},
+                      PacedInterstitialRow{12, false, false, 0, 12}));
+
 // --- clocks and the gold tick ----------------------------------------------------
 
 TEST(GameValuesClocks, TimeScaleZeroFreezesEveryClockAndTheGoldTick) {

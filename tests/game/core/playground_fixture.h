@@ -20,7 +20,7 @@
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
 #include "game/core/income_source.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 
 namespace core_test {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "field_scene.h"
-#include "../core/recording_rewarded_videos.h"
+#include "tests/game/core/recording_rewarded_videos.h"
 #include "engine/ui/text.h"
 #include "game/core/float_formula.h"
 #include "game/playground/auto_merge.h"

@@ -34,7 +34,7 @@
 #include "game/playground/monster_spawner.h"
 #include "game/playground/offline_earnings.h"
 #include "game/playground/platform.h"
-#include "game/playground/playground_names.h"
+#include "game/core/playground_names.h"
 #include "game/playground/progress_bar.h"
 
 namespace playground_test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "field_scene.h"
-#include "../core/recording_rewarded_videos.h"
+#include "tests/game/core/recording_rewarded_videos.h"
 #include "engine/time/motion_preference.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -119,14 +119,16 @@ TEST(FloatingBoosts, WithMotionReducedABubbleStillFloatsTheWholeFloatingTime) {
   EXPECT_EQ(scene.BubbleOnScreen(), nullptr);
 }
 
-TEST(FloatingBoosts, WhileABoostRunsNoBubbleComesAndNoTimeIsGathered) {
-  BubbleScene scene;
-  scene.RunSeconds(2);
-  const float gathered = scene.controller->waiting;
-  scene.autoMerge->speedTimer = 30;
-  scene.RunSeconds(10);
-  EXPECT_EQ(scene.controller->waiting, gathered);
-  EXPECT_EQ(scene.BubbleOnScreen(), nullptr);
+TEST(FloatingBoosts, WhileEitherBoostRunsNoBubbleComesAndNoTimeIsGathered) {
+  for (float AutoMerge::*boost : {&AutoMerge::speedTimer, &AutoMerge::mergeTimer}) {
+    BubbleScene scene;
+    scene.RunSeconds(2);
+    const float gathered = scene.controller->waiting;
+    scene.autoMerge->*boost = 30;
+    scene.RunSeconds(10);
+    EXPECT_EQ(scene.controller->waiting, gathered) << (boost == &AutoMerge::speedTimer ? "speed" : "merge");
+    EXPECT_EQ(scene.BubbleOnScreen(), nullptr) << (boost == &AutoMerge::speedTimer ? "speed" : "merge");
+  }
 }
 
 TEST(FloatingBoosts, HidingThePlaygroundRemovesTheBubble) {

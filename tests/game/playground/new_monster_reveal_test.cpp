@@ -103,7 +103,9 @@ TEST_P(RevealClosed, AsksForAnInterstitialFromTheThirdLevelAtLeastThirtySecondsA
   scene.revealPanel->SetActive(false);
   EXPECT_EQ(scene.interstitials->requests.size(), GetParam().interstitial ? 1u : 0u);
   EXPECT_EQ(scene.values->interDelay, GetParam().interstitial ? 0 : GetParam().interDelay);
-  if (GetParam().interstitial) EXPECT_EQ(scene.interstitials->requests.front(), 0);
+  if (GetParam().interstitial) {
+    EXPECT_EQ(scene.interstitials->requests.front(), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reveals, RevealClosed,

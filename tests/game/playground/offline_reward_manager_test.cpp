@@ -117,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"belowTheMinimum", SavedAgo(59), Field({3}), 60, false, 0}),
     [](const auto& info) { return info.param.name; });
 
+TEST(OfflineRewardManager, TheIncomeUpgradeDoesNotRaiseTheOffer) {
+  OfflineScene scene;
+  scene.values->incomeLevel = 10;
+  scene.values->SetPrice();
+  scene.offline->ShowOfflineEarning(SavedAgo(7200), Field({1, 1, 1}));
+  // Two hours, three level-1 monsters of income 2: 7200 x 6 x 0.01, as at level 1.
+  EXPECT_DOUBLE_EQ(scene.offline->rewardGold, 432);
+}
+
 TEST(OfflineRewardManager, SaysHowLongThePlayerWasAwayPastTheTwelveHourCap) {
   struct Case {
     double seconds;

@@ -156,7 +156,9 @@ TEST_P(CollectInterstitial, OnlyThePlainCollectFromLevelThreeOnAfterThirtySecond
   }
   EXPECT_EQ(scene.values->level, GetParam().levelBefore + 1);
   EXPECT_EQ(scene.interstitials->requests.size(), GetParam().requested ? 1u : 0u);
-  if (GetParam().requested) EXPECT_EQ(scene.values->interDelay, 0);
+  if (GetParam().requested) {
+    EXPECT_EQ(scene.values->interDelay, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CollectInterstitial,

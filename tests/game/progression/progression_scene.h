@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "../core/playground_fixture.h"
-#include "../core/recording_rewarded_videos.h"
-#include "../playground/field_scene.h"
+#include "tests/game/core/playground_fixture.h"
+#include "tests/game/core/recording_rewarded_videos.h"
+#include "tests/game/playground/field_scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -153,6 +153,20 @@ TEST_P(Upgrade, UnaffordableIsLockedForTheDisableTimeThenOffersAVideoAndAClickLo
   EXPECT_FALSE(Child(3).activeSelf());
 }
 
+TEST_P(Upgrade, TheVideoLockOnlyCountsWhileTheLevelIsUnaffordable) {
+  scene.values->gold = 0;
+  Click();  // restarts the lock
+  scene.values->gold = Price() * 2;
+  scene.RunSeconds(kDisableTime * 3);
+  scene.values->gold = 0;
+  scene.RunSeconds(kDisableTime - 0.2f);
+  EXPECT_FALSE(Interactable()) << "the affordable seconds did not count";
+  EXPECT_FALSE(Child(3).activeSelf());
+  scene.RunSeconds(0.4f);
+  EXPECT_TRUE(Interactable());
+  EXPECT_TRUE(Child(3).activeSelf());
+}
+
 TEST_P(Upgrade, TheDevelopmentKeyClicksWithoutThePointer) {
   scene.values->gold = Price() * 2;
   const int before = Level();

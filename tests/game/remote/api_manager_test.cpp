@@ -2,6 +2,8 @@
 
 #include "game/ads/zq_global_ref.h"
 #include "game/remote/remote_fixture.h"
+#include "game/remote/remote_run_counts.h"
+#include "platform/android/android_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +25,14 @@ TEST(ApiManagerTest, GoodDocumentIsFetchedParsedAndLoggedAndStartsTheAdsOnce) {
   EXPECT_TRUE(remote.HasLine("ggd: " + document));
   EXPECT_TRUE(remote.HasLine("ggd parsed: " + API_Manager::GameData->ToString()));
   EXPECT_TRUE(remote.HasLine("USER_AGENT: " + API_Manager::user_agent));
-  EXPECT_EQ(API_Manager::adStartSignals, 1);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 1);
   const QUORIN::ZQ::Game* game = QUORIN::ZQ::ZQ_GlobalRef::GDD_GAME();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->id, 53);
   EXPECT_EQ(QUORIN::ZQ::ZQ_GlobalRef::AD_TIMER(), game->ad_timer);
 
   remote.Advance(10);
-  EXPECT_EQ(API_Manager::adStartSignals, 1);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 1);
   EXPECT_EQ(server->requestsTo("/video_games/production/53"), 1) << "a parsed configuration is never fetched again";
 }
 
@@ -43,7 +45,7 @@ TEST(ApiManagerTest, ErrorStatusIsRetriedEveryThreeSecondsOfGameTimeOnly) {
   remote.AddApiManager();
   auto& requests = remote.world.Service<platform::WebRequests>();
 
-  ASSERT_TRUE(remote.WaitFor([] { return API_Manager::configurationFailures == 1; }));
+  ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<RemoteRunCounts>().configurationFailures == 1; }));
   const int sentAfterFailure = requests.sentCount();
   remote.world.clock().SetTimeScale(0);
   remote.Advance(20);
@@ -54,12 +56,12 @@ TEST(ApiManagerTest, ErrorStatusIsRetriedEveryThreeSecondsOfGameTimeOnly) {
   remote.Advance(0.2f);
   EXPECT_EQ(requests.sentCount(), sentAfterFailure + 1);
 
-  ASSERT_TRUE(remote.WaitFor([] { return API_Manager::configurationFailures == 2; }));
+  ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<RemoteRunCounts>().configurationFailures == 2; }));
   remote.Advance(3.1f);
   ASSERT_TRUE(remote.WaitFor([] { return API_Manager::GameData != nullptr; }));
   EXPECT_EQ(server->requestsTo("/video_games/production/53"), 3);
   EXPECT_EQ(remote.LinesStartingWith("qv: normal ad error on request: HTTP error 500"), 2);
-  EXPECT_EQ(API_Manager::adStartSignals, 1);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 1);
 }
 
 TEST(ApiManagerTest, AReplyOverTheSizeLimitEndsTheFetchingLikeAnUnparseableOne) {
@@ -81,7 +83,7 @@ TEST(ApiManagerTest, AReplyOverTheSizeLimitEndsTheFetchingLikeAnUnparseableOne) 
   EXPECT_EQ(remote.LinesStartingWith("error while fetching global game data: reply larger than 8388608 bytes"), 1);
   EXPECT_EQ(remote.LinesStartingWith("qv: normal ad error on request: "), 0);
   EXPECT_EQ(API_Manager::GameData, nullptr);
-  EXPECT_EQ(API_Manager::adStartSignals, 0);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 0);
 }
 
 TEST(ApiManagerTest, EmptyGameListIsStoredButGivesNoAdStartAndOneErrorLine) {
@@ -95,7 +97,7 @@ TEST(ApiManagerTest, EmptyGameListIsStoredButGivesNoAdStartAndOneErrorLine) {
 
   EXPECT_TRUE(API_Manager::GameData->game.empty());
   EXPECT_FALSE(API_Manager::GameData->score.empty());
-  EXPECT_EQ(API_Manager::adStartSignals, 0);
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, 0);
   EXPECT_EQ(remote.LinesStartingWith("error while fetching global game data: "), 1);
   EXPECT_EQ(remote.LinesStartingWith("ggd parsed: "), 0);
   EXPECT_EQ(server->requestsTo("/video_games/production/53"), 1) << "no retry after a reply arrived";
@@ -108,7 +110,7 @@ TEST(ApiManagerTest, OneEmptyGameObjectGivesTheDefaults) {
   RemoteWorld remote;
   remote.PointAt(*server);
   remote.AddApiManager();
-  ASSERT_TRUE(remote.WaitFor([] { return API_Manager::adStartSignals == 1; }));
+  ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<RemoteRunCounts>().adStartSignals == 1; }));
 
   const auto& data = *API_Manager::GameData;
   ASSERT_EQ(data.game.size(), 1u);
@@ -142,6 +144,19 @@ TEST(ApiManagerTest, IpAndUploadRepliesSetTheAddressAndTheUploadPostsAnEmptyId) 
   EXPECT_EQ(posted[0].radioId, "9999");
   EXPECT_EQ(posted[0].deviceId, "");
   EXPECT_EQ(posted[0].contentType, "application/x-www-form-urlencoded");
+}
+
+TEST(ApiManagerTest, TheUploadPostsTheDevicesAdvertisingIdAsItIs) {
+  auto server = loopback::StartServer(loopback::ShippedDocument());
+  RemoteWorld remote;
+  remote.PointAt(*server);
+  remote.world.Service<platform::AndroidBridge>().advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+  remote.AddApiManager();
+  ASSERT_TRUE(remote.WaitFor([&] { return server->postedDevices().size() == 1u; }));
+  const auto posted = server->postedDevices();
+  EXPECT_EQ(posted[0].radioId, "9999");
+  EXPECT_EQ(posted[0].deviceId, "38400000-8cf0-11bd-b23e-10b96e40000d");
+  EXPECT_EQ(API_Manager::ADVERTISING_ID(), "38400000-8cf0-11bd-b23e-10b96e40000d");
 }
 
 TEST(ApiManagerTest, AddressReplyRules) {
@@ -198,7 +213,7 @@ TEST(ApiManagerTest, OfflineEveryFetchFailsAndRetries) {
   RemoteWorld remote;
   remote.AddApiManager();
   remote.Advance(10);
-  EXPECT_EQ(API_Manager::configurationFailures, 4) << "at 0 s, 3 s, 6 s and 9 s";
+  EXPECT_EQ(remote.world.Service<RemoteRunCounts>().configurationFailures, 4) << "at 0 s, 3 s, 6 s and 9 s";
   EXPECT_EQ(API_Manager::GameData, nullptr);
   EXPECT_FALSE(API_Manager::user_ip);
 }
@@ -241,7 +256,7 @@ TEST(ApiManagerTest, BadDocumentsServedByTheServer) {
     remote.AddApiManager();
     ASSERT_TRUE(remote.WaitFor([&] { return remote.LinesStartingWith("ggd: ") == 1; }));
     EXPECT_EQ(API_Manager::GameData != nullptr, c.stored);
-    EXPECT_EQ(API_Manager::adStartSignals, c.adStart ? 1 : 0);
+    EXPECT_EQ(remote.world.Service<RemoteRunCounts>().adStartSignals, c.adStart ? 1 : 0);
     EXPECT_EQ(remote.LinesStartingWith("error while fetching global game data: "), c.adStart ? 0 : 1);
   }
 }

@@ -1,6 +1,6 @@
 #include "engine/core/ref.h"
 #include "game/ui/self_destroy.h"
-#include "game/ui/self_disbale.h"
+#include "game/ui/self_disable.h"
 #include "widget_scene.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/ui/disable_auudio_on_pause.h"
+#include "game/ui/disable_audio_on_pause.h"
 #include "game/ui/sound_hooks.h"
 #include "widget_scene.h"
 

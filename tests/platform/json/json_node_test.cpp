@@ -18,7 +18,9 @@ TEST(JsonNodeTest, IntConversionOfEachKindOfValue) {
                        Case{"45.9", 0, 45}, Case{"-45.9", 0, -45}, Case{"\"-7.5\"", 0, -7},
                        Case{"\"abc\"", 30, 0}, Case{"true", 30, 0}, Case{"[1]", 30, 0}, Case{"{}", 30, 0},
                        Case{"\"\"", 30, 0}, Case{"1e12", 0, 2147483647}, Case{"-1e12", 0, -2147483647 - 1},
-                       Case{"18446744073709551615", 0, 2147483647}}) {
+                       Case{"18446744073709551615", 0, 2147483647},
+                       // A number followed by anything else is no number at all.
+                       Case{"\"45abc\"", 30, 0}, Case{"\"45 5\"", 30, 0}, Case{"\" 45 \"", 30, 45}}) {
     const std::string document = *c.value ? std::string(R"({"f":)") + c.value + "}" : "{}";
     EXPECT_EQ(JsonNode::Parse(document)["f"].AsInt(c.whenAbsent), c.expected) << document;
   }

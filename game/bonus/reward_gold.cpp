@@ -1,4 +1,4 @@
-#include "game/bonus/rewaed_gold.h"
+#include "game/bonus/reward_gold.h"
 
 #include "engine/core/game_object.h"
 #include "game/core/game_values.h"

@@ -1,4 +1,4 @@
-#include "game/bonus/countdown_text.h"
+#include "game/core/countdown_text.h"
 
 #include <charconv>
 #include <cmath>

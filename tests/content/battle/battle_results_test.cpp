@@ -44,6 +44,24 @@ TEST_F(Results, PlainCollectsAskForAnInterstitialFromBattleThree) {
   }
 }
 
+TEST_F(Results, PastTheLastRungThePrizeGrowsAQuarterEachBattle) {
+  const int rungs = static_cast<int>(catalogue().enemies.size());
+  const double last = catalogue().enemies.back().reward;
+  Ready(3, 3, rungs + 1);
+  ASSERT_TRUE(Click("BattleButton"));
+  for (const double growth : {1.25, 1.5625}) {
+    ASSERT_TRUE(Click("AttackButton"));
+    field().allyHp = 1e9f;  // the opponents past the ladder are far too strong for this monster
+    Seconds(3.9f);
+    Win();
+    const double pending = values().newReward;
+    ASSERT_TRUE(Click("WinCollectButton"));
+    Seconds(2.5f);  // the reward display adds it after its delay
+    EXPECT_NEAR(values().newReward - pending, last * growth, last * 1e-6) << "growth " << growth;
+  }
+  EXPECT_EQ(values().currentBattle, rungs + 3);
+}
+
 TEST_F(Results, AFailedVideoPaysThePrizeOnceShowsTheNoticeAndAdvances) {
   OpenAndAttack();
   Win();

@@ -1,4 +1,4 @@
-#include "game/ui/disable_auudio_on_pause.h"
+#include "game/ui/disable_audio_on_pause.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

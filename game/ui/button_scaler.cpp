@@ -1,4 +1,4 @@
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

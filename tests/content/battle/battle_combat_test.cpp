@@ -49,6 +49,48 @@ INSTANTIATE_TEST_SUITE_P(MaximumHitPoints, BothDown,
                                            DoubleKnockout{300, 200, BattleField::Outcome::Won},
                                            DoubleKnockout{200, 300, BattleField::Outcome::Lost}));
 
+// The gauge's bands: below 0.4 a punch deals its stored damage, from 0.4 a fifth more,
+// from 0.8 a quarter more. An attack of 50000 stores 100 a frame (a five-hundredth of it
+// each hundredth of a second, once a frame at 60 frames a second) and a punch deals an
+// eighth of what is stored, times the band's bonus.
+struct GaugeBand {
+  float gauge;
+  float bonus;
+  float punch;
+};
+
+class PowerGauge : public BattleScene, public ::testing::WithParamInterface<GaugeBand> {};
+
+TEST_P(PowerGauge, APunchDealsTheStoredDamageTimesTheBonusOfItsBand) {
+  OpenAndAttack();
+  field().ally.atk = 50000;
+  field().enemyHp = 1e6f;
+  field().allyHp = 1e6f;
+  field().AllyPunch();  // empties the store
+  const float before = field().enemyHp;
+  Gauge().SetFillAmount(GetParam().gauge);
+  Frames(1);
+  ASSERT_EQ(field().enemyHp, before) << "no punch landed during the frame";
+  EXPECT_FLOAT_EQ(field().bonusMultiplier(), GetParam().bonus);
+  field().AllyPunch();
+  EXPECT_FLOAT_EQ(before - field().enemyHp, GetParam().punch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, PowerGauge,
+                         ::testing::Values(GaugeBand{0, 1, 12.5f}, GaugeBand{0.39f, 1, 12.5f},
+                                           GaugeBand{0.4f, 1.2f, 15}, GaugeBand{0.5f, 1.2f, 15},
+                                           GaugeBand{0.79f, 1.2f, 15}, GaugeBand{0.8f, 1.25f, 15.625f},
+                                           GaugeBand{1, 1.25f, 15.625f}));
+
+TEST_F(BattleScene, EachTapAddsThirteenHundredthsToTheGauge) {
+  OpenAndAttack();
+  Gauge().SetFillAmount(0);
+  field().TapTap();
+  EXPECT_FLOAT_EQ(Gauge().fillAmount(), 0.13f);
+  field().TapTap();
+  EXPECT_FLOAT_EQ(Gauge().fillAmount(), 0.26f);
+}
+
 TEST_F(BattleScene, AFullGaugeDrainsIn250Frames) {
   Ready(3, 3);
   ASSERT_TRUE(Click("BattleButton"));

@@ -1,4 +1,4 @@
-#include "game/battle/turn_off_tool.h"
+#include "game/playground/turn_off_tool.h"
 
 void TurnOffTool::OnDisable() {
   for (auto& tool : tools) {

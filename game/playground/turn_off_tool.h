@@ -10,7 +10,7 @@
 
 class TurnOffTool : public engine::Component {
  public:
-  explicit TurnOffTool(std::vector<engine::Ref<engine::GameObject>> tools = {}) : tools(std::move(tools)) {}
+  explicit TurnOffTool(std::vector<engine::Ref<engine::GameObject>> props = {}) : tools(std::move(props)) {}
 
   std::vector<engine::Ref<engine::GameObject>> fire1s;
   std::vector<engine::Ref<engine::GameObject>> fire2s;

@@ -1,4 +1,4 @@
-#include "game/ui/buttun_scaler.h"
+#include "game/ui/button_scaler.h"
 
 #include "game/ui/auto_pressable.h"
 #include "widget_scene.h"

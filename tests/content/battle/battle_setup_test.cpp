@@ -111,13 +111,20 @@ TEST(EnemyLadder, PastTheLastRungTheLastOpponentGrowsByAFixedFactor) {
   ladder[1].name = "Last";
   EXPECT_EQ(OpponentOfBattle(ladder, 2).hp, 1000);
   EXPECT_EQ(OpponentOfBattle(ladder, 0).hp, 100) << "a damaged battle number fights the first rung";
-  for (int extra = 1; extra <= 3; ++extra) {
-    const Enemy beyond = OpponentOfBattle(ladder, 2 + extra);
-    const double factor = std::pow(kBeyondLadderGrowth, extra);
+  // A quarter more for every battle past the ladder, rounded to whole points.
+  struct Beyond {
+    int battle;
+    int hp;
+    int atk;
+    float reward;
+  };
+  for (const Beyond& row : {Beyond{3, 1250, 125, 6250}, Beyond{4, 1563, 156, 7812.5f}, Beyond{5, 1953, 195, 9765.625f}}) {
+    const Enemy beyond = OpponentOfBattle(ladder, row.battle);
     EXPECT_EQ(beyond.name, "Last");
-    EXPECT_EQ(beyond.hp, static_cast<int>(std::round(1000 * factor)));
-    EXPECT_EQ(beyond.atk, static_cast<int>(std::round(100 * factor)));
-    EXPECT_FLOAT_EQ(beyond.reward, static_cast<float>(5000 * factor));
+    EXPECT_EQ(beyond.level, row.battle);
+    EXPECT_EQ(beyond.hp, row.hp) << "battle " << row.battle;
+    EXPECT_EQ(beyond.atk, row.atk) << "battle " << row.battle;
+    EXPECT_FLOAT_EQ(beyond.reward, row.reward) << "battle " << row.battle;
   }
   EXPECT_EQ(OpponentOfBattle(ladder, 500).hp, std::numeric_limits<int>::max()) << "no overflow far past the end";
 }

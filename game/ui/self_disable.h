@@ -7,7 +7,7 @@
 // moment and then deactivates its own object.
 class SelfDisbale : public engine::Component {
  public:
-  explicit SelfDisbale(float seconds = 0) : seconds(seconds) {}
+  explicit SelfDisbale(float delay = 0) : seconds(delay) {}
 
   float seconds;
 

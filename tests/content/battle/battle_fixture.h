@@ -13,6 +13,7 @@
 #include "engine/ui/interface_events.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_field.h"
+#include "game/battle/battle_names.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"
 
@@ -63,8 +64,8 @@ class BattleScene : public ::testing::Test {
   // Opens the battle at the given level, presses attack and waits for "Fight!".
   void OpenAndAttack(int level = 3, int monsterLevel = 3, int battle = 1) {
     Ready(level, monsterLevel, battle);
-    ASSERT_TRUE(Click("BattleButton"));
-    ASSERT_TRUE(Click("AttackButton"));
+    ASSERT_TRUE(Click(battle_names::kBattleButton));
+    ASSERT_TRUE(Click(battle_names::kAttackButton));
     Seconds(3.9f);
   }
 
@@ -72,7 +73,7 @@ class BattleScene : public ::testing::Test {
   bool RunUntilPanel(float limitSeconds = 300) {
     const double until = world.clock().unscaledTime() + limitSeconds;
     while (world.clock().unscaledTime() < until) {
-      if (Shown("WinPanel") || Shown("LosePanel")) return true;
+      if (Shown(battle_names::kWinPanel) || Shown(battle_names::kLosePanel)) return true;
       world.Step(kStep);
     }
     return false;

@@ -1,4 +1,4 @@
-#include "game/ui/self_disbale.h"
+#include "game/ui/self_disable.h"
 
 #include "engine/core/game_object.h"
 

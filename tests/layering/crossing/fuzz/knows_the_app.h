@@ -1,0 +1,3 @@
+#pragma once
+// Probe: the fuzz target knowing the app.
+#include "app/game_session.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Probe: the game drawing with SDL itself.
+#include <SDL.h>

@@ -1,0 +1,3 @@
+#pragma once
+// Probe: the game fetching with libcurl itself.
+#include <curl/curl.h>

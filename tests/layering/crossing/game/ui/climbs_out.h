@@ -1,0 +1,3 @@
+#pragma once
+// Probe: an include spelled with .. that reaches the app.
+#include "../../app/game_session.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Probe: a file the compiler reads, of a less common extension.
+#include "game/core/game_values.h"
