@@ -17,7 +17,7 @@ namespace {
 EM_JS(char*, StorageGet, (const char* key, int* state), {
   try {
     const value = localStorage.getItem(UTF8ToString(key));
-    if (value == = null) {
+    if (value === null) {
       HEAP32[state >> 2] = 0;
       return 0;
     }
