@@ -14,6 +14,8 @@ namespace {
 // Local storage through small JavaScript calls. Each returns its failure as a text
 // (storage switched off, the quota reached) rather than throwing into the game.
 
+// JavaScript, which clang-format would read as C++.
+// clang-format off
 EM_JS(char*, StorageGet, (const char* key, int* state), {
   try {
     const value = localStorage.getItem(UTF8ToString(key));
@@ -55,6 +57,8 @@ EM_JS(void, StorageRemove, (const char* key), {
   } catch (e) {
   }
 });
+
+// clang-format on
 
 struct Freed {
   void operator()(char* text) const { std::free(text); }
