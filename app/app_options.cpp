@@ -46,8 +46,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       const std::string* v = value("--size");
       const auto x = v ? v->find('x') : std::string::npos;
       if (v && (x == std::string::npos || !ParseNumber(v->substr(0, x), o.windowWidth) ||
-                !ParseNumber(v->substr(x + 1), o.windowHeight) || o.windowWidth < 100 ||
-                o.windowHeight < 100)) {
+                !ParseNumber(v->substr(x + 1), o.windowHeight) || o.windowWidth < 100 || o.windowHeight < 100)) {
         parsed.errors.push_back("--size takes WIDTHxHEIGHT of at least 100x100, not '" + *v + "'");
       }
     } else if (arg == "--screenshot") {
@@ -63,8 +62,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--dev") {
       o.developer = true;
     } else if (arg == "--config-host" || arg == "--device-host" || arg == "--probe-url") {
-      std::optional<std::string>& target =
-          arg == "--config-host" ? o.configHost : arg == "--device-host" ? o.deviceHost : o.probeUrl;
+      std::optional<std::string>& target = arg == "--config-host"   ? o.configHost
+                                           : arg == "--device-host" ? o.deviceHost
+                                                                    : o.probeUrl;
       if (auto* v = value(arg.c_str())) {
         if (platform::IsWebAddress(*v)) {
           target = *v;

@@ -19,7 +19,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::string> locale;
   std::uint32_t seed = 1;
-  bool quietLog = false;  // driver: keep stderr for errors only
+  bool quietLog = false;   // driver: keep stderr for errors only
   bool developer = false;  // show the developer controls (the log's toggle) for this run
   // Window: size in window points, an offscreen screenshot instead of a window.
   int windowWidth = 540;

@@ -1,8 +1,8 @@
 // murkle-arena: the game window, or the headless driver with --drive.
 
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 

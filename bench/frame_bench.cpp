@@ -83,8 +83,7 @@ void BM_DriveFullField(benchmark::State& state) {
   constexpr double kSecondsPerLine = 60;
   for (auto _ : state) driver.RunLine("advance 60");
   state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(kSecondsPerLine * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+      benchmark::Counter(kSecondsPerLine * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DriveFullField)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -98,8 +97,8 @@ void BM_HubStep(benchmark::State& state) {
   app::RegisterSceneCommands(driver);
   driver.world().screen() = {540, 960};
   // Leaving the playground in the background saves the record the hub shows.
-  for (const char* line : {"await-scene Playground", "focus false", "focus true", "load-scene Hub",
-                           "await-scene Hub"}) {
+  for (const char* line :
+       {"await-scene Playground", "focus false", "focus true", "load-scene Hub", "await-scene Hub"}) {
     driver.RunLine(line);
   }
   engine::World& world = driver.world();

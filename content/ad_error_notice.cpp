@@ -26,8 +26,8 @@ engine::ObjectTemplate NoVideoNotice() {
     engine::GameObject& notice = world.CreateObject("AdErrorNotice");
     notice.AddComponent<engine::RectTransform>().sizeDelta = {860, 140};
     notice.AddComponent<engine::Image>().color = kPanel;
-    AddText(world, notice, "AdErrorText", {{0.5f, 0.5f}, {0, 0}, {840, 120}}, "No video available right now", font::kBody,
-            kText);
+    AddText(world, notice, "AdErrorText", {{0.5f, 0.5f}, {0, 0}, {840, 120}}, "No video available right now",
+            font::kBody, kText);
     notice.AddComponent<SelfDestroy>(kNoticeSeconds);
     return notice;
   }};
@@ -46,7 +46,8 @@ GetCoinButton* VideoCollectButton(const engine::World& world) {
 }  // namespace
 
 void BuildAdErrorNotice(engine::World& world) {
-  engine::GameObject& noticeCanvas = AddCanvas(world, "AdErrorUI", layer::kAdError);  // above every popup and the battle
+  engine::GameObject& noticeCanvas =
+      AddCanvas(world, "AdErrorUI", layer::kAdError);  // above every popup and the battle
   auto& errorAds = noticeCanvas.AddComponent<ErrorAds>();
   AddRect(world, noticeCanvas, "AdErrorNotices", {{0.5f, 0.5f}, {0, -300}, {860, 140}});
   errorAds.inform = NoVideoNotice();

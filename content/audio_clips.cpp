@@ -10,9 +10,7 @@ namespace content {
 namespace {
 
 // The sound files ship in assets/audio of the source tree.
-std::filesystem::path SoundFile(const char* name) {
-  return std::filesystem::path(MURKLE_ASSET_DIR) / "audio" / name;
-}
+std::filesystem::path SoundFile(const char* name) { return std::filesystem::path(MURKLE_ASSET_DIR) / "audio" / name; }
 
 }  // namespace
 

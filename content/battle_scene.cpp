@@ -80,8 +80,7 @@ void RegisterBattleClips(engine::World& world) {
 
 // --- the set ----------------------------------------------------------------------
 
-engine::GameObject& AddSide(engine::World& world, engine::GameObject& field, const char* name, float x,
-                            float facing) {
+engine::GameObject& AddSide(engine::World& world, engine::GameObject& field, const char* name, float x, float facing) {
   engine::GameObject& side = world.CreateObject(name, &field);
   side.transform().SetPosition(kSetCentre + engine::Vector3{x, 0, 0});
   engine::GameObject& marker = world.CreateObject(std::string(name) + "Marker", &side);
@@ -127,9 +126,11 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
 // Child 0 the bar, child 1 the name, child 2 the hit points, as the bars read them.
 void AddBarGroup(engine::World& world, engine::GameObject& hp, const char* name, float x, engine::Color color) {
   engine::Image& back = AddImage(world, hp, name, {{0.5f, 1}, {x, -195}, {470, 70}}, kBarBack);
-  engine::Image& bar = AddImage(world, back.gameObject(), std::string(name) + "Fill", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, color);
+  engine::Image& bar =
+      AddImage(world, back.gameObject(), std::string(name) + "Fill", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, color);
   bar.fillMethod = engine::FillMethod::Horizontal;
-  AddText(world, back.gameObject(), std::string(name) + "Name", {{0.5f, 0.5f}, {0, 70}, {470, 56}}, "", font::kBody, kText);
+  AddText(world, back.gameObject(), std::string(name) + "Name", {{0.5f, 0.5f}, {0, 70}, {470, 56}}, "", font::kBody,
+          kText);
   AddText(world, back.gameObject(), std::string(name) + "Points", {{0.5f, 0.5f}, {0, 0}, {450, 52}}, "", font::kCaption,
           kText);
 }
@@ -236,7 +237,8 @@ StatPanel BuildScreenTop(engine::World& world, GameValues& values, BattleBuild& 
   StretchToParent(swipe.gameObject());
   b.swipeArea = &swipe.gameObject().AddComponent<FixedTouchField>();
 
-  auto& battleName = AddText(world, screen, "BattleName", {{0.5f, 1}, {0, -50}, {600, 80}}, "", font::kButton, kGoldText);
+  auto& battleName =
+      AddText(world, screen, "BattleName", {{0.5f, 1}, {0, -50}, {600, 80}}, "", font::kButton, kGoldText);
   battleName.gameObject().AddComponent<BattleName>();
 
   engine::GameObject& hpObject = AddFullScreenRect(world, screen, "HP");
@@ -308,7 +310,8 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   cancelPress.onClick.AddListener([&cancel] { cancel.OnClick(); });
   b.cancel = &cancel;
 
-  engine::GameObject& rewardObject = AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 420}, {700, 120}});
+  engine::GameObject& rewardObject =
+      AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 420}, {700, 120}});
   auto& rewardSound = rewardObject.AddComponent<engine::AudioSource>();
   rewardSound.SetClip(clips.Load(kRewardClip));
   rewardSound.SetPlayOnAwake(false);
@@ -325,21 +328,19 @@ void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b
   win.battlefield = b.field;
   win.newReward = b.battleReward;
   engine::GameObject& winPanel = AddDimmedPanel(world, winHolder, battle_names::kWinPanel, "You win!");
-  win.coinText = &AddText(world, winPanel, "WinPrize", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0", font::kAmount,
-                          kGoldText);
+  win.coinText =
+      &AddText(world, winPanel, "WinPrize", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0", font::kAmount, kGoldText);
   AddResultButtons(world, winPanel,
                    {.name = "WinX3Button", .label = "\u25b6 Video: prize x3", .onClick = [&win] { win.GetX3Coin(); }},
-                   {.name = "WinCollectButton",
-                    .label = "Collect",
-                    .look = Look(kCollectButton),
-                    .onClick = [&win] { win.GetCoin(); }});
+                   {.name = "WinCollectButton", .label = "Collect", .look = Look(kCollectButton), .onClick = [&win] {
+                      win.GetCoin();
+                    }});
 
   engine::GameObject& offerCanvas = AddCanvas(world, "LoseRewardUI", layer::kConsolation);
   auto& consolation = offerCanvas.AddComponent<LoseReward>();
   engine::GameObject& offerPanel = AddDimmedPanel(world, offerCanvas, "LoseRewardPanel", "Consolation");
   consolation.canvas = &offerCanvas;
-  consolation.newReward =
-      values.playgroundUI ? values.playgroundUI->GetComponentInChildren<NewReward>(true) : nullptr;
+  consolation.newReward = values.playgroundUI ? values.playgroundUI->GetComponentInChildren<NewReward>(true) : nullptr;
   consolation.rewardText = &AddText(world, offerPanel, "LoseRewardAmount", {{0.5f, 0.5f}, {0, 170}, {860, 140}}, "0",
                                     font::kAmount, kGoldText);
   AddResultButtons(world, offerPanel,
@@ -363,10 +364,11 @@ void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b
   AddResultButtons(world, losePanel,
                    {.name = "LoseX3Button",
                     .label = "\u25b6 Consolation prize",
-                    .onClick = [&lose, &consolation] {
-                      lose.GetX3Coin();
-                      consolation.ShowLoseReward();
-                    }},
+                    .onClick =
+                        [&lose, &consolation] {
+                          lose.GetX3Coin();
+                          consolation.ShowLoseReward();
+                        }},
                    {.name = "LoseCollectButton",
                     .label = "Back",
                     .look = Look(kNavigateButton),
@@ -400,9 +402,7 @@ void WireFight(engine::World& world, const StatPanel& stats, BattleBuild& b) {
   field.enemyImage = &stats.enemyImage;
   field.enemyAtk = &stats.enemyAtk;
   field.enemySpeed = &stats.enemySpeed;
-  field.onModelPlaced = [](engine::GameObject& model, bool isAlly) {
-    model.AddComponent<FightPose>().isAlly = isAlly;
-  };
+  field.onModelPlaced = [](engine::GameObject& model, bool isAlly) { model.AddComponent<FightPose>().isAlly = isAlly; };
 
   AttackButton& attack = *b.attack;
   attack.battlefield = &field;
@@ -425,8 +425,8 @@ void BuildBattleButton(engine::World& world, GameValues& values, BattleBuild& b)
   engine::Image& buttonImage =
       AddImage(world, hud, battle_names::kBattleButton, {{0.5f, 0}, {0, spacing::kBattleButtonY}, {440, 130}}, kClear);
   engine::GameObject& buttonObject = buttonImage.gameObject();
-  engine::Image& face = AddImage(world, buttonObject, "BattleButtonFace", {{0.5f, 0.5f}, {0, 0}, {440, 130}},
-                                 kFightButton);
+  engine::Image& face =
+      AddImage(world, buttonObject, "BattleButtonFace", {{0.5f, 0.5f}, {0, 0}, {440, 130}}, kFightButton);
   face.raycastTarget = false;
   AddText(world, face.gameObject(), "BattleButtonLabel", {{0.5f, 0.5f}, {0, 0}, {440, 130}}, "\u2694 Battle!",
           font::kButton, kText);

@@ -6,9 +6,9 @@
 
 #include "content/audio_clips.h"
 #include "content/collection_popup.h"
-#include "content/widget_kit.h"
 #include "content/looping_controller.h"
 #include "content/wheel_popup.h"
+#include "content/widget_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -52,12 +52,12 @@ struct RoundButton {
 RoundButton AddRoundButton(engine::World& world, engine::GameObject& canvas, const char* name, int row,
                            engine::Color color, const std::string& caption, engine::AudioSource& click,
                            std::function<void(engine::GameObject&)> onClick) {
-  engine::Image& hit = AddImage(world, canvas, name,
-                                {{0, 1}, {kColumnX, kColumnTop - kColumnStep * static_cast<float>(row)},
-                                 {kButtonSize, kButtonSize}},
-                                kClear);
-  auto& face = AddRect(world, hit.gameObject(), std::string(name) + "Face", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}})
-                   .AddComponent<engine::SectorDisc>();
+  engine::Image& hit = AddImage(
+      world, canvas, name,
+      {{0, 1}, {kColumnX, kColumnTop - kColumnStep * static_cast<float>(row)}, {kButtonSize, kButtonSize}}, kClear);
+  auto& face =
+      AddRect(world, hit.gameObject(), std::string(name) + "Face", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}})
+          .AddComponent<engine::SectorDisc>();
   face.sectors = {color};
   face.rim = kRoundRim;
   AddText(world, hit.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, caption,
@@ -108,12 +108,13 @@ void BuildMiniGameButton(engine::World& world, engine::GameObject& canvas, engin
   button.activeImage = &open.AddComponent<engine::Image>();
   button.activeImage->color = kClear;
   button.activeImage->raycastTarget = false;
-  button.time = &AddText(world, mini.object, "MiniGameTime", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "", font::kSmall, kText);
+  button.time =
+      &AddText(world, mini.object, "MiniGameTime", {{0.5f, 0.5f}, {0, 0}, {kButtonSize, 60}}, "", font::kSmall, kText);
 }
 
 void BuildPendingReward(engine::World& world, engine::GameObject& canvas) {
-  engine::Text& label = AddText(world, canvas, names::kPendingRewardLabel, {{0.5f, 1}, {0, -195}, {560, 60}}, "", font::kCaption,
-                                kGoldText);
+  engine::Text& label = AddText(world, canvas, names::kPendingRewardLabel, {{0.5f, 1}, {0, -195}, {560, 60}}, "",
+                                font::kCaption, kGoldText);
   label.gameObject().AddComponent<RewaedGold>();
 }
 
@@ -123,11 +124,14 @@ void BuildInactivityRing(engine::World& world, engine::GameObject& canvas) {
   timer.bg = &AddImage(world, holder, "InactiveBg", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, kRingBack);
   timer.image = &AddImage(world, holder, "InactiveRing", {{0.5f, 0.5f}, {0, 0}, {170, 170}}, kRing);
   timer.image->fillMethod = engine::FillMethod::Radial360;
-  timer.text = &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 10}, {160, 90}}, "", font::kHeading, kDarkText);
+  timer.text =
+      &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 10}, {160, 90}}, "", font::kHeading, kDarkText);
   timer.adIcon = &AddImage(world, holder, "InactiveAdIcon", {{0.5f, 0.5f}, {0, -130}, {110, 56}}, kAlert);
-  AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {110, 56}}, "AD", font::kSmall, kText);
-  for (engine::Graphic* part : {static_cast<engine::Graphic*>(timer.bg.get()), static_cast<engine::Graphic*>(timer.image.get()),
-                                static_cast<engine::Graphic*>(timer.text.get()), static_cast<engine::Graphic*>(timer.adIcon.get())}) {
+  AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {110, 56}}, "AD", font::kSmall,
+          kText);
+  for (engine::Graphic* part :
+       {static_cast<engine::Graphic*>(timer.bg.get()), static_cast<engine::Graphic*>(timer.image.get()),
+        static_cast<engine::Graphic*>(timer.text.get()), static_cast<engine::Graphic*>(timer.adIcon.get())}) {
     part->raycastTarget = false;
     part->gameObject().SetActive(false);
   }
@@ -154,9 +158,9 @@ void BuildBonusFeatures(engine::World& world, GameValues& values) {
   engine::GameObject& wheelPopup = BuildWheelPopup(world);
   engine::GameObject& collection = BuildCollection(world);
   BuildWheelButton(world, *hud, click, wheelPopup);
-  const RoundButton collectionButton = AddRoundButton(world, *hud, collection_names::kCollectionHudButton, 1,
-                                                kCollectionFace, "BOOK", click,
-                                                CallOn<CollectionButton, &CollectionButton::Onclick>);
+  const RoundButton collectionButton =
+      AddRoundButton(world, *hud, collection_names::kCollectionHudButton, 1, kCollectionFace, "BOOK", click,
+                     CallOn<CollectionButton, &CollectionButton::Onclick>);
   auto& opener = collectionButton.object.AddComponent<CollectionButton>();
   opener.canvas = &collection;
   BuildMiniGameButton(world, *hud, click);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/button_looks.h"
-#include "content/widget_kit.h"
 #include "content/progression_tuning.h"
+#include "content/widget_kit.h"
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
 #include "engine/ui/button.h"
@@ -22,7 +22,7 @@ const engine::Vector2 kBubbleSize{170, 170};
 
 // The bubbles' path in canvas units from the bottom-left corner: in from beyond the
 // left edge, a gentle wave over the upper half of the field, out beyond the right edge.
-constexpr engine::Vector2 kBubblePath[] = {{-90, 1040}, {110, 1130}, {290, 1050}, {470, 1140},
+constexpr engine::Vector2 kBubblePath[] = {{-90, 1040}, {110, 1130}, {290, 1050},  {470, 1140},
                                            {650, 1050}, {830, 1140}, {1000, 1050}, {1170, 1120}};
 
 // A badge, hidden until its boost runs: a ring that empties with the time left, a countdown.
@@ -31,18 +31,18 @@ struct Badge {
   engine::Text* countdown;
 };
 
-Badge BuildBadge(engine::World& world, engine::GameObject& canvas, const char* name, const char* caption,
-                 float y, engine::Color color) {
+Badge BuildBadge(engine::World& world, engine::GameObject& canvas, const char* name, const char* caption, float y,
+                 engine::Color color) {
   auto& back = AddImage(world, canvas, name, {{1, 0.5f}, {-105, y}, kBadgeSize}, kPanel);
-  auto& ring = AddImage(world, back.gameObject(), std::string(name) + "Ring", {{0.5f, 0.5f}, {0, 0}, kBadgeSize},
-                        color);
+  auto& ring =
+      AddImage(world, back.gameObject(), std::string(name) + "Ring", {{0.5f, 0.5f}, {0, 0}, kBadgeSize}, color);
   ring.fillMethod = engine::FillMethod::Radial360;
   AddImage(world, back.gameObject(), std::string(name) + "Inner", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, kPanel);
   AddText(world, back.gameObject(), std::string(name) + "Caption", {{0.5f, 0.5f}, {0, 28}, {130, 46}}, caption,
           font::kSmall);
   // The countdown's parent is the badge: the auto-merge component shows and hides it.
-  auto& countdown = AddText(world, back.gameObject(), std::string(name) + "Time",
-                            {{0.5f, 0.5f}, {0, -22}, {130, 46}}, "00:00", font::kSmall, kGoldText);
+  auto& countdown = AddText(world, back.gameObject(), std::string(name) + "Time", {{0.5f, 0.5f}, {0, -22}, {130, 46}},
+                            "00:00", font::kSmall, kGoldText);
   back.gameObject().SetActive(false);
   return {&ring, &countdown};
 }

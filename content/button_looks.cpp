@@ -42,8 +42,7 @@ void PulseScale::Awake() {
 
 std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->states.push_back(
-      {"Ready", {kPulseSeconds, true, {{0, "PulseOut"}, {kPulseSeconds / 2, "PulseIn"}}}});
+  controller->states.push_back({"Ready", {kPulseSeconds, true, {{0, "PulseOut"}, {kPulseSeconds / 2, "PulseIn"}}}});
   return controller;
 }
 
@@ -51,7 +50,8 @@ namespace {
 
 std::shared_ptr<const engine::AnimatorController> PopClip(const char* last) {
   auto c = std::make_shared<engine::AnimatorController>();
-  c->states.push_back({"PopIn", {kPopSeconds, false, {{0, "PopSmall"}, {kPopSeconds / 3, "PopBig"}, {kPopSeconds, last}}}});
+  c->states.push_back(
+      {"PopIn", {kPopSeconds, false, {{0, "PopSmall"}, {kPopSeconds / 3, "PopBig"}, {kPopSeconds, last}}}});
   return c;
 }
 

@@ -7,10 +7,14 @@ namespace content {
 namespace {
 
 bool ReadShape(std::string_view text, engine::FigureShape& out) {
-  if (text == "Sphere") out = engine::FigureShape::Sphere;
-  else if (text == "Box") out = engine::FigureShape::Box;
-  else if (text == "Cylinder") out = engine::FigureShape::Cylinder;
-  else return false;
+  if (text == "Sphere")
+    out = engine::FigureShape::Sphere;
+  else if (text == "Box")
+    out = engine::FigureShape::Box;
+  else if (text == "Cylinder")
+    out = engine::FigureShape::Cylinder;
+  else
+    return false;
   return true;
 }
 
@@ -35,20 +39,26 @@ int LevelOf(const Row& row) {
 }  // namespace
 
 ParsedTable<AllyRow> ParseAllyTable(std::string_view text) {
-  return ParseTable<AllyRow>(text, 8, [](const auto& cells, AllyRow& row) -> std::string {
-    if (auto bad = ReadCommonCells(cells, row); !bad.empty()) return bad;
-    if (!ReadNumber(cells[4], row.income) || row.income < 0) return "income '" + std::string(cells[4]) + "'";
-    if (!ReadNumber(cells[5], row.mergeReward)) return "mergeReward '" + std::string(cells[5]) + "'";
-    return {};
-  }, LevelOf<AllyRow>, 1, "level");
+  return ParseTable<AllyRow>(
+      text, 8,
+      [](const auto& cells, AllyRow& row) -> std::string {
+        if (auto bad = ReadCommonCells(cells, row); !bad.empty()) return bad;
+        if (!ReadNumber(cells[4], row.income) || row.income < 0) return "income '" + std::string(cells[4]) + "'";
+        if (!ReadNumber(cells[5], row.mergeReward)) return "mergeReward '" + std::string(cells[5]) + "'";
+        return {};
+      },
+      LevelOf<AllyRow>, 1, "level");
 }
 
 ParsedTable<EnemyRow> ParseEnemyTable(std::string_view text) {
-  return ParseTable<EnemyRow>(text, 7, [](const auto& cells, EnemyRow& row) -> std::string {
-    if (auto bad = ReadCommonCells(cells, row); !bad.empty()) return bad;
-    if (!ReadNumber(cells[4], row.reward) || row.reward < 0) return "reward '" + std::string(cells[4]) + "'";
-    return {};
-  }, LevelOf<EnemyRow>, 1, "level");
+  return ParseTable<EnemyRow>(
+      text, 7,
+      [](const auto& cells, EnemyRow& row) -> std::string {
+        if (auto bad = ReadCommonCells(cells, row); !bad.empty()) return bad;
+        if (!ReadNumber(cells[4], row.reward) || row.reward < 0) return "reward '" + std::string(cells[4]) + "'";
+        return {};
+      },
+      LevelOf<EnemyRow>, 1, "level");
 }
 
 }  // namespace content

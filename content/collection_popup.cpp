@@ -65,8 +65,8 @@ engine::GameObject& AddStageCamera(engine::World& world, engine::GameObject* par
   return holder;
 }
 
-engine::TextMesh& AddStageText(engine::World& world, engine::GameObject& parent, const char* name,
-                               engine::Vector3 at, float size) {
+engine::TextMesh& AddStageText(engine::World& world, engine::GameObject& parent, const char* name, engine::Vector3 at,
+                               float size) {
   engine::GameObject& object = world.CreateObject(name, &parent);
   object.transform().SetPosition(at);
   auto& text = object.AddComponent<engine::TextMesh>();
@@ -152,7 +152,8 @@ std::shared_ptr<const engine::AnimatorController> DanceController() {
     for (int from = 0; from < DancePose::kDances; ++from) {
       for (int to = 0; to < DancePose::kDances; ++to) {
         if (from == to) continue;
-        c->transitions.push_back({DancePose::StateName(from), DancePose::StateName(to),
+        c->transitions.push_back({DancePose::StateName(from),
+                                  DancePose::StateName(to),
                                   {{"Dance", engine::ConditionMode::Equals, static_cast<float>(to)}}});
       }
     }
@@ -179,16 +180,17 @@ void AddHideButton(engine::World& world, const Popup& popup, const char* name, c
                   .placement = {{0.5f, 0.5f}, {0, y}, {600, spacing::kPopupButtonHeight}},
                   .label = label,
                   .look = Look(kCloseButton),
-                  .onClick = [screen = engine::Ref<engine::GameObject>(&popup.canvas)] {
-                    if (engine::GameObject* shown = screen.get()) shown->SetActive(false);
-                  },
+                  .onClick =
+                      [screen = engine::Ref<engine::GameObject>(&popup.canvas)] {
+                        if (engine::GameObject* shown = screen.get()) shown->SetActive(false);
+                      },
                   .wayBack = true});
 }
 
 void AddInfoLine(engine::World& world, engine::GameObject& panel, const std::string& caption, float y,
                  engine::Ref<engine::Text>& value, const char* name) {
-  AddText(world, panel, name + std::string("Caption"), {{0.5f, 0.5f}, {-200, y}, {360, 70}}, caption, font::kBody, kSoftText,
-          engine::TextAlignment::MiddleRight);
+  AddText(world, panel, name + std::string("Caption"), {{0.5f, 0.5f}, {-200, y}, {360, 70}}, caption, font::kBody,
+          kSoftText, engine::TextAlignment::MiddleRight);
   value = &AddText(world, panel, name, {{0.5f, 0.5f}, {180, y}, {380, 70}}, "", font::kBody, kGoldText,
                    engine::TextAlignment::MiddleLeft);
 }
@@ -199,9 +201,8 @@ engine::GameObject& BuildShowcaseScreen(engine::World& world, engine::GameObject
   popup.canvas.SetParent(&root, false);
   engine::GameObject& panel = popup.panel;
   AddImage(world, panel, "ShowcaseBack", {{0.5f, 0.5f}, {0, 380}, {620, 620}}, kViewBack).raycastTarget = false;
-  AddRect(world, panel, "ShowcaseView", {{0.5f, 0.5f}, {0, 380}, {620, 620}})
-      .AddComponent<engine::RawImage>()
-      .texture = engine::RenderTexture{kShowcaseTexture, kSlotTexturePixels, kSlotTexturePixels};
+  AddRect(world, panel, "ShowcaseView", {{0.5f, 0.5f}, {0, 380}, {620, 620}}).AddComponent<engine::RawImage>().texture =
+      engine::RenderTexture{kShowcaseTexture, kSlotTexturePixels, kSlotTexturePixels};
 
   auto& info = popup.canvas.AddComponent<CollectionInfo>();
   info.audioSource = &popup.clickSound;
@@ -233,14 +234,14 @@ engine::GameObject& BuildCollection(engine::World& world) {
   const Popup popup = AddPopup(world, names::kCollectionScreen, layer::kCollection, {1000, 1640});
   popup.canvas.SetParent(&root, false);
   engine::GameObject& screen = popup.canvas;
-  AddText(world, popup.panel, "CollectionTitle", {{0.5f, 0.5f}, {0, 740}, {900, 100}}, "Collection", font::kTitle, kText);
-  auto& counter = AddText(world, popup.panel, names::kCollectionCount, {{0.5f, 0.5f}, {0, 655}, {900, 70}}, "", font::kBody,
-                          kSoftText);
+  AddText(world, popup.panel, "CollectionTitle", {{0.5f, 0.5f}, {0, 740}, {900, 100}}, "Collection", font::kTitle,
+          kText);
+  auto& counter = AddText(world, popup.panel, names::kCollectionCount, {{0.5f, 0.5f}, {0, 655}, {900, 70}}, "",
+                          font::kBody, kSoftText);
   counter.gameObject().AddComponent<MonsterCount>().text = &counter;
 
   engine::GameObject& viewport =
-      AddImage(world, popup.panel, "CollectionScroll", {{0.5f, 0.5f}, {0, 10}, {kGridWidth, kGridHeight}},
-               kWell)
+      AddImage(world, popup.panel, "CollectionScroll", {{0.5f, 0.5f}, {0, 10}, {kGridWidth, kGridHeight}}, kWell)
           .gameObject();
   engine::GameObject& list = AddRect(world, viewport, names::kCollectionList, {{0.5f, 1}, {0, 0}, {kGridWidth, 0}});
   list.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
@@ -289,8 +290,8 @@ engine::GameObject& BuildCollection(engine::World& world) {
           {kFirstSlotTexture + static_cast<int>(i), kSlotTexturePixels, kSlotTexturePixels});
     }
   }
-  engine::GameObject& slotCamera = AddStageCamera(world, nullptr, "CollectionCamera",
-                                                  kShowroomAt + engine::Vector3{0, 9, 4}, kShowroomAt, 50);
+  engine::GameObject& slotCamera =
+      AddStageCamera(world, nullptr, "CollectionCamera", kShowroomAt + engine::Vector3{0, 9, 4}, kShowroomAt, 50);
   auto& rowsCamera = slotCamera.AddComponent<CollectionCamera>();
   rowsCamera.canvas = &screen;
   screen.AddComponent<ActiveMonsterCamera>().monsterContainer = &slotCamera;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/world.h"
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
-#include "engine/core/world.h"
 #include "game/core/playground_names.h"
 #include "game/ui/particle_effect.h"
 #include "game/ui/self_destroy.h"

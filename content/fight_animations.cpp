@@ -76,9 +76,8 @@ std::string EndPoseName(int pose) { return "EndPose" + std::to_string(pose); }
 std::shared_ptr<const engine::AnimatorController> FightController() {
   static const auto controller = [] {
     auto c = std::make_shared<engine::AnimatorController>();
-    c->parameters = {{"Order", ParameterType::Int}, {"Begin", ParameterType::Bool},
-                     {"Fighting", ParameterType::Bool}, {"Combo", ParameterType::Int},
-                     {"Winpose", ParameterType::Int}, {kSpeed, ParameterType::Float, 1}};
+    c->parameters = {{"Order", ParameterType::Int}, {"Begin", ParameterType::Bool},  {"Fighting", ParameterType::Bool},
+                     {"Combo", ParameterType::Int}, {"Winpose", ParameterType::Int}, {kSpeed, ParameterType::Float, 1}};
     for (const Finish& f : kVictories) c->parameters.push_back({f.trigger, ParameterType::Trigger});
     for (const Finish& f : kDefeats) c->parameters.push_back({f.trigger, ParameterType::Trigger});
 

@@ -4,8 +4,8 @@
 
 #include "content/audio_clips.h"
 #include "content/front_end_names.h"
-#include "content/widget_kit.h"
 #include "content/loading_screen_ui.h"
+#include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -39,8 +39,8 @@ struct Card {
 // A card with its title and three statistics labels; the button goes on its right.
 Card AddCard(engine::World& world, engine::GameObject& canvas, int row, const std::string& id,
              const std::string& title) {
-  auto& panel = AddPanel(world, canvas, id + "Card", {{0.5f, 1}, {0, kFirstCardY - kCardStep * row}, {980, kCardHeight}},
-                         kCard);
+  auto& panel =
+      AddPanel(world, canvas, id + "Card", {{0.5f, 1}, {0, kFirstCardY - kCardStep * row}, {980, kCardHeight}}, kCard);
   engine::GameObject& card = panel.gameObject();
   AddText(world, card, id + "Title", {{0, 0.5f}, {290, 95}, {540, 90}}, title, font::kHeading, kGoldText,
           engine::TextAlignment::MiddleLeft);
@@ -62,13 +62,17 @@ engine::GameObject& AddModeButton(engine::World& world, engine::GameObject& card
              .placement = face,
              .label = "Play",
              .look = Look(kCollectButton),
-             .onClick = [manager, scene = mode.scene] { if (manager) manager->ChooseGame(scene); }});
+             .onClick = [manager, scene = mode.scene] {
+               if (manager) manager->ChooseGame(scene);
+             }});
   AddButton(world, holder,
             {.name = id + "Unlock",
              .placement = face,
              .label = "\u25B6 Unlock",
              .look = Look(kVideoButton, font::kBody),
-             .onClick = [manager, number = mode.number] { if (manager) manager->UnlockGame(number); }});
+             .onClick = [manager, number = mode.number] {
+               if (manager) manager->UnlockGame(number);
+             }});
   return holder;
 }
 
@@ -88,7 +92,10 @@ engine::ObjectTemplate AdErrorNotice() {
                .placement = {{0.5f, 0.5f}, {0, -150}, {420, spacing::kPopupButtonHeight}},
                .label = "OK",
                .look = Look(kNavigateButton),
-               .onClick = [self, &world] { if (self) world.Destroy(*self); },
+               .onClick =
+                   [self, &world] {
+                     if (self) world.Destroy(*self);
+                   },
                .wayBack = true});
     return notice;
   }};
@@ -124,14 +131,18 @@ void BuildHubScene(engine::World& world) {
              .placement = {{0, 1}, {150, -120}, {260, spacing::kMenuButtonHeight}},
              .label = "\u25C0 Merge",
              .look = Look(kNavigateButton, font::kBody),
-             .onClick = [manager] { if (manager) manager->BackToMerge(); }});
+             .onClick = [manager] {
+               if (manager) manager->BackToMerge();
+             }});
   auto& quit = AddButton(world, canvas,
                          {.name = names::kQuitButton,
                           .placement = {{1, 1}, {-150, -120}, {260, spacing::kMenuButtonHeight}},
                           .label = "Quit",
                           .look = Look(kCloseButton, font::kBody)});
   engine::Ref<QuitGame> quitGame(&quit.gameObject().AddComponent<QuitGame>());
-  quit.onClick.AddListener([quitGame] { if (quitGame) quitGame->OnClick(); });
+  quit.onClick.AddListener([quitGame] {
+    if (quitGame) quitGame->OnClick();
+  });
 
   const Card merge = AddCard(world, canvas, 0, "Merge", "Merge Arena");
   hub.merg_level = merge.level;
@@ -142,7 +153,9 @@ void BuildHubScene(engine::World& world) {
              .placement = {{1, 0.5f}, {-190, 0}, {320, 180}},
              .label = "Play",
              .look = Look(kCollectButton),
-             .onClick = [manager] { if (manager) manager->BackToMerge(); }});
+             .onClick = [manager] {
+               if (manager) manager->BackToMerge();
+             }});
 
   const Card shadowTag = AddCard(world, canvas, 1, "ShadowTag", std::string(kSideModes[0].label));
   hub.sdt_level = shadowTag.level;

@@ -28,16 +28,16 @@ engine::GameObject& BuildPopupCanvas(engine::World& world) {
 
 void BuildLevelRow(engine::World& world, engine::GameObject& panel) {
   AddText(world, panel, "LevelCaption", {{0.5f, 0.5f}, {0, 220}, {600, 60}}, "Level", font::kBody, kSoftText);
-  auto& from = AddText(world, panel, "CurrentLevel", {{0.5f, 0.5f}, {-170, 125}, {240, 130}}, "", font::kAmount,
-                       kGoldText);
+  auto& from =
+      AddText(world, panel, "CurrentLevel", {{0.5f, 0.5f}, {-170, 125}, {240, 130}}, "", font::kAmount, kGoldText);
   from.gameObject().AddComponent<ShowLevelText>().current = true;
   AddText(world, panel, "LevelArrow", {{0.5f, 0.5f}, {0, 125}, {120, 130}}, "\u2192", font::kAmount);
   auto& to = AddText(world, panel, "NextLevel", {{0.5f, 0.5f}, {170, 125}, {240, 130}}, "", font::kAmount, kGoldText);
   to.gameObject().AddComponent<ShowLevelText>();
 }
 
-void AddCollectButton(engine::World& world, engine::GameObject& panel, const char* name, bool bonus,
-                      float x, NewReward& rewardDisplay, engine::GameObject& popupCanvas) {
+void AddCollectButton(engine::World& world, engine::GameObject& panel, const char* name, bool bonus, float x,
+                      NewReward& rewardDisplay, engine::GameObject& popupCanvas) {
   engine::Button& button = AddButton(world, panel,
                                      {.name = name,
                                       .placement = {{0.5f, 0.5f}, {x, -230}, {330, 200}},
@@ -63,9 +63,10 @@ void BuildPopup(engine::World& world, engine::GameObject& popupCanvas, NewReward
   AddText(world, panel.gameObject(), "Title", {{0.5f, 0.5f}, {0, 320}, {800, 120}}, "Level Up!", font::kTitle,
           kGoldText);
   BuildLevelRow(world, panel.gameObject());
-  AddText(world, panel.gameObject(), "RewardCaption", {{0.5f, 0.5f}, {0, 16}, {700, 60}}, "Reward", font::kBody, kSoftText);
-  auto& reward = AddText(world, panel.gameObject(), "Reward", {{0.5f, 0.5f}, {0, -66}, {700, 90}}, "", font::kHeading,
-                         kGoldText);
+  AddText(world, panel.gameObject(), "RewardCaption", {{0.5f, 0.5f}, {0, 16}, {700, 60}}, "Reward", font::kBody,
+          kSoftText);
+  auto& reward =
+      AddText(world, panel.gameObject(), "Reward", {{0.5f, 0.5f}, {0, -66}, {700, 90}}, "", font::kHeading, kGoldText);
   reward.gameObject().AddComponent<ShowRewardsText>();
   AddCollectButton(world, panel.gameObject(), "GetCoinButton", false, -190, rewardDisplay, popupCanvas);
   AddCollectButton(world, panel.gameObject(), "GetCoinButtonX3", true, 190, rewardDisplay, popupCanvas);
@@ -90,14 +91,14 @@ void BuildExperienceBar(engine::World& world, engine::GameObject& canvas, engine
   bar.AddComponent<LevelUpButton>().levelUpCanvas = &popupCanvas;
 
   // The player level, between the gold counter and the bar.
-  auto& badge = AddImage(world, canvas, "LevelBadge", {{1, 1}, {spacing::kLevelSlot.x, spacing::kTopBarY},
-                                                       {spacing::kLevelSlot.width, spacing::kTopBarHeight}},
-                           kPanel);
-  AddText(world, badge.gameObject(), "LevelBadgeCaption", {{0.5f, 1}, {0, -22}, {spacing::kLevelSlot.width, 40}},
-          "LV", font::kSmall);
-  auto& level = AddText(world, badge.gameObject(), "LevelLabel", {{0.5f, 0.5f}, {0, -22}, {spacing::kLevelSlot.width, 80}}, "",
-                        font::kHeading,
-                        kGoldText);
+  auto& badge = AddImage(
+      world, canvas, "LevelBadge",
+      {{1, 1}, {spacing::kLevelSlot.x, spacing::kTopBarY}, {spacing::kLevelSlot.width, spacing::kTopBarHeight}},
+      kPanel);
+  AddText(world, badge.gameObject(), "LevelBadgeCaption", {{0.5f, 1}, {0, -22}, {spacing::kLevelSlot.width, 40}}, "LV",
+          font::kSmall);
+  auto& level = AddText(world, badge.gameObject(), "LevelLabel",
+                        {{0.5f, 0.5f}, {0, -22}, {spacing::kLevelSlot.width, 80}}, "", font::kHeading, kGoldText);
   level.gameObject().AddComponent<ShowLevelText>().current = true;
 }
 

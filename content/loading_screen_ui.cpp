@@ -12,7 +12,6 @@ namespace {
 
 namespace names = front_end_names;
 
-
 }  // namespace
 
 void BuildLoadingScreen(engine::World& world, LoadingLook look) {
@@ -23,8 +22,8 @@ void BuildLoadingScreen(engine::World& world, LoadingLook look) {
   StretchToParent(panel.gameObject());
   const float barY = overTitle ? 420 : 960;
   if (!overTitle) {
-    AddText(world, panel.gameObject(), "LoadingTitle", {{0.5f, 0}, {0, barY + 200}, {900, 120}}, "Loading...", font::kTitle,
-            kGoldText);
+    AddText(world, panel.gameObject(), "LoadingTitle", {{0.5f, 0}, {0, barY + 200}, {900, 120}}, "Loading...",
+            font::kTitle, kGoldText);
   }
   auto& back = AddImage(world, panel.gameObject(), "LoadingBarBack", {{0.5f, 0}, {0, barY}, {820, 80}}, kBarBack);
   auto& bar = AddImage(world, back.gameObject(), names::kLoadingBar, {{0.5f, 0.5f}, {0, 0}, {800, 60}}, kBarFill);

@@ -9,14 +9,13 @@
 #include "content/looping_controller.h"
 #include "content/style_table.h"
 #include "engine/animation/animator.h"
-#include "engine/render/text_mesh.h"
 #include "engine/core/world.h"
+#include "engine/render/text_mesh.h"
 #include "game/playground/turn_off_tool.h"
 
 namespace content {
 
 namespace {
-
 
 // Bigger monsters for higher levels, but never so big that they cover their neighbours.
 float BodySize(int level) { return std::min(0.7f + 0.025f * static_cast<float>(level), 1.3f); }

@@ -7,7 +7,6 @@
 //   0 body, 1 face, 2 prop (hidden by TurnOffTool), 3 hit point, 4 fire (low gauge),
 //   5 fire (high gauge), 6 level label (allies only)
 
-
 #include "content/catalogue_table.h"
 #include "engine/core/object_template.h"
 

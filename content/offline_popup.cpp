@@ -15,12 +15,12 @@ void BuildOfflineEarnings(engine::World& world) {
   const Popup popup = AddPopup(world, "OfflineEarnings", layer::kOffline, {920, 1060});
   engine::GameObject& panel = popup.panel;
   AddText(world, panel, "OfflineTitle", {{0.5f, 0.5f}, {0, 420}, {860, 110}}, "Welcome back!", font::kTitle, kText);
-  manager.awayTime = &AddText(world, panel, "OfflineAway", {{0.5f, 0.5f}, {0, 335}, {860, 60}}, "", font::kBody,
-                              kGoldText);
+  manager.awayTime =
+      &AddText(world, panel, "OfflineAway", {{0.5f, 0.5f}, {0, 335}, {860, 60}}, "", font::kBody, kGoldText);
   AddText(world, panel, "OfflineSubtitle", {{0.5f, 0.5f}, {0, 270}, {860, 60}}, "Your monsters earned meanwhile",
           font::kCaption, kSoftText);
-  manager.reward = &AddText(world, panel, "OfflineReward", {{0.5f, 0.5f}, {0, 150}, {860, 150}}, "0", font::kAmount,
-                            kGoldText);
+  manager.reward =
+      &AddText(world, panel, "OfflineReward", {{0.5f, 0.5f}, {0, 150}, {860, 150}}, "0", font::kAmount, kGoldText);
 
   engine::Button& x3 = AddPopupButton(world, popup, panel,
                                       {.name = "OfflineX3Button",
@@ -30,8 +30,8 @@ void BuildOfflineEarnings(engine::World& world) {
   engine::GameObject& x3Face = x3.gameObject();
   AddText(world, x3Face, "OfflineX3Title", {{0.5f, 0.5f}, {0, 48}, {760, 80}}, "\u25b6 Watch a video: x3",
           font::kButton, kText);
-  manager.rewardX3 = &AddText(world, x3Face, "OfflineRewardX3", {{0.5f, 0.5f}, {0, -45}, {760, 90}}, "0",
-                              font::kHeading, kGoldText);
+  manager.rewardX3 =
+      &AddText(world, x3Face, "OfflineRewardX3", {{0.5f, 0.5f}, {0, -45}, {760, 90}}, "0", font::kHeading, kGoldText);
 
   AddPopupButton(world, popup, panel,
                  {.name = "OfflineCollectButton",

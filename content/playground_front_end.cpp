@@ -5,8 +5,8 @@
 
 #include "content/audio_clips.h"
 #include "content/front_end_names.h"
-#include "content/widget_kit.h"
 #include "content/loading_screen_ui.h"
+#include "content/widget_kit.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -17,12 +17,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "game/core/game_values.h"
+#include "game/core/playground_names.h"
 #include "game/frontend/main_sound_manager.h"
 #include "game/frontend/settings_controls.h"
 #include "game/frontend/settings_panel.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/new_monster_reveal.h"
-#include "game/core/playground_names.h"
 #include "game/ui/button_scaler.h"
 #include "game/ui/spin.h"
 #include "game/ui/x_button.h"
@@ -75,16 +75,18 @@ void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* 
 // Child 0 the off look, child 1 the on look.
 void AddToggle(engine::World& world, engine::GameObject& panel, const char* name, const char* caption, float y,
                bool isMusic, engine::AudioSource& music) {
-  AddText(world, panel, std::string(name) + "Caption", {{0.5f, 0.5f}, {-170, y}, {360, 100}}, caption, font::kButton, kText,
-          engine::TextAlignment::MiddleLeft);
-  auto& face = AddImage(world, panel, name, {{0.5f, 0.5f}, {200, y}, {280, spacing::kMenuButtonHeight}}, kSettingsButton);
+  AddText(world, panel, std::string(name) + "Caption", {{0.5f, 0.5f}, {-170, y}, {360, 100}}, caption, font::kButton,
+          kText, engine::TextAlignment::MiddleLeft);
+  auto& face =
+      AddImage(world, panel, name, {{0.5f, 0.5f}, {200, y}, {280, spacing::kMenuButtonHeight}}, kSettingsButton);
   engine::GameObject& toggle = face.gameObject();
   const Placement look{{0.5f, 0.5f}, {0, 0}, {280, spacing::kMenuButtonHeight}};
   for (const bool onLook : {false, true}) {
     const std::string lookName = std::string(name) + (onLook ? "On" : "Off");
     auto& image = AddImage(world, toggle, lookName, look, onLook ? kCollectButton : kSwitchedOff);
     image.raycastTarget = false;
-    AddText(world, image.gameObject(), lookName + "Text", look, onLook ? "ON" : "OFF", font::kButton).raycastTarget = false;
+    AddText(world, image.gameObject(), lookName + "Text", look, onLook ? "ON" : "OFF", font::kButton).raycastTarget =
+        false;
   }
   auto& button = toggle.AddComponent<engine::Button>();
   AddClickSound(world, toggle);
@@ -94,7 +96,9 @@ void AddToggle(engine::World& world, engine::GameObject& panel, const char* name
   settingsToggle.isSound = !isMusic;
   if (isMusic) settingsToggle.m = &music;
   engine::Ref<musicSettingsBtn> ref(&settingsToggle);
-  button.onClick.AddListener([ref] { if (ref) ref->OnClick(); });
+  button.onClick.AddListener([ref] {
+    if (ref) ref->OnClick();
+  });
 }
 
 // A caption and a button that steps through a display setting's choices.
@@ -115,7 +119,8 @@ void AddDisplaySettingRow(engine::World& world, engine::GameObject& panel, const
 PopupCanvas AddSettingsPage(engine::World& world, const PopupCanvas& settings, const char* openName,
                             const char* openLabel, float openX, const char* canvasName, const char* title,
                             const char* closeName, engine::Vector2 size) {
-  const PopupCanvas page = AddPopupCanvas(world, canvasName, std::string(canvasName) + "Popup", layer::kSettingsPage, size);
+  const PopupCanvas page =
+      AddPopupCanvas(world, canvasName, std::string(canvasName) + "Popup", layer::kSettingsPage, size);
   AddText(world, page.panel, std::string(canvasName) + "Title", {{0.5f, 0.5f}, {0, size.y / 2 - 110}, {800, 120}},
           title, font::kTitle, kGoldText);
   AddCloseButton(world, page, closeName, -size.y / 2 + 130);
@@ -132,27 +137,27 @@ PopupCanvas AddSettingsPage(engine::World& world, const PopupCanvas& settings, c
 }
 
 void BuildStatisticsPage(engine::World& world, const PopupCanvas& settings) {
-  const PopupCanvas page = AddSettingsPage(world, settings, names::kStatisticsButton, "Statistics", -200,
-                                           names::kStatisticsCanvas, "Statistics", names::kStatisticsClose, {900, 1240});
+  const PopupCanvas page =
+      AddSettingsPage(world, settings, names::kStatisticsButton, "Statistics", -200, names::kStatisticsCanvas,
+                      "Statistics", names::kStatisticsClose, {900, 1240});
   auto& statistics = page.panel.AddComponent<StatisticsPanel>();
   // One row a figure, so a caption shrunk to fit at a large text size stays beside its value.
   for (std::size_t i = 0; i < StatisticsPanel::kFigureCount; ++i) {
     const float y = 370 - 90 * static_cast<float>(i);
     const std::string row = "Statistics" + std::to_string(i);
-    statistics.rows.push_back(
-        {&AddText(world, page.panel, row + "Caption", {{0.5f, 0.5f}, {-190, y}, {420, 84}}, "", font::kBody, kSoftText,
-                  engine::TextAlignment::MiddleLeft),
-         &AddText(world, page.panel, row + "Value", {{0.5f, 0.5f}, {225, y}, {350, 84}}, "", font::kBody, kText,
-                  engine::TextAlignment::MiddleRight)});
+    statistics.rows.push_back({&AddText(world, page.panel, row + "Caption", {{0.5f, 0.5f}, {-190, y}, {420, 84}}, "",
+                                        font::kBody, kSoftText, engine::TextAlignment::MiddleLeft),
+                               &AddText(world, page.panel, row + "Value", {{0.5f, 0.5f}, {225, y}, {350, 84}}, "",
+                                        font::kBody, kText, engine::TextAlignment::MiddleRight)});
   }
 }
 
 void BuildSaveCodePage(engine::World& world, const PopupCanvas& settings) {
-  const PopupCanvas page = AddSettingsPage(world, settings, names::kExportButton, "Export", 200,
-                                           names::kSaveCodeCanvas, "Save code", names::kSaveCodeClose, {960, 1400});
+  const PopupCanvas page = AddSettingsPage(world, settings, names::kExportButton, "Export", 200, names::kSaveCodeCanvas,
+                                           "Save code", names::kSaveCodeClose, {960, 1400});
   auto& saveCode = page.panel.AddComponent<SaveCodePanel>();
-  saveCode.code = &AddText(world, page.panel, "SaveCodeText", {{0.5f, 0.5f}, {0, 60}, {900, 820}}, "", font::kSmall,
-                           kText);
+  saveCode.code =
+      &AddText(world, page.panel, "SaveCodeText", {{0.5f, 0.5f}, {0, 60}, {900, 820}}, "", font::kSmall, kText);
   saveCode.status = &AddText(world, page.panel, "SaveCodeStatus", {{0.5f, 0.5f}, {0, -420}, {900, 80}}, "",
                              font::kCaption, kSoftText);
 }
@@ -160,7 +165,8 @@ void BuildSaveCodePage(engine::World& world, const PopupCanvas& settings) {
 void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::AudioSource& music) {
   const PopupCanvas settings =
       AddPopupCanvas(world, names::kSettingsCanvas, names::kSettingsPanel, layer::kPopup, {900, 1500});
-  AddText(world, settings.panel, "SettingsTitle", {{0.5f, 0.5f}, {0, 630}, {800, 120}}, "Settings", font::kTitle, kGoldText);
+  AddText(world, settings.panel, "SettingsTitle", {{0.5f, 0.5f}, {0, 630}, {800, 120}}, "Settings", font::kTitle,
+          kGoldText);
   AddToggle(world, settings.panel, names::kMusicToggle, "Music", 450, true, music);
   AddToggle(world, settings.panel, names::kSoundToggle, "Sound", 280, false, music);
   AddDisplaySettingRow(world, settings.panel, names::kNotationButton, "Numbers", 110,
@@ -184,7 +190,9 @@ void BuildSettings(engine::World& world, engine::GameObject& hudCanvas, engine::
   auto& settingsButton = open.gameObject().AddComponent<SettingsButton>();
   settingsButton.settingsCanvas = &settings.canvas;
   engine::Ref<SettingsButton> ref(&settingsButton);
-  open.onClick.AddListener([ref] { if (ref) ref->OnClick(); });
+  open.onClick.AddListener([ref] {
+    if (ref) ref->OnClick();
+  });
 }
 
 void BuildHomeButton(engine::World& world, engine::GameObject& hudCanvas, MonsterSpawner& spawner) {
@@ -198,7 +206,9 @@ void BuildHomeButton(engine::World& world, engine::GameObject& hudCanvas, Monste
   auto& homeButton = home.gameObject().AddComponent<HomeButton>();
   homeButton.spawner = &spawner;
   engine::Ref<HomeButton> ref(&homeButton);
-  home.onClick.AddListener([ref] { if (ref) ref->OnClick(); });
+  home.onClick.AddListener([ref] {
+    if (ref) ref->OnClick();
+  });
 }
 
 // Six dances, each a looping clip, chosen by the integer "Dance".
@@ -208,17 +218,17 @@ std::shared_ptr<const engine::AnimatorController> DanceController() {
   for (int dance = 0; dance < NewMonsterUIModelContainer::kDances; ++dance) {
     const std::string state = "Dance " + std::to_string(dance);
     controller->states.push_back({state, {kDanceSeconds + 0.1f * static_cast<float>(dance), true}});
-    controller->transitions.push_back({std::string(engine::kAnyState), state,
-                                       {{"Dance", engine::ConditionMode::Equals, static_cast<float>(dance)}}});
+    controller->transitions.push_back(
+        {std::string(engine::kAnyState), state, {{"Dance", engine::ConditionMode::Equals, static_cast<float>(dance)}}});
   }
   return controller;
 }
 
 void BuildReveal(engine::World& world) {
-  const PopupCanvas reveal = AddPopupCanvas(world, playground_names::kNewMonsterUI, names::kRevealPanel,
-                                            layer::kReveal, {860, 1000});
-  auto& title = AddText(world, reveal.panel, "NewMonsterTitle", {{0.5f, 0.5f}, {0, 390}, {800, 120}},
-                        "New monster!", font::kTitle, kGoldText);
+  const PopupCanvas reveal =
+      AddPopupCanvas(world, playground_names::kNewMonsterUI, names::kRevealPanel, layer::kReveal, {860, 1000});
+  auto& title = AddText(world, reveal.panel, "NewMonsterTitle", {{0.5f, 0.5f}, {0, 390}, {800, 120}}, "New monster!",
+                        font::kTitle, kGoldText);
   title.gameObject().AddComponent<NewMonsterInfor>();
   auto& frame = AddImage(world, reveal.panel, "NewMonsterFrame", {{0.5f, 0.5f}, {0, 40}, {560, 560}}, kFrame);
   auto& view = AddImage(world, frame.gameObject(), "NewMonsterView", {{0.5f, 0.5f}, {0, 0}, {520, 520}}, kFrameInside);
@@ -243,11 +253,12 @@ void BuildReveal(engine::World& world) {
 
 void BuildGuide(engine::World& world, engine::GameObject& hudCanvas) {
   // Under the top bar, right of the column of round buttons.
-  auto& guide = AddImage(world, hudCanvas, playground_names::kFirstMergeGuideMessage,
-                         {{0.5f, 1}, {85, -320}, {860, 80}}, kPanel);
+  auto& guide =
+      AddImage(world, hudCanvas, playground_names::kFirstMergeGuideMessage, {{0.5f, 1}, {85, -320}, {860, 80}}, kPanel);
   guide.raycastTarget = false;
   AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {840, 80}},
-          "Drag a monster onto one of the same level!", font::kCaption).raycastTarget = false;
+          "Drag a monster onto one of the same level!", font::kCaption)
+      .raycastTarget = false;
   guide.gameObject().AddComponent<FirstMergeGuideMessage>();
 }
 

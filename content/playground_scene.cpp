@@ -21,24 +21,24 @@
 #include "content/upgrade_bar.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
+#include "engine/core/world.h"
 #include "engine/input/collider.h"
+#include "engine/input/pointer_hover.h"
+#include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
-#include "engine/input/pointer_hover.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/interface_events.h"
-#include "engine/core/world.h"
-#include "game/playground/keyboard_move.h"
-#include "game/core/player_statistics.h"
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
+#include "game/core/player_statistics.h"
+#include "game/core/playground_names.h"
 #include "game/playground/auto_merge.h"
+#include "game/playground/keyboard_move.h"
 #include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
-#include "game/core/playground_names.h"
 
 namespace content {
 
@@ -79,8 +79,7 @@ void FillCatalogue(engine::World& world, MonsterCollections& catalogue) {
   }
 }
 
-engine::GameObject& AddMarker(engine::World& world, engine::GameObject& parent, const char* name,
-                              engine::Color color) {
+engine::GameObject& AddMarker(engine::World& world, engine::GameObject& parent, const char* name, engine::Color color) {
   engine::GameObject& marker = world.CreateObject(name, &parent);
   auto& ring = marker.AddComponent<engine::Figure>();
   ring.shape = engine::FigureShape::Cylinder;
@@ -191,7 +190,8 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
       },
   };
   for (int row = 0; row < MonsterSpawner::kPlatformCount / kPlatformsPerRow; ++row) {
-    steps.push_back([built, row](engine::World& world) { BuildFieldRow(world, *built->field, row, built->spawnPoints); });
+    steps.push_back(
+        [built, row](engine::World& world) { BuildFieldRow(world, *built->field, row, built->spawnPoints); });
   }
   steps.insert(
       steps.end(),

@@ -51,9 +51,10 @@ void BuildDeveloperLog(engine::World& world) {
                                       .placement = {{1, 1}, {-310, -262}, {180, engine::kMinButtonHeight}},
                                       .label = "Open Log",
                                       .look = Look(kDevButton, font::kSmall),
-                                      .onClick = [loggerRef] {
-                                        if (Devlogger* devlogger = loggerRef.get()) devlogger->ToggleLogger();
-                                      },
+                                      .onClick =
+                                          [loggerRef] {
+                                            if (Devlogger* devlogger = loggerRef.get()) devlogger->ToggleLogger();
+                                          },
                                       .labelName = "DevLogButtonText"});
   logger.buttonText = toggle.gameObject().GetChild(0)->GetComponent<engine::Text>();
   toggle.gameObject().SetActive(DeveloperControlsShown(world));
@@ -78,19 +79,19 @@ void BuildConnectivityGate(engine::World& world) {
   engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, {50, -475}, {820, 170}});
   auto& gate = gateObject.AddComponent<NoInternet>();
 
-  engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {820, 170}},
-                                  kWarningPanel);
+  engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {820, 170}}, kWarningPanel);
   AddText(world, panel.gameObject(), "OfflineMessage", {{0.5f, 0.5f}, {-125, 0}, {540, 150}},
           "No internet connection.\nCheck your network and retry.", font::kSmall);
   engine::Ref<NoInternet> gateRef(&gate);
   // Lower than a kit button: the panel's layout, recorded by the driver's dumps, fits
   // the two lines of the message and a 55-pixel button.
-  engine::Image& retry = AddImage(world, panel.gameObject(), "RetryButton", {{1, 0.5f}, {-150, 0}, {240, 110}},
-                                  kWarningButton);
+  engine::Image& retry =
+      AddImage(world, panel.gameObject(), "RetryButton", {{1, 0.5f}, {-150, 0}, {240, 110}}, kWarningButton);
   retry.gameObject().AddComponent<engine::Button>().onClick.AddListener([gateRef] {
     if (NoInternet* noInternet = gateRef.get()) noInternet->Retry();
   });
-  AddText(world, retry.gameObject(), "RetryButtonText", {{0.5f, 0.5f}, {0, 0}, {240, 110}}, "Retry", font::kCaption, kDarkText);
+  AddText(world, retry.gameObject(), "RetryButtonText", {{0.5f, 0.5f}, {0, 0}, {240, 110}}, "Retry", font::kCaption,
+          kDarkText);
   panel.gameObject().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include "content/scenes.h"
 
-#include "content/ink_path_scene.h"
 #include "content/hub_scene.h"
+#include "content/ink_path_scene.h"
 #include "content/layers.h"
 #include "content/marble_dash_scene.h"
 #include "content/playground_scene.h"

@@ -4,8 +4,8 @@
 
 #include "content/audio_clips.h"
 #include "content/button_looks.h"
-#include "content/widget_kit.h"
 #include "content/side_mode_tuning.h"
+#include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -28,12 +28,9 @@ constexpr float kButtonGap = 190;
 engine::Button& AddModeButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                               const Placement& placement, const std::string& label, engine::Color color,
                               std::function<void()> onClick) {
-  engine::Button& button = AddButton(world, parent,
-                                     {.name = name,
-                                      .placement = placement,
-                                      .label = label,
-                                      .look = Look(color),
-                                      .onClick = std::move(onClick)});
+  engine::Button& button = AddButton(
+      world, parent,
+      {.name = name, .placement = placement, .label = label, .look = Look(color), .onClick = std::move(onClick)});
   button.gameObject().AddComponent<LockedLook>();
   return button;
 }
@@ -56,19 +53,21 @@ void BuildHud(engine::World& world, SideModeSession& session) {
   engine::Image& bar = AddImage(world, canvas, "HudBar", {{0.5f, 1}, {0, -120}, {1080, 240}}, kPanel);
   session.hudLevelText = &AddText(world, bar.gameObject(), "HudLevel", {{0, 1}, {380, -60}, {720, 90}}, "", font::kBody,
                                   kText, engine::TextAlignment::MiddleLeft);
-  session.hudStatusText = &AddText(world, bar.gameObject(), "HudStatus", {{0, 1}, {380, -160}, {720, 90}}, "", font::kBody,
-                                   kGoldText, engine::TextAlignment::MiddleLeft);
+  session.hudStatusText = &AddText(world, bar.gameObject(), "HudStatus", {{0, 1}, {380, -160}, {720, 90}}, "",
+                                   font::kBody, kGoldText, engine::TextAlignment::MiddleLeft);
   AddModeButton(world, bar.gameObject(), "PauseButton", {{1, 1}, {-110, -120}, {170, 170}}, "II", kAccentButton,
                 [&session] { session.Pause(); });
 }
 
 void BuildStartPanel(engine::World& world, SideModeSession& session, const SideModeLook& look) {
   const Panel start = AddPanel(world, "StartPanel", std::string(look.keys.label), 1240);
-  session.startLevelText = &AddText(world, start.panel, "StartLevel", {{0.5f, 1}, {0, -210}, {880, 90}}, "", font::kHeading);
+  session.startLevelText =
+      &AddText(world, start.panel, "StartLevel", {{0.5f, 1}, {0, -210}, {880, 90}}, "", font::kHeading);
   AddText(world, start.panel, "HowToPlay", {{0.5f, 1}, {0, -490}, {860, 420}}, look.howToPlay, font::kBody);
   AddModeButton(world, start.panel, "StartPlay", ButtonAt(140 + kButtonGap + 40), "Play", kCollectButton,
                 [&session] { session.Play(); });
-  AddModeButton(world, start.panel, "StartHub", ButtonAt(140), "Hub", kNavigateButton, [&session] { session.BackToHub(); });
+  AddModeButton(world, start.panel, "StartHub", ButtonAt(140), "Hub", kNavigateButton,
+                [&session] { session.BackToHub(); });
   session.startPanel = &start.canvas;
 }
 
@@ -76,7 +75,8 @@ void BuildPausePanel(engine::World& world, SideModeSession& session) {
   const Panel pause = AddPanel(world, "PausePanel", "Paused", 700);
   AddModeButton(world, pause.panel, "PauseResume", ButtonAt(130 + kButtonGap), "Resume", kCollectButton,
                 [&session] { session.Resume(); });
-  AddModeButton(world, pause.panel, "PauseHub", ButtonAt(130), "Hub", kNavigateButton, [&session] { session.BackToHub(); });
+  AddModeButton(world, pause.panel, "PauseHub", ButtonAt(130), "Hub", kNavigateButton,
+                [&session] { session.BackToHub(); });
   session.pausePanel = &pause.canvas;
 }
 

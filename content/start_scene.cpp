@@ -1,17 +1,17 @@
 #include "content/start_scene.h"
 
 #include "content/audio_clips.h"
-#include "content/widget_kit.h"
+#include "content/front_end_names.h"
+#include "content/loading_screen_ui.h"
 #include "content/remote_interface.h"
 #include "content/scenes.h"
+#include "content/widget_kit.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 #include "game/ads/admob_manager.h"
 #include "game/ads/native_ads_admob.h"
 #include "game/ads/zq_ad_bridge.h"
 #include "game/ads/zq_ad_play.h"
-#include "content/front_end_names.h"
-#include "content/loading_screen_ui.h"
-#include "engine/ui/image.h"
 #include "game/frontend/loading_screen.h"
 
 namespace content {

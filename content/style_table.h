@@ -27,9 +27,9 @@ inline constexpr engine::Color kTitleBand{0.27f, 0.42f, 0.85f, 1};
 inline constexpr engine::Color kLightFace{0.98f, 0.95f, 0.85f, 1};  // the wheel's hub
 inline constexpr engine::Color kViewBack{0.86f, 0.9f, 1.0f, 1};     // behind a model on show
 inline constexpr engine::Color kPictureBack{0.55f, 0.72f, 0.95f, 1};
-inline constexpr engine::Color kLocked{0.1f, 0.1f, 0.16f, 0.92f};   // over what is not unlocked
-inline constexpr engine::Color kCover{0.35f, 0.35f, 0.4f, 0.85f};   // over a button that cools down
-inline constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 1};        // the reveal's picture frame
+inline constexpr engine::Color kLocked{0.1f, 0.1f, 0.16f, 0.92f};  // over what is not unlocked
+inline constexpr engine::Color kCover{0.35f, 0.35f, 0.4f, 0.85f};  // over a button that cools down
+inline constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 1};       // the reveal's picture frame
 inline constexpr engine::Color kFrameInside{0.08f, 0.1f, 0.2f, 1};
 inline constexpr engine::Color kWarningPanel{0.596f, 0.122f, 0.144f, 1};
 inline constexpr engine::Color kDevPanel{0.05f, 0.05f, 0.08f, 0.85f};
@@ -94,18 +94,18 @@ inline constexpr engine::Color kFireHigh{1.0f, 0.25f, 0.05f, 0.9f};
 
 // --- sorting orders: interface layers, back to front ----------------------------------
 namespace layer {
-inline constexpr int kScreen = 0;            // the playground HUD, the hub, the title
-inline constexpr int kConnectivity = 5;      // over the HUD, under the battle and every popup
+inline constexpr int kScreen = 0;        // the playground HUD, the hub, the title
+inline constexpr int kConnectivity = 5;  // over the HUD, under the battle and every popup
 inline constexpr int kSideModeHud = 10;
 inline constexpr int kBattle = 20;
 inline constexpr int kLevelUp = 20;
 inline constexpr int kReveal = 30;
-inline constexpr int kPopup = 40;            // settings, the wheel, the side modes' panels
-inline constexpr int kSettingsPage = 42;     // statistics and the save code, over the settings
-inline constexpr int kCollection = 45;       // the showcase one above it
+inline constexpr int kPopup = 40;         // settings, the wheel, the side modes' panels
+inline constexpr int kSettingsPage = 42;  // statistics and the save code, over the settings
+inline constexpr int kCollection = 45;    // the showcase one above it
 inline constexpr int kConsolation = 45;
 inline constexpr int kOffline = 50;
-inline constexpr int kNotice = 50;           // the hub's failed-video notice
+inline constexpr int kNotice = 50;  // the hub's failed-video notice
 inline constexpr int kNoVideoMessage = 60;
 inline constexpr int kAdError = 70;
 inline constexpr int kDeveloperLog = 100;
@@ -116,8 +116,8 @@ inline constexpr int kLoading = 200;
 namespace font {
 inline constexpr int kLogo = 140;
 inline constexpr int kCountdown = 160;
-inline constexpr int kAmount = 110;   // the big number of a reward
-inline constexpr int kIcon = 80;      // a symbol alone on a button
+inline constexpr int kAmount = 110;  // the big number of a reward
+inline constexpr int kIcon = 80;     // a symbol alone on a button
 inline constexpr int kTitle = 84;
 inline constexpr int kHeading = 64;
 inline constexpr int kButton = 56;

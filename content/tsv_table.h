@@ -37,8 +37,7 @@ bool ReadNumber(std::string_view text, Number& out) {
 template <class Row>
 ParsedTable<Row> ParseTable(std::string_view text, size_t columns,
                             const std::function<std::string(const std::vector<std::string_view>&, Row&)>& readRow,
-                            const std::function<int(const Row&)>& numberOf, int firstNumber,
-                            const char* numberName) {
+                            const std::function<int(const Row&)>& numberOf, int firstNumber, const char* numberName) {
   ParsedTable<Row> table;
   int lineNumber = 0;
   bool headerSeen = false;

@@ -55,13 +55,13 @@ engine::ObjectTemplate UpgradeFlash(engine::Vector2 size) {
 // world. Slot by slot, each control has its own camera, stage and texture.
 void GiveParticles(engine::World& world, engine::GameObject& control, engine::Vector2 size, int slot,
                    UpgradeEffects& effects) {
-  const engine::RenderTexture texture{kFirstParticleTexture + slot, static_cast<int>(size.x),
-                                      static_cast<int>(size.y)};
+  const engine::RenderTexture texture{kFirstParticleTexture + slot, static_cast<int>(size.x), static_cast<int>(size.y)};
   AddRect(world, control, "UpgradeParticlesView", {{0.5f, 0.5f}, {0, 0}, size})
       .AddComponent<engine::RawImage>()
       .texture = texture;
   engine::GameObject& lens = world.CreateObject(control.name() + "ParticlesCamera");
-  lens.transform().SetPosition(kParticleStage + engine::Vector3{kParticleStageSpacing * static_cast<float>(slot), 0, 0});
+  lens.transform().SetPosition(kParticleStage +
+                               engine::Vector3{kParticleStageSpacing * static_cast<float>(slot), 0, 0});
   auto& camera = lens.AddComponent<engine::Camera>();
   camera.fieldOfView = kParticleFieldOfView;
   camera.targetTexture = texture;
@@ -79,8 +79,7 @@ engine::GameObject& AddUpgradeFace(engine::World& world, engine::GameObject& par
 
 // Children by index: 0 price, 1 level, 2 arrow, 3 video icon; the component reads them.
 template <class Upgrade>
-Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, const char* name,
-                          float x, int slot) {
+Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, const char* name, float x, int slot) {
   engine::GameObject& object = AddUpgradeFace(world, canvas,
                                               {.name = name,
                                                .placement = {{0.5f, 0}, {x, kUpgradeRowY}, kUpgradeSize},
@@ -110,8 +109,7 @@ void BuildUpgradeBar(engine::World& world, engine::GameObject& canvas) {
   AddUpgradeButton<IncomeUpgrade>(world, canvas, "IncomeUpgrade", kUpgradeSpacing, 2);
 }
 
-void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner,
-                      ProgressBar& bar) {
+void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner, ProgressBar& bar) {
   const engine::Vector2 size{210, 130};
   engine::GameObject& object = AddUpgradeFace(world, canvas,
                                               {.name = "SpeedUp",

@@ -10,7 +10,6 @@ class ProgressBar;
 namespace content {
 
 void BuildUpgradeBar(engine::World& world, engine::GameObject& canvas);
-void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner,
-                      ProgressBar& bar);
+void BuildSpeedButton(engine::World& world, engine::GameObject& canvas, MonsterSpawner& spawner, ProgressBar& bar);
 
 }  // namespace content

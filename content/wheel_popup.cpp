@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "content/widget_kit.h"
 #include "content/wheel_table.h"
+#include "content/widget_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -64,8 +64,8 @@ void BuildWheel(engine::World& world, engine::GameObject& panel, FortuneWheelMan
     disc.sectors.push_back(row.color);
     // Low and narrow enough that neighbours 45 degrees apart never meet, however the
     // wheel comes to rest.
-    engine::Text& label = AddText(world, disc.gameObject(), row.label, {{0.5f, 0.5f}, {0, 0}, {190, 60}},
-                                  row.text, row.text.size() > 6 ? font::kSmall : font::kCaption, kDarkText);
+    engine::Text& label = AddText(world, disc.gameObject(), row.label, {{0.5f, 0.5f}, {0, 0}, {190, 60}}, row.text,
+                                  row.text.size() > 6 ? font::kSmall : font::kCaption, kDarkText);
     auto& orbit = label.gameObject().AddComponent<Orbit>();
     orbit.radius = kLabelRadius;
     orbit.angle = disc.firstSectorCentre - share * static_cast<float>(i);
@@ -78,8 +78,7 @@ void BuildWheel(engine::World& world, engine::GameObject& panel, FortuneWheelMan
   auto& hub = AddRect(world, disc.gameObject(), "WheelHub", {{0.5f, 0.5f}, {0, 0}, {110, 110}})
                   .AddComponent<engine::SectorDisc>();
   hub.sectors = {kLightFace};
-  AddImage(world, panel, "WheelPointer", {{0.5f, 0.5f}, {0, kWheelCentreY + kWheelSize / 2 - 20}, {34, 110}},
-           kAlert);
+  AddImage(world, panel, "WheelPointer", {{0.5f, 0.5f}, {0, kWheelCentreY + kWheelSize / 2 - 20}, {34, 110}}, kAlert);
   wheel.Circle = &disc.gameObject();
 }
 
@@ -87,15 +86,15 @@ void BuildWheel(engine::World& world, engine::GameObject& panel, FortuneWheelMan
 engine::GameObject& AddSpinButton(engine::World& world, const Popup& popup, const char* name, float x,
                                   engine::Color color, const std::string& label, FortuneWheelManager& wheel,
                                   bool free) {
-  engine::Button& button = AddPopupButton(
-      world, popup, popup.panel,
-      {.name = name,
-       .placement = {{0.5f, 0.5f}, {x, -440}, {400, spacing::kPopupButtonHeight}},
-       .label = label,
-       .look = Look(color),
-       .onClick = [target = engine::Ref<FortuneWheelManager>(&wheel), free] {
-         if (FortuneWheelManager* manager = target.get()) manager->TurnWheelButtonClick(free);
-       }});
+  engine::Button& button = AddPopupButton(world, popup, popup.panel,
+                                          {.name = name,
+                                           .placement = {{0.5f, 0.5f}, {x, -440}, {400, spacing::kPopupButtonHeight}},
+                                           .label = label,
+                                           .look = Look(color),
+                                           .onClick = [target = engine::Ref<FortuneWheelManager>(&wheel), free] {
+                                             if (FortuneWheelManager* manager = target.get())
+                                               manager->TurnWheelButtonClick(free);
+                                           }});
   engine::GameObject& face = button.gameObject();
   engine::Image& cover = AddImage(world, face, std::string(name) + "Cover",
                                   {{0.5f, 0.5f}, {0, 0}, {400, spacing::kPopupButtonHeight}}, kCover);
@@ -124,9 +123,10 @@ engine::GameObject& BuildWheelPopup(engine::World& world) {
                                     .placement = {{0.5f, 0.5f}, {0, -630}, {600, spacing::kPopupButtonHeight}},
                                     .label = "Back",
                                     .look = Look(kNavigateButton),
-                                    .onClick = [canvas = engine::Ref<engine::GameObject>(&popup.canvas)] {
-                                      if (engine::GameObject* shown = canvas.get()) shown->SetActive(false);
-                                    },
+                                    .onClick =
+                                        [canvas = engine::Ref<engine::GameObject>(&popup.canvas)] {
+                                          if (engine::GameObject* shown = canvas.get()) shown->SetActive(false);
+                                        },
                                     .wayBack = true})
                         .gameObject();
   popup.canvas.SetActive(false);

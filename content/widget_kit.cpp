@@ -55,9 +55,8 @@ void AddClickSound(engine::World& world, engine::GameObject& buttonObject) {
   engine::AudioSource& source = AddClickSource(world, buttonObject);
   auto* button = buttonObject.GetComponent<engine::Button>();
   if (!button) return;
-  button->onClick.AddListener([&world, sound = engine::Ref<engine::AudioSource>(&source)] {
-    PlayClick(world, sound.get());
-  });
+  button->onClick.AddListener(
+      [&world, sound = engine::Ref<engine::AudioSource>(&source)] { PlayClick(world, sound.get()); });
 }
 
 engine::Image& AddPanel(engine::World& world, engine::GameObject& parent, const std::string& name,

@@ -10,8 +10,8 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/json_record.h"
-#include "fuzz/fuzz_check.h"
 #include "engine/storage/settings_format.h"
+#include "fuzz/fuzz_check.h"
 #include "game/core/game_data.h"
 
 namespace {

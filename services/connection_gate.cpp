@@ -96,12 +96,18 @@ void SendWhatFits(int socket, std::string_view bytes) {
 
 const char* Reason(int status) {
   switch (status) {
-    case 400: return "Bad Request";
-    case 408: return "Request Timeout";
-    case 411: return "Length Required";
-    case 413: return "Payload Too Large";
-    case 431: return "Request Header Fields Too Large";
-    default: return "Service Unavailable";
+    case 400:
+      return "Bad Request";
+    case 408:
+      return "Request Timeout";
+    case 411:
+      return "Length Required";
+    case 413:
+      return "Payload Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
+    default:
+      return "Service Unavailable";
   }
 }
 
@@ -203,8 +209,8 @@ class ConnectionGate::Loop {
     while (true) {
       sockaddr_in peer{};
       socklen_t length = sizeof peer;
-      const int socket = ::accept4(listener_, reinterpret_cast<sockaddr*>(&peer), &length,
-                                   SOCK_NONBLOCK | SOCK_CLOEXEC);
+      const int socket =
+          ::accept4(listener_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (socket < 0) return;
       ++open_;
       if (open_ > limits_.maxConnections) {
@@ -320,8 +326,7 @@ class ConnectionGate::Loop {
   std::thread thread_;
 };
 
-ConnectionGate::ConnectionGate(ConnectionLimits limits, Answer answer)
-    : limits_(limits), answer_(std::move(answer)) {}
+ConnectionGate::ConnectionGate(ConnectionLimits limits, Answer answer) : limits_(limits), answer_(std::move(answer)) {}
 
 ConnectionGate::~ConnectionGate() { Stop(); }
 

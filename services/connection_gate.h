@@ -19,10 +19,10 @@
 namespace services {
 
 struct ConnectionLimits {
-  int maxConnections = 2048;                        // open at once, waiting or being answered
-  std::chrono::milliseconds idleTimeout{2000};      // longest silence while a request arrives
-  std::chrono::milliseconds requestTimeout{5000};   // the whole request, from the connection's start
-  std::chrono::milliseconds writeTimeout{5000};     // the whole answer
+  int maxConnections = 2048;                       // open at once, waiting or being answered
+  std::chrono::milliseconds idleTimeout{2000};     // longest silence while a request arrives
+  std::chrono::milliseconds requestTimeout{5000};  // the whole request, from the connection's start
+  std::chrono::milliseconds writeTimeout{5000};    // the whole answer
   std::size_t maxHeadBytes = 16 * 1024;
   std::size_t maxBodyBytes = 16 * 1024;
   int workers = 8;

@@ -189,7 +189,8 @@ int main(int argc, char** argv) {
     server->faults().delayMs = delayMs;
     server->faults().brokenBody = brokenBody;
     server->faults().emptyGameList = emptyGames;
-    if (!pageFolder.empty() && !server->ServePage(pageFolder)) return Fail("cannot serve the page folder " + pageFolder);
+    if (!pageFolder.empty() && !server->ServePage(pageFolder))
+      return Fail("cannot serve the page folder " + pageFolder);
     std::string error;
     if (!server->Start(requestedPort, error)) return Fail(error);
     port = server->port();

@@ -37,8 +37,7 @@ ServicesServer::ServicesServer(std::string document, std::optional<TlsFiles> tls
     : limits_(limits), tls_(tls.has_value()), document_(std::move(document)) {
   const ConnectionLimits& connections = limits_.connections;
   if (tls) {
-    server_ = std::make_unique<httplib::SSLServer>(tls->certificateFile.c_str(),
-                                                   tls->privateKeyFile.c_str());
+    server_ = std::make_unique<httplib::SSLServer>(tls->certificateFile.c_str(), tls->privateKeyFile.c_str());
     const auto seconds = [](std::chrono::milliseconds ms) { return std::max<time_t>(1, ms.count() / 1000); };
     server_->set_read_timeout(seconds(connections.idleTimeout));
     server_->set_write_timeout(seconds(connections.writeTimeout));
@@ -165,7 +164,7 @@ void ServicesServer::Routes() {
   // The page may read the replies when it comes from this server's own origin.
   server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     return AnswerCrossOrigin(request, response, OwnOrigins(port_, tls_)) ? httplib::Server::HandlerResponse::Handled
-                                                                          : httplib::Server::HandlerResponse::Unhandled;
+                                                                         : httplib::Server::HandlerResponse::Unhandled;
   });
   // Every route first takes the faults; a failing one answers with the error status.
   auto guarded = [this](auto handler) {
@@ -185,12 +184,10 @@ void ServicesServer::Routes() {
   server_->Get("/ipAddress", guarded([](const httplib::Request& request, httplib::Response& response) {
                  response.set_content(R"({"ip":")" + request.remote_addr + R"("})", "application/json");
                }));
-  server_->Post("/store-device-id",
-                guarded([this](const httplib::Request& request, httplib::Response& response) {
+  server_->Post("/store-device-id", guarded([this](const httplib::Request& request, httplib::Response& response) {
                   {
                     const std::lock_guard lock(mutex_);
-                    posted_.push_back({request.get_param_value("radio_id"),
-                                       request.get_param_value("device_id"),
+                    posted_.push_back({request.get_param_value("radio_id"), request.get_param_value("device_id"),
                                        request.get_header_value("Content-Type")});
                     ++posts_;
                     while (posted_.size() > limits_.keptDevices) posted_.pop_front();

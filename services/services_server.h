@@ -35,9 +35,9 @@ class Server;
 namespace services {
 
 struct ServiceFaults {
-  std::atomic<int> failNext = 0;      // requests still to answer with errorStatus
+  std::atomic<int> failNext = 0;  // requests still to answer with errorStatus
   std::atomic<int> errorStatus = 500;
-  std::atomic<int> delayMs = 0;       // before every reply
+  std::atomic<int> delayMs = 0;  // before every reply
   std::atomic<bool> brokenBody = false;
   std::atomic<bool> emptyGameList = false;
 };

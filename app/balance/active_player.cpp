@@ -96,8 +96,8 @@ double ActivePlayer::PlayUntilLevel(int level, double maxSeconds) {
   StartOnce();
   while (Query("state", "state")["level"].get<int>() < level) {
     if (GameSeconds() > maxSeconds) {
-      throw std::runtime_error("level " + std::to_string(level) + " not reached in " +
-                               std::to_string(maxSeconds) + " s of play");
+      throw std::runtime_error("level " + std::to_string(level) + " not reached in " + std::to_string(maxSeconds) +
+                               " s of play");
     }
     TakeTurn(record);
   }
@@ -188,8 +188,7 @@ void ActivePlayer::TapBubbles(BalanceRecord& record) {
     if (!Command(std::string("click ") + bubble).value("fired", false)) continue;
     ++record.bubblesTapped;
     // The boost comes with the video, watched to its end while the game stands still.
-    for (int frame = 0; frame < kMostVideoFrames && Query("ads bridge", "loadingrewardad").get<bool>();
-         ++frame) {
+    for (int frame = 0; frame < kMostVideoFrames && Query("ads bridge", "loadingrewardad").get<bool>(); ++frame) {
       Command("frames 1");
     }
     if (BoostSecondsLeft() > before) ++record.boostsGranted;

@@ -51,9 +51,7 @@ class Chart {
   }
 
  private:
-  float X(double minute) const {
-    return kLeft + static_cast<float>(minute / lastMinute_) * (kRight - kLeft);
-  }
+  float X(double minute) const { return kLeft + static_cast<float>(minute / lastMinute_) * (kRight - kLeft); }
   static float Y(const Panel& panel, double fraction) {
     return panel.bottom - static_cast<float>(std::clamp(fraction, 0.0, 1.0)) * (panel.bottom - panel.top);
   }

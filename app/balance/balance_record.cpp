@@ -41,9 +41,8 @@ bool WriteBalanceCsv(const std::filesystem::path& file, const BalanceRecord& rec
   out << "minute,gold,experience,level,highestMonsterLevel,speedLevel,monsterLevel,incomeLevel\n";
   out.precision(17);
   for (const BalanceSample& s : record.samples) {
-    out << s.minute << ',' << s.gold << ',' << s.experience << ',' << s.level << ','
-        << s.highestMonsterLevel << ',' << s.speedLevel << ',' << s.monsterLevel << ','
-        << s.incomeLevel << '\n';
+    out << s.minute << ',' << s.gold << ',' << s.experience << ',' << s.level << ',' << s.highestMonsterLevel << ','
+        << s.speedLevel << ',' << s.monsterLevel << ',' << s.incomeLevel << '\n';
   }
   if (!out) {
     if (error) *error = "cannot write " + file.string();
@@ -59,14 +58,13 @@ std::string BalanceSummary(const BalanceRecord& record) {
        << "| player level 2 | about 1 minute | " << MinutesAndSeconds(record.level2) << " |\n"
        << "| player level 3 | 5-10 minutes | " << MinutesAndSeconds(record.level3) << " |\n"
        << "| first speed upgrade | 5-15 minutes | " << MinutesAndSeconds(record.firstSpeedUpgrade) << " |\n"
-       << "| first spawn-level upgrade | 5-15 minutes | " << MinutesAndSeconds(record.firstMonsterUpgrade)
-       << " |\n"
+       << "| first spawn-level upgrade | 5-15 minutes | " << MinutesAndSeconds(record.firstMonsterUpgrade) << " |\n"
        << "| first income upgrade | 5-15 minutes | " << MinutesAndSeconds(record.firstIncomeUpgrade) << " |\n"
        << "| highest monster level after " << last.minute << " min | - | " << last.highestMonsterLevel << " |\n"
        << "| gold after " << last.minute << " min | - | " << GameValues::FormatNumber(last.gold) << " |\n"
        << "| player level after " << last.minute << " min | - | " << last.level << " |\n"
-       << "| upgrade levels (speed / spawn / income) | - | " << last.speedLevel << " / " << last.monsterLevel
-       << " / " << last.incomeLevel << " |\n"
+       << "| upgrade levels (speed / spawn / income) | - | " << last.speedLevel << " / " << last.monsterLevel << " / "
+       << last.incomeLevel << " |\n"
        << "\nMerges " << record.merges << ", purchases " << record.purchases << ", level rewards "
        << record.levelRewards << ", bubbles tapped " << record.bubblesTapped << " (boosts granted "
        << record.boostsGranted << ").\n";

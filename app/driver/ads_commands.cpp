@@ -57,11 +57,12 @@ Json LogJson(const adsdk::MobileAds& sdk, std::size_t last) {
   Json entries = Json::array();
   for (std::size_t i = first; i < log.size(); ++i) {
     const adsdk::RequestRecord& record = log[i];
-    entries.push_back({{"time", record.time},
-                       {"action", record.action},
-                       {"format", record.action == "initialize" ? Json(nullptr) : Json(adsdk::FormatName(record.format))},
-                       {"unitId", record.unitId},
-                       {"outcome", record.outcome}});
+    entries.push_back(
+        {{"time", record.time},
+         {"action", record.action},
+         {"format", record.action == "initialize" ? Json(nullptr) : Json(adsdk::FormatName(record.format))},
+         {"unitId", record.unitId},
+         {"outcome", record.outcome}});
   }
   return {{"requests", entries}, {"total", log.size()}};
 }
@@ -88,71 +89,80 @@ Json ActOnShownAd(Driver& driver, const Driver::Arguments& args, bool (adsdk::Mo
 }
 
 Subcommands AdsSubcommands(Driver& driver) {
-  return Subcommands{"ads",
-                     {
-      {"start",
-       [&driver](const Driver::Arguments& args) {
-         ExpectArgumentCount(args, 1);
-         // The start scene, which holds the ad facade, is built on the first frames.
-         for (int frame = 0; frame < kFramesToBuildTheStartScene && !QUORIN::ZQ::ZQ_AdPlay::instance; ++frame) {
-           driver.StepFrames(1);
-         }
-         // The configuration fetch makes this call once the configuration has arrived.
-         QUORIN::ZQ::ZQ_GlobalRef::Init(driver.world());
-         return Json{{"adSystemStarted", QUORIN::ZQ::ZQ_AdPlay::instance && QUORIN::ZQ::ZQ_AdPlay::instance->AdmobManager}};
-       }},
-      {"fill",
-       [&driver](const Driver::Arguments& args) {
-         Sdk(driver).simulation().fillRate = Rate(args, "fill rate");
-         return Json{{"fillRate", Sdk(driver).simulation().fillRate}};
-       }},
-      {"latency",
-       [&driver](const Driver::Arguments& args) {
-         ExpectArgumentCount(args, 2);
-         const float seconds = FloatArgument(args, 1, "latency");
-         if (seconds < 0) throw CommandError("latency must not be negative");
-         Sdk(driver).simulation().loadLatency = seconds;
-         return Json{{"loadLatency", seconds}};
-       }},
-      {"show-failure",
-       [&driver](const Driver::Arguments& args) {
-         Sdk(driver).simulation().showFailureRate = Rate(args, "show-failure rate");
-         return Json{{"showFailureRate", Sdk(driver).simulation().showFailureRate}};
-       }},
-      {"fail-next-show",
-       [&driver](const Driver::Arguments& args) {
-         ExpectArgumentCount(args, 1);
-         Sdk(driver).simulation().failNextShow = true;
-         return Json{{"failNextShow", true}};
-       }},
-      {"viewer",
-       [&driver](const Driver::Arguments& args) {
-         adsdk::Simulation& simulation = Sdk(driver).simulation();
-         simulation.viewer = ViewerArgument(args, simulation);
-         return Json{{"viewer", args[1]}, {"closeEarlyAfter", simulation.closeEarlyAfter}};
-       }},
-      {"watch", [&driver](const Driver::Arguments& args) { return ActOnShownAd(driver, args, &adsdk::MobileAds::WatchToEnd); }},
-      {"close", [&driver](const Driver::Arguments& args) { return ActOnShownAd(driver, args, &adsdk::MobileAds::CloseShownAd); }},
-      {"click", [&driver](const Driver::Arguments& args) { return ActOnShownAd(driver, args, &adsdk::MobileAds::ClickShownAd); }},
-      {"bridge",
-       [&driver](const Driver::Arguments& args) {
-         ExpectArgumentCount(args, 1);
-         return BridgeJson(driver);
-       }},
-      {"log",
-       [&driver](const Driver::Arguments& args) {
-         if (args.size() > 2) throw CommandError("log takes at most a count");
-         const int last = args.size() == 2 ? IntArgument(args, 1, "count") : -1;
-         if (args.size() == 2 && last < 0) throw CommandError("count must not be negative");
-         return LogJson(Sdk(driver), last < 0 ? Sdk(driver).requestLog().size() : static_cast<std::size_t>(last));
-       }},
-  }};
+  return Subcommands{
+      "ads",
+      {
+          {"start",
+           [&driver](const Driver::Arguments& args) {
+             ExpectArgumentCount(args, 1);
+             // The start scene, which holds the ad facade, is built on the first frames.
+             for (int frame = 0; frame < kFramesToBuildTheStartScene && !QUORIN::ZQ::ZQ_AdPlay::instance; ++frame) {
+               driver.StepFrames(1);
+             }
+             // The configuration fetch makes this call once the configuration has arrived.
+             QUORIN::ZQ::ZQ_GlobalRef::Init(driver.world());
+             return Json{
+                 {"adSystemStarted", QUORIN::ZQ::ZQ_AdPlay::instance && QUORIN::ZQ::ZQ_AdPlay::instance->AdmobManager}};
+           }},
+          {"fill",
+           [&driver](const Driver::Arguments& args) {
+             Sdk(driver).simulation().fillRate = Rate(args, "fill rate");
+             return Json{{"fillRate", Sdk(driver).simulation().fillRate}};
+           }},
+          {"latency",
+           [&driver](const Driver::Arguments& args) {
+             ExpectArgumentCount(args, 2);
+             const float seconds = FloatArgument(args, 1, "latency");
+             if (seconds < 0) throw CommandError("latency must not be negative");
+             Sdk(driver).simulation().loadLatency = seconds;
+             return Json{{"loadLatency", seconds}};
+           }},
+          {"show-failure",
+           [&driver](const Driver::Arguments& args) {
+             Sdk(driver).simulation().showFailureRate = Rate(args, "show-failure rate");
+             return Json{{"showFailureRate", Sdk(driver).simulation().showFailureRate}};
+           }},
+          {"fail-next-show",
+           [&driver](const Driver::Arguments& args) {
+             ExpectArgumentCount(args, 1);
+             Sdk(driver).simulation().failNextShow = true;
+             return Json{{"failNextShow", true}};
+           }},
+          {"viewer",
+           [&driver](const Driver::Arguments& args) {
+             adsdk::Simulation& simulation = Sdk(driver).simulation();
+             simulation.viewer = ViewerArgument(args, simulation);
+             return Json{{"viewer", args[1]}, {"closeEarlyAfter", simulation.closeEarlyAfter}};
+           }},
+          {"watch",
+           [&driver](const Driver::Arguments& args) {
+             return ActOnShownAd(driver, args, &adsdk::MobileAds::WatchToEnd);
+           }},
+          {"close",
+           [&driver](const Driver::Arguments& args) {
+             return ActOnShownAd(driver, args, &adsdk::MobileAds::CloseShownAd);
+           }},
+          {"click",
+           [&driver](const Driver::Arguments& args) {
+             return ActOnShownAd(driver, args, &adsdk::MobileAds::ClickShownAd);
+           }},
+          {"bridge",
+           [&driver](const Driver::Arguments& args) {
+             ExpectArgumentCount(args, 1);
+             return BridgeJson(driver);
+           }},
+          {"log",
+           [&driver](const Driver::Arguments& args) {
+             if (args.size() > 2) throw CommandError("log takes at most a count");
+             const int last = args.size() == 2 ? IntArgument(args, 1, "count") : -1;
+             if (args.size() == 2 && last < 0) throw CommandError("count must not be negative");
+             return LogJson(Sdk(driver), last < 0 ? Sdk(driver).requestLog().size() : static_cast<std::size_t>(last));
+           }},
+      }};
 }
 
 }  // namespace
 
-void RegisterAdsCommands(Driver& driver) {
-  driver.AddCommand("ads", kUsage, AdsSubcommands(driver));
-}
+void RegisterAdsCommands(Driver& driver) { driver.AddCommand("ads", kUsage, AdsSubcommands(driver)); }
 
 }  // namespace app

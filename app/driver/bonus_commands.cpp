@@ -37,18 +37,19 @@ Json SectorJson(const FortuneWheelSector& sector, int index) {
 Json WheelJson(const FortuneWheelManager& wheel) {
   const GameValues* values = GameValues::values.get();
   const engine::GameObject* circle = wheel.Circle.get();
-  Json state = {{"open", wheel.gameObject().activeInHierarchy()},
-                {"spinning", wheel._isStarted},
-                {"waitingForVideo", wheel.waitingForVideo()},
-                {"angle", circle ? circle->transform().localEulerAngles().z : 0.0f},
-                {"startAngle", wheel._startAngle},
-                {"finalAngle", wheel._finalAngle},
-                {"freespinTimer", values ? values->freespinTimer : 0.0f},
-                {"freeButton", TextOf(wheel.btn_spin1 ? wheel.btn_spin1->GetChild(bonus_names::kFreeSpinLabel) : nullptr)},
-                {"freeButtonOn", ButtonOn(wheel.btn_spin1.get())},
-                {"videoButtonOn", ButtonOn(wheel.btn_spin2.get())},
-                {"backShown", wheel.btn_back && wheel.btn_back->activeInHierarchy()},
-                {"spiningFlag", values && values->spining}};
+  Json state = {
+      {"open", wheel.gameObject().activeInHierarchy()},
+      {"spinning", wheel._isStarted},
+      {"waitingForVideo", wheel.waitingForVideo()},
+      {"angle", circle ? circle->transform().localEulerAngles().z : 0.0f},
+      {"startAngle", wheel._startAngle},
+      {"finalAngle", wheel._finalAngle},
+      {"freespinTimer", values ? values->freespinTimer : 0.0f},
+      {"freeButton", TextOf(wheel.btn_spin1 ? wheel.btn_spin1->GetChild(bonus_names::kFreeSpinLabel) : nullptr)},
+      {"freeButtonOn", ButtonOn(wheel.btn_spin1.get())},
+      {"videoButtonOn", ButtonOn(wheel.btn_spin2.get())},
+      {"backShown", wheel.btn_back && wheel.btn_back->activeInHierarchy()},
+      {"spiningFlag", values && values->spining}};
   if (wheel._finalSector >= 0 && wheel._finalSector < static_cast<int>(wheel.Sectors.size())) {
     state["prize"] = SectorJson(wheel.Sectors[static_cast<std::size_t>(wheel._finalSector)], wheel._finalSector);
   } else {
@@ -71,7 +72,8 @@ Json Spin(Driver& driver, const Driver::Arguments& args) {
     driver.StepFrames(1);
   }
   if (seed) world.random().Seed(static_cast<std::uint32_t>(*seed));
-  engine::GameObject& button = RequireObject(world, free ? bonus_names::kFreeSpinButton : bonus_names::kVideoSpinButton);
+  engine::GameObject& button =
+      RequireObject(world, free ? bonus_names::kFreeSpinButton : bonus_names::kVideoSpinButton);
   const bool fired = world.Service<engine::InterfaceEvents>().Click(button);
   driver.StepFrames(1);
   return {{"spin", free ? "free" : "paid"}, {"fired", fired}, {"wheel", WheelJson(wheel)}};
@@ -80,21 +82,22 @@ Json Spin(Driver& driver, const Driver::Arguments& args) {
 }  // namespace
 
 void RegisterBonusCommands(Driver& driver) {
-  driver.AddCommand(
-      "wheel", kWheelUsage,
-      Subcommands{"wheel",
-                  {{"spin", [&driver](const Driver::Arguments& args) { return Spin(driver, args); }},
-                   {"sectors",
-                    [&driver](const Driver::Arguments& args) {
-                      ExpectArgumentCount(args, 1);
-                      const FortuneWheelManager& wheel = RequireWheel(driver.world());
-                      Json sectors = Json::array();
-                      for (std::size_t i = 0; i < wheel.Sectors.size(); ++i) {
-                        sectors.push_back(SectorJson(wheel.Sectors[i], static_cast<int>(i)));
-                      }
-                      return Json{{"sectors", sectors}};
-                    }}},
-                  [&driver](const Driver::Arguments&) { return Json{{"wheel", WheelJson(RequireWheel(driver.world()))}}; }});
+  driver.AddCommand("wheel", kWheelUsage,
+                    Subcommands{"wheel",
+                                {{"spin", [&driver](const Driver::Arguments& args) { return Spin(driver, args); }},
+                                 {"sectors",
+                                  [&driver](const Driver::Arguments& args) {
+                                    ExpectArgumentCount(args, 1);
+                                    const FortuneWheelManager& wheel = RequireWheel(driver.world());
+                                    Json sectors = Json::array();
+                                    for (std::size_t i = 0; i < wheel.Sectors.size(); ++i) {
+                                      sectors.push_back(SectorJson(wheel.Sectors[i], static_cast<int>(i)));
+                                    }
+                                    return Json{{"sectors", sectors}};
+                                  }}},
+                                [&driver](const Driver::Arguments&) {
+                                  return Json{{"wheel", WheelJson(RequireWheel(driver.world()))}};
+                                }});
 }
 
 }  // namespace app

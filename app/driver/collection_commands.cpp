@@ -135,7 +135,9 @@ void RegisterCollectionCommands(Driver& driver) {
                     }},
                    {"left", with(Arrow)},
                    {"right", with(Arrow)}},
-                  [&driver](const Driver::Arguments&) { return Json{{"collection", CollectionJson(driver.world())}}; }});
+                  [&driver](const Driver::Arguments&) {
+                    return Json{{"collection", CollectionJson(driver.world())}};
+                  }});
 }
 
 }  // namespace app

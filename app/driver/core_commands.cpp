@@ -7,11 +7,11 @@
 #include "app/driver/driver.h"
 #include "app/driver/object_dump.h"
 #include "app/driver/object_search.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/storage/settings_format.h"
 #include "engine/ui/interface_events.h"
 #include "engine/ui/keyboard_focus.h"
-#include "engine/core/world.h"
 
 namespace app {
 
@@ -45,8 +45,7 @@ PointerEvent PointerArguments(const Driver::Arguments& args) {
 // One drag at a time: a press while the pointer is held, or a move or release by a
 // pointer that does not hold it, is ignored and says why.
 void AddPointerCommand(Driver& driver, const char* name,
-                       bool (engine::Input::*feed)(engine::Vector2, engine::PointerId),
-                       const char* whyIgnored) {
+                       bool (engine::Input::*feed)(engine::Vector2, engine::PointerId), const char* whyIgnored) {
   driver.AddCommand(name, std::string(name) + " X Y [FINGER]",
                     [&driver, name, feed, whyIgnored](const Driver::Arguments& args) {
                       const PointerEvent event = PointerArguments(args);
@@ -86,10 +85,10 @@ void RegisterCoreCommands(Driver& driver) {
     const double frames = std::round(static_cast<double>(seconds) / Driver::kFixedStep);
     constexpr int kMostFrames = std::numeric_limits<int>::max();
     if (frames > kMostFrames) {
-      throw CommandError("seconds must be at most " +
-                         std::to_string(static_cast<long long>(
-                             std::floor(kMostFrames * static_cast<double>(Driver::kFixedStep)))) +
-                         " at a time");
+      throw CommandError(
+          "seconds must be at most " +
+          std::to_string(static_cast<long long>(std::floor(kMostFrames * static_cast<double>(Driver::kFixedStep)))) +
+          " at a time");
     }
     driver.StepFrames(static_cast<int>(frames));
     return Json{{"advanced", ClockJson(driver.world())}};
@@ -102,10 +101,8 @@ void RegisterCoreCommands(Driver& driver) {
     return Json{{"advanced", ClockJson(driver.world())}};
   });
   AddPointerCommand(driver, "press", &engine::Input::PressPointer, "the pointer is already held");
-  AddPointerCommand(driver, "move", &engine::Input::MovePointer,
-                    "another pointer holds the pointer");
-  AddPointerCommand(driver, "release", &engine::Input::ReleasePointer,
-                    "this pointer does not hold the pointer");
+  AddPointerCommand(driver, "move", &engine::Input::MovePointer, "another pointer holds the pointer");
+  AddPointerCommand(driver, "release", &engine::Input::ReleasePointer, "this pointer does not hold the pointer");
   driver.AddCommand("key", "key NAME", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);
     driver.world().input().PressKey(args[0]);
@@ -117,8 +114,9 @@ void RegisterCoreCommands(Driver& driver) {
     Json reachable = Json::array();
     for (const engine::Button* button : focus.Reachable()) reachable.push_back(button->gameObject().name());
     const engine::Button* focused = focus.focused();
-    return Json{{"keyboard",
-                 {{"focused", focused ? Json(focused->gameObject().name()) : Json(nullptr)}, {"reachable", reachable}}}};
+    return Json{
+        {"keyboard",
+         {{"focused", focused ? Json(focused->gameObject().name()) : Json(nullptr)}, {"reachable", reachable}}}};
   });
   driver.AddCommand("pause", "pause true|false", [&driver](const Driver::Arguments& args) {
     ExpectArgumentCount(args, 1);

@@ -61,8 +61,8 @@ bool BoolArgument(const Driver::Arguments& args, size_t index, const char* what)
 
 void ExpectArgumentCount(const Driver::Arguments& args, size_t count) {
   if (args.size() != count) {
-    throw CommandError("takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") +
-                       ", got " + std::to_string(args.size()));
+    throw CommandError("takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") + ", got " +
+                       std::to_string(args.size()));
   }
 }
 
@@ -114,14 +114,10 @@ bool Driver::RunLine(std::string_view line) {
   try {
     Print(it->second.handler(args));
   } catch (const CommandError& e) {
-    Print(Json{{"error", e.what()},
-               {"line", lineNumber_},
-               {"command", words.front()},
-               {"usage", it->second.usage}});
+    Print(Json{{"error", e.what()}, {"line", lineNumber_}, {"command", words.front()}, {"usage", it->second.usage}});
   } catch (const std::exception& e) {
-    Print(Json{{"error", std::string("command failed: ") + e.what()},
-               {"line", lineNumber_},
-               {"command", words.front()}});
+    Print(
+        Json{{"error", std::string("command failed: ") + e.what()}, {"line", lineNumber_}, {"command", words.front()}});
   }
   return !quit_;
 }

@@ -23,8 +23,7 @@ double Shortest(float value) {
 
 }  // namespace
 
-Json GameStateJson(const GameValues& values, const CollectionStore* collections,
-                   const FieldStore* spawner) {
+Json GameStateJson(const GameValues& values, const CollectionStore* collections, const FieldStore* spawner) {
   // The record's writer already prints floats in their shortest text.
   Json state = Json::parse(engine::ToJson(GameData(values, collections, spawner)));
   state["playTime"] = Shortest(values.playTime);

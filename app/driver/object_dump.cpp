@@ -40,8 +40,7 @@ void AddInterface(const engine::GameObject& object, nlohmann::ordered_json& node
 std::string ComponentTypeName(const engine::Component& component) {
   const char* mangled = typeid(component).name();
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangled;
   // Namespaces are noise in a dump: "engine::BoxCollider" reads as "BoxCollider".
   const auto colon = name.rfind("::");

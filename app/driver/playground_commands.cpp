@@ -4,16 +4,16 @@
 #include "app/driver/game_state_json.h"
 #include "app/driver/progression_json.h"
 #include "app/driver/scene_commands.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
-#include "engine/core/world.h"
 #include "game/core/collection_store.h"
 #include "game/core/field_store.h"
 #include "game/core/game_values.h"
+#include "game/core/playground_names.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
-#include "game/core/playground_names.h"
 
 namespace app {
 
@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kDragFrames = 12;
 constexpr float kMonsterGrabHeight = 0.6f;  // the middle of a monster's collider
-
 
 // The level on each platform as the save would record it, and the spawner's list.
 Json FieldJson(engine::World& world) {
@@ -54,8 +53,7 @@ DragPath DragPathBetween(engine::World& world, int from, int to) {
   if (source->childCount() == 0) throw CommandError("no monster on platform " + std::to_string(from));
 
   const engine::GameObject& standing = *source->GetChild(playground_names::kStandingMonster);
-  const engine::Vector3 grab =
-      standing.transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
+  const engine::Vector3 grab = standing.transform().position() + engine::Vector3{0, kMonsterGrabHeight, 0};
   return {ScreenPoint(*camera, grab), ScreenPoint(*camera, target->transform().position())};
 }
 
@@ -101,7 +99,8 @@ Json PlatformLooks(engine::World& world, int index) {
       if (!body && node.name() == "Body") body = node.GetComponent<engine::Figure>();
     });
   }
-  return {{"platform", index}, {"stone", FigureLooks(*camera, *stone)},
+  return {{"platform", index},
+          {"stone", FigureLooks(*camera, *stone)},
           {"body", body ? FigureLooks(*camera, *body) : Json(nullptr)}};
 }
 
@@ -120,8 +119,7 @@ void RegisterPlaygroundCommands(Driver& driver) {
     const GameValues* values = GameValues::values.get();
     if (!values) return Json{{"state", {{"scene", SceneJson(driver.world())}}}};
     const engine::GameObject& manager = values->gameObject();
-    Json state = GameStateJson(*values, manager.GetComponent<CollectionStore>(),
-                               manager.GetComponent<FieldStore>());
+    Json state = GameStateJson(*values, manager.GetComponent<CollectionStore>(), manager.GetComponent<FieldStore>());
     state["upgrades"] = UpgradeButtonsJson(driver.world());
     state["levelUp"] = LevelUpJson(driver.world());
     state["scene"] = SceneJson(driver.world());
@@ -138,12 +136,10 @@ void RegisterPlaygroundCommands(Driver& driver) {
     const int to = IntArgument(args, 1, "to platform");
     RequireValues();
     const DragPath path = Drag(driver, from, to);
-    return Json{{"dragged",
-                 {{"from", from},
-                  {"to", to},
-                  {"start", {path.start.x, path.start.y}},
-                  {"end", {path.end.x, path.end.y}}}},
-                {"field", FieldJson(driver.world())}};
+    return Json{
+        {"dragged",
+         {{"from", from}, {"to", to}, {"start", {path.start.x, path.start.y}}, {"end", {path.end.x, path.end.y}}}},
+        {"field", FieldJson(driver.world())}};
   });
   // For a front end's own tests: what its picture should show at a platform, and
   // where to put a finger to make the same drag.
@@ -158,7 +154,9 @@ void RegisterPlaygroundCommands(Driver& driver) {
     const int to = IntArgument(args, 1, "to platform");
     RequireValues();
     const DragPath path = DragPathBetween(driver.world(), from, to);
-    return Json{{"dragpath", {{"from", from}, {"to", to}, {"start", {path.start.x, path.start.y}}, {"end", {path.end.x, path.end.y}}}}};
+    return Json{
+        {"dragpath",
+         {{"from", from}, {"to", to}, {"start", {path.start.x, path.start.y}}, {"end", {path.end.x, path.end.y}}}}};
   });
 }
 

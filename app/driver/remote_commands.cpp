@@ -28,18 +28,19 @@ Json RemoteJson(engine::World& world) {
     game = {{"id", entry->id}, {"name", OptionalText(entry->name)}, {"ad_timer", entry->ad_timer}};
   }
   const auto& data = API_Manager::GameData;
-  return {{"configHost", hosts.configurationHost},
-          {"deviceHost", hosts.deviceReportingHost},
-          {"probeUrl", hosts.probeAddress},
-          {"configuration", data != nullptr},
-          {"games", data ? static_cast<int>(data->game.size()) : 0},
-          {"game", game},
-          {"user_ip", OptionalText(API_Manager::user_ip)},
-          {"advertising_id", API_Manager::advertising_id},
-          {"configurationFailures", world.Service<RemoteRunCounts>().configurationFailures},
-          {"adStart", world.Service<RemoteRunCounts>().adStartSignals > 0},
-          {"requests", {{"sent", requests.sentCount()}, {"failed", requests.failedCount()},
-                        {"inFlight", requests.inFlightCount()}}}};
+  return {
+      {"configHost", hosts.configurationHost},
+      {"deviceHost", hosts.deviceReportingHost},
+      {"probeUrl", hosts.probeAddress},
+      {"configuration", data != nullptr},
+      {"games", data ? static_cast<int>(data->game.size()) : 0},
+      {"game", game},
+      {"user_ip", OptionalText(API_Manager::user_ip)},
+      {"advertising_id", API_Manager::advertising_id},
+      {"configurationFailures", world.Service<RemoteRunCounts>().configurationFailures},
+      {"adStart", world.Service<RemoteRunCounts>().adStartSignals > 0},
+      {"requests",
+       {{"sent", requests.sentCount()}, {"failed", requests.failedCount()}, {"inFlight", requests.inFlightCount()}}}};
 }
 
 }  // namespace

@@ -40,10 +40,14 @@ Json Point(engine::Vector3 p) { return {p.x, p.z}; }
 
 const char* RewardName(LevelEndReport::Reward reward) {
   switch (reward) {
-    case LevelEndReport::Reward::Paid: return "paid";
-    case LevelEndReport::Reward::AlreadyPaid: return "already paid";
-    case LevelEndReport::Reward::NoMergeGame: return "no merge game";
-    case LevelEndReport::Reward::None: break;
+    case LevelEndReport::Reward::Paid:
+      return "paid";
+    case LevelEndReport::Reward::AlreadyPaid:
+      return "already paid";
+    case LevelEndReport::Reward::NoMergeGame:
+      return "no merge game";
+    case LevelEndReport::Reward::None:
+      break;
   }
   return "none";
 }
@@ -61,12 +65,9 @@ Json ShadowTagJson(const ShadowTag& game) {
 
 Json MarbleDashJson(const MarbleDash& game) {
   const MarbleBody& marble = game.marble();
-  return {{"at", Point(marble.position)},
-          {"speed", {marble.velocity.x, marble.velocity.z}},
-          {"targetX", game.targetX()},
-          {"laneLength", game.laneLength()},
-          {"dots", game.dotsCollected()},
-          {"dotsNeeded", game.dotsNeeded()}};
+  return {{"at", Point(marble.position)}, {"speed", {marble.velocity.x, marble.velocity.z}},
+          {"targetX", game.targetX()},    {"laneLength", game.laneLength()},
+          {"dots", game.dotsCollected()}, {"dotsNeeded", game.dotsNeeded()}};
 }
 
 Json CellsJson(const std::vector<Cell>& cells) {
@@ -174,51 +175,57 @@ void AddSessionCommands(Driver& driver) {
 }
 
 void AddShadowTagCommands(Driver& driver) {
-  driver.AddCommand("shadowtag", "shadowtag steer X Y | chase [SECONDS]", Subcommands{"shadowtag", {
-    {"steer", [&driver](const Driver::Arguments& args) {
-      engine::World& world = driver.world();
-      RequireGame<ShadowTag>(world, "Shadow Tag");
-      ExpectArgumentCount(args, 3);
-      HoldPointerAt(world, {FloatArgument(args, 1, "x"), FloatArgument(args, 2, "y")});
-      return Json{{"steer", {FloatArgument(args, 1, "x"), FloatArgument(args, 2, "y")}}};
-    }},
-    {"chase", [&driver](const Driver::Arguments& args) {
-      engine::World& world = driver.world();
-      ShadowTag& game = RequireGame<ShadowTag>(world, "Shadow Tag");
-      if (args.size() > 2) ExpectArgumentCount(args, 2);
-      // Each frame the pointer is held over the nearest runner still free.
-      RunLevel(driver, SecondsArgument(args, 1), [&world, &game] {
-        const ShadowTag::Runner* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (const ShadowTag::Runner& runner : game.runners()) {
-          const float distance = engine::Vector3::Distance(runner.position, game.playerPosition());
-          if (!runner.tagged && distance < best) {
-            best = distance;
-            nearest = &runner;
-          }
-        }
-        if (!nearest) return;
-        if (const auto point = ScreenPointOf(world, nearest->position)) HoldPointerAt(world, *point);
-      });
-      world.input().ReleasePointer(world.input().mousePosition());
-      driver.StepFrames(1);
-      return StateJson(world);
-    }}}});
+  driver.AddCommand("shadowtag", "shadowtag steer X Y | chase [SECONDS]",
+                    Subcommands{"shadowtag",
+                                {{"steer",
+                                  [&driver](const Driver::Arguments& args) {
+                                    engine::World& world = driver.world();
+                                    RequireGame<ShadowTag>(world, "Shadow Tag");
+                                    ExpectArgumentCount(args, 3);
+                                    HoldPointerAt(world, {FloatArgument(args, 1, "x"), FloatArgument(args, 2, "y")});
+                                    return Json{{"steer", {FloatArgument(args, 1, "x"), FloatArgument(args, 2, "y")}}};
+                                  }},
+                                 {"chase", [&driver](const Driver::Arguments& args) {
+                                    engine::World& world = driver.world();
+                                    ShadowTag& game = RequireGame<ShadowTag>(world, "Shadow Tag");
+                                    if (args.size() > 2) ExpectArgumentCount(args, 2);
+                                    // Each frame the pointer is held over the nearest runner still free.
+                                    RunLevel(driver, SecondsArgument(args, 1), [&world, &game] {
+                                      const ShadowTag::Runner* nearest = nullptr;
+                                      float best = std::numeric_limits<float>::max();
+                                      for (const ShadowTag::Runner& runner : game.runners()) {
+                                        const float distance =
+                                            engine::Vector3::Distance(runner.position, game.playerPosition());
+                                        if (!runner.tagged && distance < best) {
+                                          best = distance;
+                                          nearest = &runner;
+                                        }
+                                      }
+                                      if (!nearest) return;
+                                      if (const auto point = ScreenPointOf(world, nearest->position))
+                                        HoldPointerAt(world, *point);
+                                    });
+                                    world.input().ReleasePointer(world.input().mousePosition());
+                                    driver.StepFrames(1);
+                                    return StateJson(world);
+                                  }}}});
 }
 
 void AddMarbleDashCommands(Driver& driver) {
-  driver.AddCommand("marble", "marble steer LANE-X", Subcommands{"marble", {{"steer", [&driver](const Driver::Arguments& args) {
-    ExpectArgumentCount(args, 2);
-    engine::World& world = driver.world();
-    MarbleDash& game = RequireGame<MarbleDash>(world, "Marble Dash");
-    const float x = FloatArgument(args, 1, "lane x");
-    // The pointer goes where the lane at that x shows a little ahead of the marble; as
-    // the camera only rides down the lane, that screen point stays over the same x.
-    const auto point = ScreenPointOf(world, game.LanePoint(x, 3));
-    if (!point) throw CommandError("the lane is not in view");
-    HoldPointerAt(world, *point);
-    return Json{{"steer", {{"laneX", x}, {"screen", {point->x, point->y}}}}};
-  }}}});
+  driver.AddCommand("marble", "marble steer LANE-X",
+                    Subcommands{"marble", {{"steer", [&driver](const Driver::Arguments& args) {
+                                              ExpectArgumentCount(args, 2);
+                                              engine::World& world = driver.world();
+                                              MarbleDash& game = RequireGame<MarbleDash>(world, "Marble Dash");
+                                              const float x = FloatArgument(args, 1, "lane x");
+                                              // The pointer goes where the lane at that x shows a little ahead of the
+                                              // marble; as the camera only rides down the lane, that screen point stays
+                                              // over the same x.
+                                              const auto point = ScreenPointOf(world, game.LanePoint(x, 3));
+                                              if (!point) throw CommandError("the lane is not in view");
+                                              HoldPointerAt(world, *point);
+                                              return Json{{"steer", {{"laneX", x}, {"screen", {point->x, point->y}}}}};
+                                            }}}});
 }
 
 // "C,R": a column and a row of the board, both from its top-left cell.
@@ -230,38 +237,42 @@ Cell CellArgument(const std::string& text) {
 }
 
 void AddInkPathCommands(Driver& driver) {
-  driver.AddCommand("inkpath", "inkpath draw C,R C,R ...", Subcommands{"inkpath", {{"draw", [&driver](const Driver::Arguments& args) {
-    if (args.size() < 2) throw CommandError("draw takes at least one cell");
-    engine::World& world = driver.world();
-    InkPath& game = RequireGame<InkPath>(world, "Ink Path");
-    std::vector<engine::Vector2> points;
-    const InkBoard* board = game.inkBoard();
-    if (!board) throw CommandError("Ink Path has no board");
-    for (size_t i = 1; i < args.size(); ++i) {
-      const Cell cell = CellArgument(args[i]);
-      if (board->At(cell) == '\0') {
-        throw CommandError("cell " + args[i] + " is off the board (" + std::to_string(board->sheet->width()) +
-                           " columns, " + std::to_string(board->sheet->height()) + " rows)");
-      }
-      const auto point = ScreenPointOf(world, game.CellCentre(cell));
-      if (!point) throw CommandError("cell " + args[i] + " is not in view");
-      points.push_back(*point);
-    }
-    // A finger pressed on the first cell, moved through each next one a frame apart,
-    // and lifted on the last.
-    engine::Input& input = world.input();
-    if (input.GetMouseButton()) throw CommandError("the pointer is held; release it first");
-    input.MovePointer(points.front());
-    input.PressPointer(points.front());
-    driver.StepFrames(1);
-    for (size_t i = 1; i < points.size(); ++i) {
-      input.MovePointer(points[i]);
-      driver.StepFrames(1);
-    }
-    input.ReleasePointer(points.back());
-    driver.StepFrames(1);
-    return StateJson(world);
-  }}}});
+  driver.AddCommand(
+      "inkpath", "inkpath draw C,R C,R ...",
+      Subcommands{"inkpath", {{"draw", [&driver](const Driver::Arguments& args) {
+                                 if (args.size() < 2) throw CommandError("draw takes at least one cell");
+                                 engine::World& world = driver.world();
+                                 InkPath& game = RequireGame<InkPath>(world, "Ink Path");
+                                 std::vector<engine::Vector2> points;
+                                 const InkBoard* board = game.inkBoard();
+                                 if (!board) throw CommandError("Ink Path has no board");
+                                 for (size_t i = 1; i < args.size(); ++i) {
+                                   const Cell cell = CellArgument(args[i]);
+                                   if (board->At(cell) == '\0') {
+                                     throw CommandError("cell " + args[i] + " is off the board (" +
+                                                        std::to_string(board->sheet->width()) + " columns, " +
+                                                        std::to_string(board->sheet->height()) + " rows)");
+                                   }
+                                   const auto point = ScreenPointOf(world, game.CellCentre(cell));
+                                   if (!point) throw CommandError("cell " + args[i] + " is not in view");
+                                   points.push_back(*point);
+                                 }
+                                 // A finger pressed on the first cell, moved through each next one a frame apart,
+                                 // and lifted on the last.
+                                 engine::Input& input = world.input();
+                                 if (input.GetMouseButton())
+                                   throw CommandError("the pointer is held; release it first");
+                                 input.MovePointer(points.front());
+                                 input.PressPointer(points.front());
+                                 driver.StepFrames(1);
+                                 for (size_t i = 1; i < points.size(); ++i) {
+                                   input.MovePointer(points[i]);
+                                   driver.StepFrames(1);
+                                 }
+                                 input.ReleasePointer(points.back());
+                                 driver.StepFrames(1);
+                                 return StateJson(world);
+                               }}}});
 }
 
 }  // namespace

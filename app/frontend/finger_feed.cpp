@@ -9,8 +9,7 @@ namespace {
 
 void UpdateTouches(engine::Input& input, int id, engine::Vector2 position, engine::TouchPhase phase) {
   std::vector<engine::Touch> touches = input.touches();
-  auto it = std::find_if(touches.begin(), touches.end(),
-                         [id](const engine::Touch& t) { return t.fingerId == id; });
+  auto it = std::find_if(touches.begin(), touches.end(), [id](const engine::Touch& t) { return t.fingerId == id; });
   if (it == touches.end()) {
     touches.push_back({id, position, phase});
   } else {

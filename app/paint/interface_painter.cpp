@@ -8,6 +8,7 @@
 
 #include "app/paint/sector_disc_painter.h"
 #include "app/paint/world_painter.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/draw_order.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/sector_disc.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
-#include "engine/core/world.h"
 
 namespace app {
 
@@ -78,10 +78,11 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
 }
 
 void InterfacePainter::PaintText(engine::World& world, const engine::Text& text, const engine::Rect& rect) {
-  const engine::TextLayout layout = engine::LayOutText(world, text, rect, [this](const std::string& line, float height) {
-    const PaintPoint size = surface_.MeasureText(line, height);
-    return engine::Vector2{size.x, size.y};
-  });
+  const engine::TextLayout layout =
+      engine::LayOutText(world, text, rect, [this](const std::string& line, float height) {
+        const PaintPoint size = surface_.MeasureText(line, height);
+        return engine::Vector2{size.x, size.y};
+      });
   const PaintRect box = ToPixels(rect);
   for (const engine::TextLine& line : layout.lines) {
     surface_.DrawText(line.text, layout.pixelHeight, text.color, {box.x + line.offset.x, box.y + line.offset.y});

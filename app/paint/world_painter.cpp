@@ -98,8 +98,8 @@ void WorldPainter::AddBox(const engine::Figure& figure) {
     std::array<int, 4> corners;
   };
   static constexpr Face kFaces[] = {
-      {{0, 1, 0}, {2, 3, 7, 6}},   {{0, -1, 0}, {0, 4, 5, 1}}, {{0, 0, -1}, {0, 2, 6, 4}},
-      {{0, 0, 1}, {1, 5, 7, 3}},   {{-1, 0, 0}, {0, 1, 3, 2}}, {{1, 0, 0}, {4, 6, 7, 5}},
+      {{0, 1, 0}, {2, 3, 7, 6}}, {{0, -1, 0}, {0, 4, 5, 1}}, {{0, 0, -1}, {0, 2, 6, 4}},
+      {{0, 0, 1}, {1, 5, 7, 3}}, {{-1, 0, 0}, {0, 1, 3, 2}}, {{1, 0, 0}, {4, 6, 7, 5}},
   };
   const engine::Quaternion rotation = t.rotation();
   for (const Face& face : kFaces) AddFace(face.corners, rotation * face.localNormal, figure.color, depth);
@@ -153,19 +153,25 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
     const float light0 = 0.75f + 0.2f * (std::cos(a0 + 2.3f));
     const float light1 = 0.75f + 0.2f * (std::cos(a1 + 2.3f));
     vertices.push_back({{c.x - pixelRadius * 0.2f, c.y - pixelRadius * 0.2f}, middle});
-    vertices.push_back({{c.x + std::cos(a0) * pixelRadius, c.y + std::sin(a0) * pixelRadius},
-                        ToPaintColor(figure.color, light0)});
-    vertices.push_back({{c.x + std::cos(a1) * pixelRadius, c.y + std::sin(a1) * pixelRadius},
-                        ToPaintColor(figure.color, light1)});
+    vertices.push_back(
+        {{c.x + std::cos(a0) * pixelRadius, c.y + std::sin(a0) * pixelRadius}, ToPaintColor(figure.color, light0)});
+    vertices.push_back(
+        {{c.x + std::cos(a1) * pixelRadius, c.y + std::sin(a1) * pixelRadius}, ToPaintColor(figure.color, light1)});
   }
   adding_->polygons.push_back({v.z, first, static_cast<int>(vertices.size()) - first});
 }
 
 void WorldPainter::AddFigure(const engine::Figure& figure) {
   switch (figure.shape) {
-    case engine::FigureShape::Box: AddBox(figure); break;
-    case engine::FigureShape::Sphere: AddSphere(figure); break;
-    case engine::FigureShape::Cylinder: AddCylinder(figure); break;
+    case engine::FigureShape::Box:
+      AddBox(figure);
+      break;
+    case engine::FigureShape::Sphere:
+      AddSphere(figure);
+      break;
+    case engine::FigureShape::Cylinder:
+      AddCylinder(figure);
+      break;
   }
 }
 
@@ -196,8 +202,7 @@ void WorldPainter::DrawFiguresAndLabels() {
   drawLabelsFartherThan(-1);
 }
 
-void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area,
-                           bool floorApart) {
+void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area, bool floorApart) {
   floor_.Clear();
   figures_.Clear();
   labels_.clear();
@@ -226,8 +231,7 @@ void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, c
 
 void WorldPainter::DrawCollected() {
   figures_.SortFarFirst();
-  std::stable_sort(labels_.begin(), labels_.end(),
-                   [](const Label& a, const Label& b) { return a.depth > b.depth; });
+  std::stable_sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
   DrawFiguresAndLabels();
 }
 

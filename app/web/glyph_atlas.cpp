@@ -34,7 +34,8 @@ float GlyphAtlas::LineHeight(int size) const {
 float GlyphAtlas::Kerning(int size, std::uint32_t before, std::uint32_t after) const {
   if (!hasFont()) return 0;
   const float scale = stbtt_ScaleForMappingEmToPixels(&info_, static_cast<float>(size));
-  return scale * static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, static_cast<int>(before), static_cast<int>(after)));
+  return scale *
+         static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, static_cast<int>(before), static_cast<int>(after)));
 }
 
 void GlyphAtlas::Clear() {

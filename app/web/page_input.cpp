@@ -16,9 +16,11 @@ namespace {
 
 PageInput* listening = nullptr;  // pagehide arrives through JavaScript, not html5.h
 
+// clang-format off
 EM_JS(void, ListenForPageHide, (), {
   window.addEventListener('pagehide', () => Module.ccall('murkle_page_hidden', null, [], []));
 });
+// clang-format on
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
   auto& input = *static_cast<PageInput*>(user);
@@ -60,8 +62,8 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* user) {
   auto& input = *static_cast<PageInput*>(user);
   // Browsers count pixels down the page; the engine counts turns away from the player.
   constexpr double kPixelsPerTurn = 100;
-  input.world().input().ScrollWheel({static_cast<float>(-event->deltaX / kPixelsPerTurn),
-                                     static_cast<float>(-event->deltaY / kPixelsPerTurn)});
+  input.world().input().ScrollWheel(
+      {static_cast<float>(-event->deltaX / kPixelsPerTurn), static_cast<float>(-event->deltaY / kPixelsPerTurn)});
   return EM_TRUE;
 }
 
@@ -96,10 +98,11 @@ EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void* user) {
 
 std::string KeyName(const std::string& browserKey) {
   static const std::map<std::string, std::string> kRenamed = {
-      {"Enter", "Return"}, {" ", "Space"},   {"ArrowUp", "Up"}, {"ArrowDown", "Down"},
+      {"Enter", "Return"},   {" ", "Space"},          {"ArrowUp", "Up"}, {"ArrowDown", "Down"},
       {"ArrowLeft", "Left"}, {"ArrowRight", "Right"}, {"Esc", "Escape"}};
   if (auto found = kRenamed.find(browserKey); found != kRenamed.end()) return found->second;
-  if (browserKey.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(browserKey[0]))));
+  if (browserKey.size() == 1)
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(browserKey[0]))));
   return browserKey;
 }
 

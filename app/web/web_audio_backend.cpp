@@ -11,11 +11,14 @@ namespace app {
 
 namespace {
 
+// clang-format off
 EM_JS(int, AudioAvailable, (), { return Module.murkleAudio && Module.murkleAudio.context ? 1 : 0; });
+// clang-format on
 
 // Voices live in Module.murkleAudio.voices by id (page.js makes the context and starts
 // sources); a paused voice remembers where it stood, since a Web Audio source cannot
 // pause.
+// clang-format off
 EM_JS(void, AudioPlay, (double voice, const char* file, double volume, int loop), {
   const audio = Module.murkleAudio;
   const context = audio.context;
@@ -80,6 +83,7 @@ EM_JS(void, AudioVolume, (double voice, double volume), {
   const entry = Module.murkleAudio.voices.get(voice);
   if (entry) entry.gain.gain.value = volume;
 });
+// clang-format on
 
 }  // namespace
 

@@ -35,9 +35,11 @@ constexpr const char* kDataFolder = "/murkle-arena";
 // Longest step a frame may take: after a stall the game slows down instead of jumping.
 constexpr double kLongestFrame = 0.1;
 
+// clang-format off
 EM_JS(void, TellFirstFrame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
+// clang-format on
 
 // The game in the page. The driver owns the session, so that the page's test hook can
 // run the driver's commands (state, field, ...) on the game the player sees.
@@ -47,7 +49,8 @@ class Page {
       : options_(std::move(options)),
         driver_(
             [this] {
-              auto session = std::make_unique<GameSession>(options_, std::make_unique<BrowserSettingsStore>(kSettingsKey));
+              auto session =
+                  std::make_unique<GameSession>(options_, std::make_unique<BrowserSettingsStore>(kSettingsKey));
               engine::World& world = session->world();
               world.Service<engine::Audio>().UseBackend<WebAudioBackend>(world.log());
               return session;
@@ -58,7 +61,8 @@ class Page {
         input_([this]() -> engine::World& { return driver_.world(); }, kCanvas) {
     RegisterGameCommands(driver_);
     if (!surface_.ok()) driver_.world().log().Write("No WebGL on this page; nothing is drawn");
-    if (!surface_.hasFont()) driver_.world().log().Write(std::string("No font at ") + kFontFile + "; texts are not drawn");
+    if (!surface_.hasFont())
+      driver_.world().log().Write(std::string("No font at ") + kFontFile + "; texts are not drawn");
     last_ = emscripten_get_now();
   }
 

@@ -36,8 +36,7 @@ class WebGlSurface : public DrawSurface {
   void FillRect(const PaintRect& rect, PaintColor color) override;
   void SetClip(const std::optional<PixelRect>& clip) override;
   PaintPoint MeasureText(const std::string& text, float pixelHeight) override;
-  void DrawText(const std::string& text, float pixelHeight, const engine::Color& color,
-                PaintPoint topLeft) override;
+  void DrawText(const std::string& text, float pixelHeight, const engine::Color& color, PaintPoint topLeft) override;
   bool hasFont() const override { return atlas_.hasFont(); }
   void EndFrame() override;
 

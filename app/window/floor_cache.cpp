@@ -26,12 +26,11 @@ FloorCache::~FloorCache() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
-bool FloorCache::Matches(int width, int height, PaintColor background,
-                         const std::vector<PaintVertex>& floor) const {
+bool FloorCache::Matches(int width, int height, PaintColor background, const std::vector<PaintVertex>& floor) const {
   // A vertex is plain floats and bytes without padding: equal bytes, equal drawing.
   static_assert(sizeof(PaintVertex) == 2 * sizeof(float) + 4);
-  return current_ && width == width_ && height == height_ &&
-         background == background_ && floor.size() == floor_.size() &&
+  return current_ && width == width_ && height == height_ && background == background_ &&
+         floor.size() == floor_.size() &&
          (floor.empty() || std::memcmp(floor.data(), floor_.data(), floor.size() * sizeof(PaintVertex)) == 0);
 }
 
@@ -61,8 +60,7 @@ void FloorCache::Draw(PaintColor background, const std::vector<PaintVertex>& flo
   }
   if (!Matches(width, height, background, floor)) {
     current_ = false;
-    if (!PrepareTexture(width, height) ||
-        SDL_SetRenderTarget(renderer_, texture_) != 0) {
+    if (!PrepareTexture(width, height) || SDL_SetRenderTarget(renderer_, texture_) != 0) {
       PaintDirectly(background, floor);  // slower, never wrong
       return;
     }

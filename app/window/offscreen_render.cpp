@@ -35,7 +35,8 @@ std::optional<RgbaImage> RenderOffscreen(engine::World& world, const std::filesy
 
   RgbaImage image{surface->w, surface->h, {}};
   image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
-  if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+  if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) !=
+      0) {
     return fail("cannot read the frame");
   }
   return image;

@@ -46,7 +46,8 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const engine::AudioClip& clip) {
   auto it = chunks_.find(file);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
-  if (!chunk) log_.Write("Sound " + clip.path + " cannot be played (" + (file.empty() ? "no file" : Mix_GetError()) + ")");
+  if (!chunk)
+    log_.Write("Sound " + clip.path + " cannot be played (" + (file.empty() ? "no file" : Mix_GetError()) + ")");
   chunks_[file] = chunk;  // a failure is remembered so it is reported once
   return chunk;
 }

@@ -87,16 +87,13 @@ TextCache::Entry* TextCache::Get(const std::string& text, float pixelHeight, con
 
 SDL_FPoint TextCache::Measure(const std::string& text, float pixelHeight) {
   const Entry* entry = Get(text, pixelHeight, engine::Color{});
-  return entry ? SDL_FPoint{static_cast<float>(entry->width), static_cast<float>(entry->height)}
-               : SDL_FPoint{0, 0};
+  return entry ? SDL_FPoint{static_cast<float>(entry->width), static_cast<float>(entry->height)} : SDL_FPoint{0, 0};
 }
 
-void TextCache::Draw(const std::string& text, float pixelHeight, const engine::Color& color,
-                     SDL_FPoint topLeft) {
+void TextCache::Draw(const std::string& text, float pixelHeight, const engine::Color& color, SDL_FPoint topLeft) {
   const Entry* entry = Get(text, pixelHeight, color);
   if (!entry) return;
-  const SDL_FRect target{topLeft.x, topLeft.y, static_cast<float>(entry->width),
-                         static_cast<float>(entry->height)};
+  const SDL_FRect target{topLeft.x, topLeft.y, static_cast<float>(entry->width), static_cast<float>(entry->height)};
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &target);
 }
 

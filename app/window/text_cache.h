@@ -30,8 +30,7 @@ class TextCache {
   // Size in pixels of `text` at a line height of `pixelHeight`.
   SDL_FPoint Measure(const std::string& text, float pixelHeight);
   // Draws at `topLeft`; the caller has aligned it with Measure.
-  void Draw(const std::string& text, float pixelHeight, const engine::Color& color,
-            SDL_FPoint topLeft);
+  void Draw(const std::string& text, float pixelHeight, const engine::Color& color, SDL_FPoint topLeft);
   // Forgets textures not drawn for a while; called once a frame.
   void EndFrame();
 

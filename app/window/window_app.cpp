@@ -15,17 +15,17 @@
 #include "app/game_session.h"
 #include "app/quit_signals.h"
 #include "app/window/display_check.h"
-#include "app/window/frame_painter.h"
 #include "app/window/frame_pacer.h"
+#include "app/window/frame_painter.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/png_writer.h"
 #include "app/window/renderer_choice.h"
 #include "app/window/sdl_input.h"
 #include "app/window/sdl_mixer_backend.h"
 #include "app/window/standard_error_silenced.h"
-#include "engine/input/clipboard.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/input/clipboard.h"
 #include "engine/render/camera.h"
 
 namespace app {
@@ -96,7 +96,8 @@ FramePacer::Clock::duration RefreshOf(SDL_Window* window) {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kPacedFrame;
-  return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
+  return std::chrono::duration_cast<FramePacer::Clock::duration>(
+      std::chrono::duration<double>(1.0 / mode.refresh_rate));
 }
 
 }  // namespace
@@ -126,9 +127,8 @@ int RunWindow(const AppOptions& options) {
   if (claim.refused) return 3;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
-      SDL_CreateWindow("Murkle Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.windowWidth, options.windowHeight,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      SDL_CreateWindow("Murkle Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                       options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
       SDL_DestroyWindow);
   if (!window) {
     std::cerr << "murkle-arena: cannot open a window: " << SDL_GetError() << "\n"

@@ -11,14 +11,11 @@ namespace engine {
 
 namespace {
 
-double NormalizedTime(const AnimationClip& clip, double seconds) {
-  return clip.length > 0 ? seconds / clip.length : 1;
-}
+double NormalizedTime(const AnimationClip& clip, double seconds) { return clip.length > 0 ? seconds / clip.length : 1; }
 
 // The events passed while the state's time went from `from` to `to` seconds, in time
 // order, once per loop crossed; `entering` also counts time 0 itself.
-std::vector<std::pair<double, const AnimationEvent*>> EventsPassed(const AnimationClip& clip,
-                                                                   double from, double to,
+std::vector<std::pair<double, const AnimationEvent*>> EventsPassed(const AnimationClip& clip, double from, double to,
                                                                    bool entering) {
   std::vector<std::pair<double, const AnimationEvent*>> passed;
   const bool loops = clip.looping && clip.length > 0;
@@ -31,8 +28,7 @@ std::vector<std::pair<double, const AnimationEvent*>> EventsPassed(const Animati
       if (!loops) break;
     }
   }
-  std::stable_sort(passed.begin(), passed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return passed;
 }
 
@@ -54,35 +50,23 @@ const char* TypeName(ParameterType type) {
 
 // --- parameters ----------------------------------------------------------------
 
-void Animator::SetInteger(std::string_view name, int value) {
-  Store(name, ParameterType::Int, value);
-}
+void Animator::SetInteger(std::string_view name, int value) { Store(name, ParameterType::Int, value); }
 
-void Animator::SetFloat(std::string_view name, float value) {
-  Store(name, ParameterType::Float, value);
-}
+void Animator::SetFloat(std::string_view name, float value) { Store(name, ParameterType::Float, value); }
 
-void Animator::SetBool(std::string_view name, bool value) {
-  Store(name, ParameterType::Bool, value);
-}
+void Animator::SetBool(std::string_view name, bool value) { Store(name, ParameterType::Bool, value); }
 
 void Animator::SetTrigger(std::string_view name) { Store(name, ParameterType::Trigger, 1); }
 
 void Animator::ResetTrigger(std::string_view name) { Store(name, ParameterType::Trigger, 0); }
 
-int Animator::GetInteger(std::string_view name) const {
-  return static_cast<int>(Load(name, ParameterType::Int));
-}
+int Animator::GetInteger(std::string_view name) const { return static_cast<int>(Load(name, ParameterType::Int)); }
 
-float Animator::GetFloat(std::string_view name) const {
-  return static_cast<float>(Load(name, ParameterType::Float));
-}
+float Animator::GetFloat(std::string_view name) const { return static_cast<float>(Load(name, ParameterType::Float)); }
 
 bool Animator::GetBool(std::string_view name) const { return Load(name, ParameterType::Bool) != 0; }
 
-bool Animator::IsTriggerSet(std::string_view name) const {
-  return Load(name, ParameterType::Trigger) != 0;
-}
+bool Animator::IsTriggerSet(std::string_view name) const { return Load(name, ParameterType::Trigger) != 0; }
 
 const AnimatorParameter* Animator::Declared(std::string_view name, ParameterType type) const {
   const AnimatorParameter* parameter = controller ? controller->FindParameter(name) : nullptr;
@@ -187,8 +171,7 @@ void Animator::LateUpdate() {
   TakeTransition(playing, state);
 }
 
-bool Animator::PlayEvents(const AnimatorController& playing, const AnimationClip& clip,
-                          double seconds) {
+bool Animator::PlayEvents(const AnimatorController& playing, const AnimationClip& clip, double seconds) {
   const double from = stateTime_;
   const bool entering = entering_;
   stateTime_ += seconds;
@@ -277,8 +260,8 @@ bool Animator::Holds(const AnimatorController& playing, const AnimatorCondition&
       if (type == ParameterType::Trigger) return value != 0;
       break;
   }
-  WarnOnce("a condition does not apply to the " + std::string(TypeName(type)) + " parameter \"" +
-           parameter->name + "\"");
+  WarnOnce("a condition does not apply to the " + std::string(TypeName(type)) + " parameter \"" + parameter->name +
+           "\"");
   return false;
 }
 

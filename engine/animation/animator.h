@@ -88,9 +88,9 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> bound_;  // the asset state_ belongs to
   int state_ = -1;
-  double stateTime_ = 0;       // seconds of (speed-scaled) clip time since entering
-  bool entering_ = false;      // time 0 of the state has not been played yet
-  std::uint64_t entries_ = 0;  // counts state entries, to notice a Play from an event
+  double stateTime_ = 0;                               // seconds of (speed-scaled) clip time since entering
+  bool entering_ = false;                              // time 0 of the state has not been played yet
+  std::uint64_t entries_ = 0;                          // counts state entries, to notice a Play from an event
   std::map<std::string, double, std::less<>> values_;  // parameters set so far, by name
   mutable std::set<std::string, std::less<>> warned_;
 };

@@ -5,8 +5,8 @@
 namespace engine {
 
 void NullAudioBackend::Play(VoiceId voice, const SoundRequest& sound) {
-  plays_.push_back({voice, sound.clip ? sound.clip->path : std::string(), sound.volume, sound.loop,
-                    sound.oneShot, sound.sourceName, VoiceState::Playing});
+  plays_.push_back({voice, sound.clip ? sound.clip->path : std::string(), sound.volume, sound.loop, sound.oneShot,
+                    sound.sourceName, VoiceState::Playing});
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
@@ -28,8 +28,8 @@ void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 NullAudioBackend::RecordedPlay* NullAudioBackend::Find(VoiceId voice) {
-  auto it = std::find_if(plays_.begin(), plays_.end(),
-                         [voice](const RecordedPlay& play) { return play.voice == voice; });
+  auto it =
+      std::find_if(plays_.begin(), plays_.end(), [voice](const RecordedPlay& play) { return play.voice == voice; });
   return it == plays_.end() ? nullptr : &*it;
 }
 

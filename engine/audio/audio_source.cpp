@@ -8,9 +8,7 @@
 
 namespace engine {
 
-bool AudioSource::Voice::Ended(double now) const {
-  return !loop && pausedAt.value_or(now) - startedAt >= length;
-}
+bool AudioSource::Voice::Ended(double now) const { return !loop && pausedAt.value_or(now) - startedAt >= length; }
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -68,10 +66,9 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-AudioSource::Voice AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop,
-                                           bool oneShot, float volumeScale) {
-  const VoiceId id =
-      audio().Play({clip, VolumeOf(volumeScale), loop, oneShot, gameObject().name()});
+AudioSource::Voice AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop, bool oneShot,
+                                           float volumeScale) {
+  const VoiceId id = audio().Play({clip, VolumeOf(volumeScale), loop, oneShot, gameObject().name()});
   return {id, clip->length, loop, volumeScale, now(), std::nullopt};
 }
 

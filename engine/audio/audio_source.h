@@ -64,8 +64,7 @@ class AudioSource : public Component {
     bool Ended(double now) const;
   };
 
-  Voice StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop, bool oneShot,
-                   float volumeScale);
+  Voice StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop, bool oneShot, float volumeScale);
   float VolumeOf(float volumeScale) const;
   void ApplyVolume();
   std::vector<Voice*> Sounding();

@@ -20,8 +20,7 @@ DateTime DateTime::FromEpochSeconds(std::int64_t secondsSinceEpoch) {
   const auto seconds = static_cast<std::time_t>(secondsSinceEpoch);
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return DateTime{};
-  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                  local.tm_hour,        local.tm_min,     local.tm_sec};
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 std::int64_t DateTime::ToEpochSeconds() const {
@@ -37,13 +36,10 @@ std::int64_t DateTime::ToEpochSeconds() const {
 }
 
 bool DateTime::IsValid() const {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
-         minute <= 59 && second >= 0 && second <= 59;
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+         hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
-double SecondsBetween(DateTime a, DateTime b) {
-  return static_cast<double>(b.ToEpochSeconds() - a.ToEpochSeconds());
-}
+double SecondsBetween(DateTime a, DateTime b) { return static_cast<double>(b.ToEpochSeconds() - a.ToEpochSeconds()); }
 
 }  // namespace engine

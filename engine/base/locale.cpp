@@ -23,9 +23,7 @@ std::atomic<const Locale*>& CurrentLocale() {
 }  // namespace
 
 Locale::Locale(std::string name, char decimalSeparator, std::string_view dateTimePattern)
-    : name_(std::move(name)),
-      decimalSeparator_(decimalSeparator),
-      dateTime_(dateTimePattern, "AM", "PM") {}
+    : name_(std::move(name)), decimalSeparator_(decimalSeparator), dateTime_(dateTimePattern, "AM", "PM") {}
 
 const Locale& Locale::EnUs() {
   static const Locale locale("en-US", '.', "M/d/yyyy h:mm:ss tt");
@@ -52,8 +50,8 @@ std::string Locale::FormatFixed(double value, int decimals) const {
   if (std::isnan(value)) return nanText_;
   if (std::isinf(value)) return value > 0 ? infinityText_ : negativeInfinityText_;
   char buffer[kFixedBufferSize];
-  const auto result = ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                    std::clamp(decimals, 0, kMaxDecimals));
+  const auto result =
+      ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, std::clamp(decimals, 0, kMaxDecimals));
   return Localized(std::string(buffer, result.ptr));
 }
 
@@ -67,8 +65,7 @@ std::string Locale::FormatGeneral(float value) const {
     const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(value));
     return Localized(std::string(buffer, whole.ptr));
   }
-  const auto result =
-      ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  const auto result = ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   std::string text(buffer, result.ptr);
   std::replace(text.begin(), text.end(), 'e', 'E');
   return Localized(std::move(text));
@@ -76,14 +73,11 @@ std::string Locale::FormatGeneral(float value) const {
 
 std::string Locale::FormatGeneral(const DateTime& time) const { return dateTime_.Format(time); }
 
-std::optional<DateTime> Locale::ParseGeneral(std::string_view text) const {
-  return dateTime_.Parse(text);
-}
+std::optional<DateTime> Locale::ParseGeneral(std::string_view text) const { return dateTime_.Parse(text); }
 
 std::string Locale::Localized(std::string number) const {
   std::replace(number.begin(), number.end(), '.', decimalSeparator_);
-  const bool zero =
-      std::none_of(number.begin(), number.end(), [](char c) { return c >= '1' && c <= '9'; });
+  const bool zero = std::none_of(number.begin(), number.end(), [](char c) { return c >= '1' && c <= '9'; });
   if (zero && number.starts_with('-')) number.erase(0, 1);
   return number;
 }

@@ -9,8 +9,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-DatePattern::DatePattern(std::string_view pattern, std::string amDesignator,
-                         std::string pmDesignator)
+DatePattern::DatePattern(std::string_view pattern, std::string amDesignator, std::string pmDesignator)
     : am_(std::move(amDesignator)), pm_(std::move(pmDesignator)) {
   for (std::size_t i = 0; i < pattern.size();) {
     const char letter = pattern[i];
@@ -18,15 +17,32 @@ DatePattern::DatePattern(std::string_view pattern, std::string amDesignator,
     while (end < pattern.size() && pattern[end] == letter) ++end;
     const int width = static_cast<int>(end - i);
     switch (letter) {
-      case 'y': tokens_.push_back({Field::Year, width, {}}); break;
-      case 'M': tokens_.push_back({Field::Month, width, {}}); break;
-      case 'd': tokens_.push_back({Field::Day, width, {}}); break;
-      case 'H': tokens_.push_back({Field::Hour24, width, {}}); break;
-      case 'h': tokens_.push_back({Field::Hour12, width, {}}); break;
-      case 'm': tokens_.push_back({Field::Minute, width, {}}); break;
-      case 's': tokens_.push_back({Field::Second, width, {}}); break;
-      case 't': tokens_.push_back({Field::AmPm, width, {}}); break;
-      default: tokens_.push_back({Field::Literal, 0, std::string(pattern.substr(i, end - i))});
+      case 'y':
+        tokens_.push_back({Field::Year, width, {}});
+        break;
+      case 'M':
+        tokens_.push_back({Field::Month, width, {}});
+        break;
+      case 'd':
+        tokens_.push_back({Field::Day, width, {}});
+        break;
+      case 'H':
+        tokens_.push_back({Field::Hour24, width, {}});
+        break;
+      case 'h':
+        tokens_.push_back({Field::Hour12, width, {}});
+        break;
+      case 'm':
+        tokens_.push_back({Field::Minute, width, {}});
+        break;
+      case 's':
+        tokens_.push_back({Field::Second, width, {}});
+        break;
+      case 't':
+        tokens_.push_back({Field::AmPm, width, {}});
+        break;
+      default:
+        tokens_.push_back({Field::Literal, 0, std::string(pattern.substr(i, end - i))});
     }
     i = end;
   }
@@ -42,15 +58,33 @@ std::string DatePattern::Format(const DateTime& time) const {
   const int hour12 = time.hour % 12 == 0 ? 12 : time.hour % 12;
   for (const Token& token : tokens_) {
     switch (token.field) {
-      case Field::Year: appendNumber(time.year, token.width); break;
-      case Field::Month: appendNumber(time.month, token.width); break;
-      case Field::Day: appendNumber(time.day, token.width); break;
-      case Field::Hour24: appendNumber(time.hour, token.width); break;
-      case Field::Hour12: appendNumber(hour12, token.width); break;
-      case Field::Minute: appendNumber(time.minute, token.width); break;
-      case Field::Second: appendNumber(time.second, token.width); break;
-      case Field::AmPm: out += time.hour < 12 ? am_ : pm_; break;
-      case Field::Literal: out += token.literal; break;
+      case Field::Year:
+        appendNumber(time.year, token.width);
+        break;
+      case Field::Month:
+        appendNumber(time.month, token.width);
+        break;
+      case Field::Day:
+        appendNumber(time.day, token.width);
+        break;
+      case Field::Hour24:
+        appendNumber(time.hour, token.width);
+        break;
+      case Field::Hour12:
+        appendNumber(hour12, token.width);
+        break;
+      case Field::Minute:
+        appendNumber(time.minute, token.width);
+        break;
+      case Field::Second:
+        appendNumber(time.second, token.width);
+        break;
+      case Field::AmPm:
+        out += time.hour < 12 ? am_ : pm_;
+        break;
+      case Field::Literal:
+        out += token.literal;
+        break;
     }
   }
   return out;
@@ -76,16 +110,28 @@ std::optional<DateTime> DatePattern::Parse(std::string_view text) const {
   for (const Token& token : tokens_) {
     bool matched = true;
     switch (token.field) {
-      case Field::Year: matched = readNumber(token.width, time.year); break;
-      case Field::Month: matched = readNumber(token.width, time.month); break;
-      case Field::Day: matched = readNumber(token.width, time.day); break;
-      case Field::Hour24: matched = readNumber(token.width, time.hour); break;
+      case Field::Year:
+        matched = readNumber(token.width, time.year);
+        break;
+      case Field::Month:
+        matched = readNumber(token.width, time.month);
+        break;
+      case Field::Day:
+        matched = readNumber(token.width, time.day);
+        break;
+      case Field::Hour24:
+        matched = readNumber(token.width, time.hour);
+        break;
       case Field::Hour12:
         usesHour12 = true;
         matched = readNumber(token.width, hour12);
         break;
-      case Field::Minute: matched = readNumber(token.width, time.minute); break;
-      case Field::Second: matched = readNumber(token.width, time.second); break;
+      case Field::Minute:
+        matched = readNumber(token.width, time.minute);
+        break;
+      case Field::Second:
+        matched = readNumber(token.width, time.second);
+        break;
       case Field::AmPm:
         if (text.substr(pos).starts_with(am_)) {
           pos += am_.size();

@@ -22,8 +22,8 @@ void Log::Write(std::string_view line) {
 }
 
 void Log::WriteToFile(std::string_view line) {
-  const auto seen = std::find_if(recent_.begin(), recent_.end(),
-                                 [line](const RecentLine& recent) { return recent.text == line; });
+  const auto seen =
+      std::find_if(recent_.begin(), recent_.end(), [line](const RecentLine& recent) { return recent.text == line; });
   if (seen != recent_.end()) {
     ++seen->unwrittenRepeats;
     return;

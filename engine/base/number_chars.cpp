@@ -206,7 +206,8 @@ std::from_chars_result Read(const char* first, const char* last, Real& value) {
   const std::string text(first, end);
   errno = 0;
   const Real read = ReadBack<Real>(text);
-  const bool infinite = std::isinf(read) && !SameLetters(text.c_str() + (text[0] == '-'), text.c_str() + text.size(), "inf");
+  const bool infinite =
+      std::isinf(read) && !SameLetters(text.c_str() + (text[0] == '-'), text.c_str() + text.size(), "inf");
   const bool vanished = read == 0 && text.find_first_of("123456789") < text.find_first_of("eE");
   if (infinite || vanished) return {end, std::errc::result_out_of_range};
   value = read;
@@ -220,11 +221,15 @@ std::to_chars_result ToChars(char* first, char* last, float value) { return Shor
 
 std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format, int precision) {
   if (!std::isfinite(value)) return Put(first, last, NonFinite(value));
-  const char* pattern = format == std::chars_format::fixed ? "%.*f" : format == std::chars_format::scientific ? "%.*e" : "%.*g";
+  const char* pattern = format == std::chars_format::fixed        ? "%.*f"
+                        : format == std::chars_format::scientific ? "%.*e"
+                                                                  : "%.*g";
   return Put(first, last, Printf(pattern, precision, value));
 }
 
-std::from_chars_result FromChars(const char* first, const char* last, double& value) { return Read(first, last, value); }
+std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+  return Read(first, last, value);
+}
 std::from_chars_result FromChars(const char* first, const char* last, float& value) { return Read(first, last, value); }
 
 }  // namespace portable_chars

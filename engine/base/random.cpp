@@ -8,8 +8,7 @@ namespace engine {
 // differs between standard libraries, so a seed gives the same game everywhere.
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const auto span =
-      static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   // Draws below 2^32 mod span would favour the low values; skip them.
   const std::uint32_t biasedBelow = (0u - span) % span;
   std::uint32_t draw = engine_();

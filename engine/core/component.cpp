@@ -11,9 +11,7 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 
 World& Component::world() const { return gameObject_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && enableHookRan_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && enableHookRan_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -62,12 +60,8 @@ void Component::InvokeRepeating(std::string operation, float seconds, float inte
   world().routines().ScheduleCall(this, std::move(operation), seconds, interval);
 }
 
-void Component::CancelInvoke(std::string_view operation) {
-  world().routines().CancelCalls(this, operation);
-}
+void Component::CancelInvoke(std::string_view operation) { world().routines().CancelCalls(this, operation); }
 
-bool Component::IsInvoking(std::string_view operation) const {
-  return world().routines().IsScheduled(this, operation);
-}
+bool Component::IsInvoking(std::string_view operation) const { return world().routines().IsScheduled(this, operation); }
 
 }  // namespace engine

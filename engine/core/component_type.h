@@ -76,7 +76,7 @@ Q* ComponentType::As(Component& component) const {
   if (match == Match::Yes) {
     // A plain downcast where Q derives from Component without a virtual base; a cross
     // cast (Q an interface beside Component) still needs the run-time cast.
-    if constexpr (requires(Component* c) { static_cast<Q*>(c); }) {
+    if constexpr (requires(Component * c) { static_cast<Q*>(c); }) {
       return static_cast<Q*>(&component);
     } else {
       return dynamic_cast<Q*>(&component);

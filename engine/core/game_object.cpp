@@ -56,9 +56,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     transform_.SetRotation(worldRotation);
     const Vector3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vector3::one();
     auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
-    transform_.SetLocalScale({ratio(worldScale.x, parentScale.x),
-                              ratio(worldScale.y, parentScale.y),
-                              ratio(worldScale.z, parentScale.z)});
+    transform_.SetLocalScale(
+        {ratio(worldScale.x, parentScale.x), ratio(worldScale.y, parentScale.y), ratio(worldScale.z, parentScale.z)});
   }
 
   transform_.Touch();
@@ -101,8 +100,7 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component, const ComponentType& type,
-                        int executionOrder) {
+void GameObject::Attach(std::shared_ptr<Component> component, const ComponentType& type, int executionOrder) {
   component->gameObject_ = this;
   component->type_ = &type;
   component->executionOrder_ = executionOrder;

@@ -16,8 +16,8 @@ void Lifecycle::Wake(Component& component) {
 }
 
 void Lifecycle::Enable(Component& component) {
-  if (!component.enabled_ || component.enableHookRan_ || component.destroyed_ ||
-      !component.awoken_ || !component.gameObject().activeInHierarchy()) {
+  if (!component.enabled_ || component.enableHookRan_ || component.destroyed_ || !component.awoken_ ||
+      !component.gameObject().activeInHierarchy()) {
     return;
   }
   component.enableHookRan_ = true;

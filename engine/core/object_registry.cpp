@@ -48,9 +48,8 @@ std::vector<GameObject*>& ObjectRegistry::TagMembers(Tag tag) {
   return byTag_[tag.index()];
 }
 
-ObjectRegistry::TypeMembers& ObjectRegistry::Track(
-    TypeKey key, bool (*matches)(Component&),
-    const std::vector<std::shared_ptr<GameObject>>& objects) {
+ObjectRegistry::TypeMembers& ObjectRegistry::Track(TypeKey key, bool (*matches)(Component&),
+                                                   const std::vector<std::shared_ptr<GameObject>>& objects) {
   if (key >= byType_.size()) byType_.resize(key + 1);
   auto members = std::make_unique<TypeMembers>();
   members->matches = matches;

@@ -56,21 +56,20 @@ class ObjectRegistry {
   void EnabledChanged(Component& component);
 
  private:
-  TypeMembers& Track(TypeKey key, bool (*matches)(Component&),
-                     const std::vector<std::shared_ptr<GameObject>>& objects);
+  TypeMembers& Track(TypeKey key, bool (*matches)(Component&), const std::vector<std::shared_ptr<GameObject>>& objects);
   std::vector<GameObject*>& TagMembers(Tag tag);
 
-  std::vector<std::vector<GameObject*>> byTag_;          // by tag index
-  std::vector<std::unique_ptr<TypeMembers>> byType_;     // by type key; null until asked
-  std::vector<TypeMembers*> tracked_;                    // the non-null ones
+  std::vector<std::vector<GameObject*>> byTag_;       // by tag index
+  std::vector<std::unique_ptr<TypeMembers>> byType_;  // by type key; null until asked
+  std::vector<TypeMembers*> tracked_;                 // the non-null ones
 };
 
 template <class T>
-ObjectRegistry::TypeMembers& ObjectRegistry::OfType(
-    const std::vector<std::shared_ptr<GameObject>>& objects) {
+ObjectRegistry::TypeMembers& ObjectRegistry::OfType(const std::vector<std::shared_ptr<GameObject>>& objects) {
   const TypeKey key = TypeKeyOf<T>();
   if (key < byType_.size() && byType_[key]) return *byType_[key];
-  return Track(key, [](Component& c) { return c.type().As<T>(c) != nullptr; }, objects);
+  return Track(
+      key, [](Component& c) { return c.type().As<T>(c) != nullptr; }, objects);
 }
 
 }  // namespace engine

@@ -57,8 +57,6 @@ std::uint64_t Transform::placementStamp() const {
   return latest;
 }
 
-void Transform::LookAt(Vector3 worldTarget) {
-  SetRotation(Quaternion::LookRotation(worldTarget - position()));
-}
+void Transform::LookAt(Vector3 worldTarget) { SetRotation(Quaternion::LookRotation(worldTarget - position())); }
 
 }  // namespace engine

@@ -39,9 +39,7 @@ class Transform {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
-  void Rotate(Vector3 localEulerDegrees) {
-    SetLocalRotation(localRotation_ * Quaternion::Euler(localEulerDegrees));
-  }
+  void Rotate(Vector3 localEulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(localEulerDegrees)); }
   void LookAt(Vector3 worldTarget);
 
   GameObject& gameObject() const { return owner_; }

@@ -56,8 +56,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   return created;
 }
 
-GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position,
-                               Quaternion rotation, GameObject* parent) {
+GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                               GameObject* parent) {
   const BuildScope scope(*this);
   GameObject& root = objectTemplate.build(*this);
   if (parent) root.SetParent(parent, false);
@@ -169,10 +169,9 @@ namespace {
 
 // Inserts in execution order, then creation.
 void InsertOrdered(std::vector<Component*>& list, Component& component) {
-  auto position = std::upper_bound(
-      list.begin(), list.end(), &component, [](const Component* a, const Component* b) {
-        return ComesBefore(a->executionOrder(), a->sequence(), b->executionOrder(), b->sequence());
-      });
+  auto position = std::upper_bound(list.begin(), list.end(), &component, [](const Component* a, const Component* b) {
+    return ComesBefore(a->executionOrder(), a->sequence(), b->executionOrder(), b->sequence());
+  });
   list.insert(position, &component);
 }
 
@@ -215,8 +214,7 @@ void World::RunDisableHooks(GameObject& root) {
 // --- frame loop --------------------------------------------------------------
 
 void World::AddSystem(FramePhase phase, std::function<void()> system) {
-  (phase == FramePhase::BeforeStart ? beforeStartSystems_ : afterLateUpdateSystems_)
-      .push_back(std::move(system));
+  (phase == FramePhase::BeforeStart ? beforeStartSystems_ : afterLateUpdateSystems_).push_back(std::move(system));
 }
 
 void World::Step(float unscaledSeconds) {
@@ -232,9 +230,8 @@ void World::Step(float unscaledSeconds) {
   for (auto& timed : timedDestroys_) {
     if (timed.object && clock_.time() >= timed.time) Destroy(*timed.object);
   }
-  std::erase_if(timedDestroys_, [this](const TimedDestroy& timed) {
-    return !timed.object || timed.object->destroyed_;
-  });
+  std::erase_if(timedDestroys_,
+                [this](const TimedDestroy& timed) { return !timed.object || timed.object->destroyed_; });
   ProcessDestroys();
   ProcessSceneRequests();
   if (quitRequested_ && !quitDelivered_) DeliverQuit();
@@ -272,8 +269,7 @@ void World::RunStarts() {
   lifecycle_.KeepStartsPending();
 }
 
-void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(),
-                     const char* hookName) {
+void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName) {
   // A copy: a tick may add components, which tick from the next frame.
   snapshot_ = ticking;
   for (Component* component : snapshot_) {
@@ -354,17 +350,14 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     GameObject* parent = object->parent_;
     if (parent && !doomedSet.contains(parent)) std::erase(parent->children_, object);
   }
-  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
-    return doomedSet.contains(o.get());
-  });
+  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) { return doomedSet.contains(o.get()); });
 }
 
 void World::ProcessSceneRequests() {
   const std::optional<SceneManager::Due> due = scenes_.TakeDueLoad();
   if (!due) {
-    scenes_.RunNextStep([this](const SceneManager::Scene& scene, const SceneManager::Builder& step) {
-      return StageStep(scene, step);
-    });
+    scenes_.RunNextStep(
+        [this](const SceneManager::Scene& scene, const SceneManager::Builder& step) { return StageStep(scene, step); });
     return;
   }
   std::vector<GameObject*> sceneRoots;
@@ -381,8 +374,8 @@ void World::ProcessSceneRequests() {
 bool World::BuildStep(const SceneManager::Scene& scene, const SceneManager::Builder& step) {
   // A broken scene is logged and what it built so far still runs, rather than the
   // whole game stopping on it.
-  return CallLoggingFailure(log_, [&] { step(*this); },
-                            [&] { return "Scene " + scene.name + " failed to build"; });
+  return CallLoggingFailure(
+      log_, [&] { step(*this); }, [&] { return "Scene " + scene.name + " failed to build"; });
 }
 
 bool World::StageStep(const SceneManager::Scene& scene, const SceneManager::Builder& step) {

@@ -24,19 +24,19 @@
 #include <vector>
 
 #include "engine/base/application.h"
-#include "engine/time/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/logged_call.h"
+#include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/object_registry.h"
-#include "engine/input/input.h"
-#include "engine/base/log.h"
-#include "engine/base/logged_call.h"
 #include "engine/core/object_template.h"
-#include "engine/base/random.h"
 #include "engine/core/ref.h"
-#include "engine/time/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/storage/settings.h"
+#include "engine/time/clock.h"
+#include "engine/time/routine_scheduler.h"
 
 namespace engine {
 
@@ -66,8 +66,8 @@ class World {
   // A new active object; its components wake as they are added unless it is built
   // inside a scene or template, which wakes everything once the build is complete.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-  GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position,
-                          Quaternion rotation, GameObject* parent = nullptr);
+  GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                          GameObject* parent = nullptr);
   // At `position`, keeping the rotation the template gives its root.
   GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position);
   // Placed under `parent` at the template's own local placement.
@@ -222,9 +222,8 @@ template <class F>
 void World::Safely(Component& component, const char* hook, F&& call) {
   // A failing component is logged and the frame goes on, as the game never crashes
   // on one misbehaving object.
-  CallLoggingFailure(log_, std::forward<F>(call), [&] {
-    return std::string("Exception in ") + hook + " of " + component.gameObject().name();
-  });
+  CallLoggingFailure(log_, std::forward<F>(call),
+                     [&] { return std::string("Exception in ") + hook + " of " + component.gameObject().name(); });
 }
 
 template <class T>

@@ -4,8 +4,8 @@
 // parent's scale) as an oriented box. A disabled collider, or one on a hidden object,
 // is not hit.
 
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 
 namespace engine {
 

@@ -45,9 +45,8 @@ void Input::EndFrame() {
   pointerEvents_.clear();
   keysDown_.clear();
   scrollDelta_ = {};
-  std::erase_if(touches_, [](const Touch& t) {
-    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-  });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) {
       t.phase = TouchPhase::Stationary;
@@ -56,9 +55,15 @@ void Input::EndFrame() {
   if (gestureNext_ < gesture_.size()) {
     const PointerStep step = gesture_[gestureNext_++];
     switch (step.kind) {
-      case PointerStep::Kind::Move: MovePointer(step.position, gesturePointer_); break;
-      case PointerStep::Kind::Press: PressPointer(step.position, gesturePointer_); break;
-      case PointerStep::Kind::Release: ReleasePointer(step.position, gesturePointer_); break;
+      case PointerStep::Kind::Move:
+        MovePointer(step.position, gesturePointer_);
+        break;
+      case PointerStep::Kind::Press:
+        PressPointer(step.position, gesturePointer_);
+        break;
+      case PointerStep::Kind::Release:
+        ReleasePointer(step.position, gesturePointer_);
+        break;
     }
     if (gestureNext_ == gesture_.size()) {
       gesture_.clear();

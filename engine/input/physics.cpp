@@ -18,8 +18,7 @@ std::optional<float> EntryDistance(const BoxCollider& collider, const Ray& ray) 
   const Vector3 scaledSize = Vector3::Scale(collider.size, transform.lossyScale());
   const std::array<Vector3, 3> axes{rotation * Vector3::right(), rotation * Vector3::up(),
                                     rotation * Vector3::forward()};
-  const std::array<float, 3> halfExtents{std::fabs(scaledSize.x) * 0.5f,
-                                         std::fabs(scaledSize.y) * 0.5f,
+  const std::array<float, 3> halfExtents{std::fabs(scaledSize.x) * 0.5f, std::fabs(scaledSize.y) * 0.5f,
                                          std::fabs(scaledSize.z) * 0.5f};
   const Vector3 fromCenter = ray.origin - transform.TransformPoint(collider.center);
 
@@ -56,8 +55,7 @@ void Physics::ForEachHit(const Ray& ray, float maxDistance, LayerMask mask, F&& 
   }
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance,
-                                           LayerMask mask) const {
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask) const {
   BoxCollider* nearest = nullptr;
   float nearestDistance = 0;
   ForEachHit(ray, maxDistance, mask, [&](BoxCollider& collider, float distance) {
@@ -71,15 +69,13 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance,
   return RaycastHit{nearest, &nearest->gameObject(), ray.GetPoint(nearestDistance), nearestDistance};
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance,
-                                            LayerMask mask) const {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask) const {
   std::vector<RaycastHit> hits;
   ForEachHit(ray, maxDistance, mask, [&](BoxCollider& collider, float distance) {
     hits.push_back({&collider, &collider.gameObject(), ray.GetPoint(distance), distance});
   });
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance < b.distance;
-  });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 

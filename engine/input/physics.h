@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/input/collider.h"
-#include "engine/core/game_object.h"
-#include "engine/render/layers.h"
 #include "engine/base/math.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
+#include "engine/input/collider.h"
+#include "engine/render/layers.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ struct Ray {
 struct RaycastHit {
   Ref<BoxCollider> collider;
   Ref<GameObject> gameObject;
-  Vector3 point;     // world space
+  Vector3 point;       // world space
   float distance = 0;  // from the ray's origin
 };
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/input/physics.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 

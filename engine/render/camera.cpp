@@ -17,8 +17,7 @@ Vector2 CameraProjection::HalfExtentAtUnitDepth() const {
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
   const Vector3 view = rotation.inverse() * (world - position);
   const Vector2 half = HalfExtentAtUnitDepth();
-  return {0.5f + 0.5f * view.x / (view.z * half.x), 0.5f + 0.5f * view.y / (view.z * half.y),
-          view.z};
+  return {0.5f + 0.5f * view.x / (view.z * half.x), 0.5f + 0.5f * view.y / (view.z * half.y), view.z};
 }
 
 Ray CameraProjection::ViewportPointToRay(Vector2 viewport) const {

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 #include "engine/input/physics.h"
 #include "engine/render/layers.h"
 

@@ -4,8 +4,8 @@
 // `offset` moves it from the object's origin.
 
 #include "engine/base/color.h"
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 
 namespace engine {
 

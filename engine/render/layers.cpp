@@ -30,8 +30,7 @@ void Layers::Declare(int layer, std::string_view name) {
   if (slot == name) return;
   if (!slot.empty()) throw std::invalid_argument(shown + ": the layer is already \"" + slot + "\"");
   if (NameToLayer(name) >= 0) {
-    throw std::invalid_argument(shown + ": the name is already layer " +
-                                std::to_string(NameToLayer(name)));
+    throw std::invalid_argument(shown + ": the name is already layer " + std::to_string(NameToLayer(name)));
   }
   slot = name;
 }

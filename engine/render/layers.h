@@ -31,9 +31,7 @@ struct LayerMask {
   // Unknown names add nothing.
   static LayerMask GetMask(std::initializer_list<std::string_view> names);
 
-  bool Contains(int layer) const {
-    return layer >= 0 && layer < Layers::kCount && (value >> layer & 1u) != 0;
-  }
+  bool Contains(int layer) const { return layer >= 0 && layer < Layers::kCount && (value >> layer & 1u) != 0; }
   bool operator==(const LayerMask&) const = default;
 };
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/base/color.h"
+#include "engine/core/component.h"
 
 namespace engine {
 

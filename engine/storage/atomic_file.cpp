@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -98,10 +98,8 @@ bool SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents,
-                         std::string* error) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error) {
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::filesystem::path temp;
   FileDescriptor fd(CreateTemp(target, temp));
   if (fd.get() < 0) return Fail(error, "cannot create a temp file for " + target.string());
@@ -121,8 +119,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error,
-                                         std::size_t maxBytes) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
   auto fail = [error](const std::string& why) -> std::optional<std::string> {
     if (error != nullptr) *error = why;
     return std::nullopt;
@@ -153,8 +150,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
 }
 
 int RemoveStaleTempFiles(const std::filesystem::path& target) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   const std::string targetName = target.filename().string();
   std::error_code code;
   std::filesystem::directory_iterator entries(folder, code);

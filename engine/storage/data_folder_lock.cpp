@@ -29,9 +29,10 @@ DataFolderLock::Outcome DataFolderLock::Take(const std::filesystem::path& lockFi
   if (descriptor < 0) return Unavailable{std::string("cannot open ") + lockFile.string() + ": " + std::strerror(errno)};
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
-    Outcome outcome = error == EWOULDBLOCK ? Outcome(Held{HolderNamedIn(descriptor)})
-                                           : Outcome(Unavailable{std::string("cannot lock ") + lockFile.string() +
-                                                                 ": " + std::strerror(error)});
+    Outcome outcome =
+        error == EWOULDBLOCK
+            ? Outcome(Held{HolderNamedIn(descriptor)})
+            : Outcome(Unavailable{std::string("cannot lock ") + lockFile.string() + ": " + std::strerror(error)});
     ::close(descriptor);
     return outcome;
   }
@@ -41,8 +42,7 @@ DataFolderLock::Outcome DataFolderLock::Take(const std::filesystem::path& lockFi
   return DataFolderLock(descriptor);
 }
 
-DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
   if (this != &other) {

@@ -140,13 +140,10 @@ void AppendValue(std::string& out, const Field& value) {
 }
 
 // Where a bad value sits, for the error message: "stats.levels[2]".
-inline std::string Describe(const std::string& where) {
-  return where.empty() ? std::string("the top level") : where;
-}
+inline std::string Describe(const std::string& where) { return where.empty() ? std::string("the top level") : where; }
 
 template <class Field>
-bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where,
-               std::string& error);
+bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where, std::string& error);
 
 class ObjectReader {
  public:
@@ -169,8 +166,7 @@ class ObjectReader {
 };
 
 template <class Field>
-bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where,
-               std::string& error) {
+bool ReadValue(const nlohmann::json& json, Field& out, const std::string& where, std::string& error) {
   auto expected = [&](const char* kind) {
     error = Describe(where) + ": expected " + kind + ", found " + JsonPreview(json);
     return false;

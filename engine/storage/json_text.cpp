@@ -210,8 +210,7 @@ class MemberSplitter {
     if (first == '"') return ReadString();
     if (first == '{' || first == '[') return ReadNested();
     const std::size_t start = at_;
-    while (at_ < text_.size() && std::string_view(" \t\n\r,:]}[{\"").find(text_[at_]) ==
-                                     std::string_view::npos) {
+    while (at_ < text_.size() && std::string_view(" \t\n\r,:]}[{\"").find(text_[at_]) == std::string_view::npos) {
       ++at_;
     }
     return at_ > start;

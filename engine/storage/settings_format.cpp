@@ -36,8 +36,8 @@ std::optional<SettingValue> DecodeValue(const std::string& type, const nlohmann:
 }
 
 std::optional<SettingValue> DecodeEntry(const nlohmann::json& entry) {
-  const bool tagged = entry.is_object() && entry.contains("type") &&
-                      entry.at("type").is_string() && entry.contains("value");
+  const bool tagged =
+      entry.is_object() && entry.contains("type") && entry.at("type").is_string() && entry.contains("value");
   if (!tagged) return std::nullopt;
   return DecodeValue(entry.at("type").get<std::string>(), entry.at("value"));
 }
@@ -45,8 +45,8 @@ std::optional<SettingValue> DecodeEntry(const nlohmann::json& entry) {
 // The key a member's JSON string names; plain printable ASCII needs no parser.
 std::optional<std::string> KeyOf(std::string_view quoted, std::string& error) {
   const std::string_view inside = quoted.substr(1, quoted.size() - 2);
-  const bool plain = std::all_of(inside.begin(), inside.end(),
-                                 [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; });
+  const bool plain =
+      std::all_of(inside.begin(), inside.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; });
   if (plain) return std::string(inside);
   const std::optional<nlohmann::json> key = ParseJson(quoted, error);
   if (key && key->is_string()) return key->get<std::string>();

@@ -51,8 +51,7 @@ struct ReadableSettings {
 // Reads every entry that can be read. A key named twice is unreadable in every place it
 // appears, since which was meant can't be known. Readable entries are kept in file order
 // while their stored form stays within `keptBytes` in all; the rest count as left out.
-ReadableSettings DecodeReadableSettings(std::string_view text,
-                                        std::size_t keptBytes = std::size_t(-1));
+ReadableSettings DecodeReadableSettings(std::string_view text, std::size_t keptBytes = std::size_t(-1));
 
 // The text a file of unreadable entries is kept in: one object of the entries as they
 // were written.

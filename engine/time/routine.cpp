@@ -35,8 +35,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-  state.wait =
-      UntilUnscaledTime{state.clock->frameCount(), state.clock->unscaledTime() + w.seconds};
+  state.wait = UntilUnscaledTime{state.clock->frameCount(), state.clock->unscaledTime() + w.seconds};
   return {};
 }
 

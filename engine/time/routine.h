@@ -38,9 +38,9 @@ namespace routine_detail {
 // GCC 12 copies a temporary lambda inside a co_await bit for bit and destroys both copies,
 // so one whose copied captures own memory would free it twice. Such a lambda is named first.
 template <class Condition>
-concept SurvivesCoAwait = std::is_lvalue_reference_v<Condition> ||
-                          std::is_trivially_destructible_v<std::remove_cvref_t<Condition>> ||
-                          std::is_same_v<std::remove_cvref_t<Condition>, std::function<bool()>>;
+concept SurvivesCoAwait =
+    std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>> ||
+    std::is_same_v<std::remove_cvref_t<Condition>, std::function<bool()>>;
 
 }  // namespace routine_detail
 
@@ -49,9 +49,9 @@ concept SurvivesCoAwait = std::is_lvalue_reference_v<Condition> ||
 // wait in `co_await WaitUntil{...}` is one object, destroyed once.
 struct WaitUntil {
   template <class Condition>
-    requires(!std::is_same_v<std::remove_cvref_t<Condition>, WaitUntil> &&
-             routine_detail::SurvivesCoAwait<Condition>)
-  explicit WaitUntil(Condition&& done) : condition(std::forward<Condition>(done)) {}
+  requires(!std::is_same_v<std::remove_cvref_t<Condition>, WaitUntil> &&
+           routine_detail::SurvivesCoAwait<Condition>) explicit WaitUntil(Condition&& done)
+      : condition(std::forward<Condition>(done)) {}
   std::function<bool()> condition;
 };
 
@@ -77,8 +77,7 @@ struct UntilCondition {
 struct UntilChildDone {
   std::shared_ptr<const bool> childDone;
 };
-using Wait = std::variant<NoWait, UntilFrameAfter, UntilScaledTime, UntilUnscaledTime,
-                          UntilCondition, UntilChildDone>;
+using Wait = std::variant<NoWait, UntilFrameAfter, UntilScaledTime, UntilUnscaledTime, UntilCondition, UntilChildDone>;
 
 // What a suspended routine waits for; read by the scheduler each frame.
 struct WaitState {
@@ -99,9 +98,7 @@ class Routine {
     std::shared_ptr<bool> done = std::make_shared<bool>(false);
     std::exception_ptr error;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {
       *done = true;

@@ -4,11 +4,11 @@
 #include <exception>
 #include <utility>
 
-#include "engine/time/clock.h"
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
 #include "engine/base/log.h"
 #include "engine/base/logged_call.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 
@@ -32,8 +32,9 @@ void RoutineScheduler::Resume(Entry& entry) {
   handle.resume();
   entry.running = false;
   if (promise.error) {
-    CallLoggingFailure(log_, [&] { std::rethrow_exception(promise.error); },
-                       [&] { return "Exception in routine of " + entry.owner->gameObject().name(); });
+    CallLoggingFailure(
+        log_, [&] { std::rethrow_exception(promise.error); },
+        [&] { return "Exception in routine of " + entry.owner->gameObject().name(); });
     entry.finished = true;
   }
   if (handle.done()) entry.finished = true;
@@ -61,15 +62,13 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 int RoutineScheduler::RunningCount(const Component* owner) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [owner](auto& e) {
-    return e->owner == owner && !e->finished;
-  }));
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [owner](auto& e) { return e->owner == owner && !e->finished; }));
 }
 
-void RoutineScheduler::ScheduleCall(Component* owner, std::string operation, float delay,
-                                    float interval) {
-  calls_.push_back(Call{nextCallSequence_++, owner, std::move(operation), clock_.frameCount(),
-                        clock_.time() + delay, interval});
+void RoutineScheduler::ScheduleCall(Component* owner, std::string operation, float delay, float interval) {
+  calls_.push_back(
+      Call{nextCallSequence_++, owner, std::move(operation), clock_.frameCount(), clock_.time() + delay, interval});
 }
 
 void RoutineScheduler::CancelCalls(const Component* owner, std::string_view operation) {
@@ -108,13 +107,11 @@ void RoutineScheduler::RunDue() {
       due.push_back({call.dueTime, call.sequence});
     }
   }
-  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-    return a.time != b.time ? a.time < b.time : a.sequence < b.sequence;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Due& a, const Due& b) { return a.time != b.time ? a.time < b.time : a.sequence < b.sequence; });
   for (const Due& d : due) {
     // Looked up again: an earlier call of this pass may have cancelled it.
-    auto it = std::find_if(calls_.begin(), calls_.end(),
-                           [&](const Call& call) { return call.sequence == d.sequence; });
+    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& call) { return call.sequence == d.sequence; });
     if (it == calls_.end() || it->cancelled) continue;
     Component* owner = it->owner;
     const std::string operation = it->operation;
@@ -129,8 +126,7 @@ void RoutineScheduler::RunDue() {
         log_,
         [&] {
           if (!owner->CallOperation(operation)) {
-            log_.Write("Delayed call of unknown operation " + operation + " on " +
-                       owner->gameObject().name());
+            log_.Write("Delayed call of unknown operation " + operation + " on " + owner->gameObject().name());
           }
         },
         [&] { return "Exception in delayed call " + operation + " of " + owner->gameObject().name(); });

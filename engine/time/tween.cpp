@@ -123,32 +123,29 @@ Tween Tweens::LocalMoveTo(GameObject& target, Vector3 localPoint, float seconds)
   Transform& transform = target.transform();
   return To(
       Ref<GameObject>(&target), [&transform] { return transform.localPosition(); },
-      [&transform](Vector3 position) { transform.SetLocalPosition(position); }, localPoint,
-      seconds);
+      [&transform](Vector3 position) { transform.SetLocalPosition(position); }, localPoint, seconds);
 }
 
-Tween Tweens::To(Ref<GameObject> target, std::function<float()> get, std::function<void(float)> set,
-                 float end, float seconds) {
+Tween Tweens::To(Ref<GameObject> target, std::function<float()> get, std::function<void(float)> set, float end,
+                 float seconds) {
   if (!target) return {};
   return Add(std::move(target), std::nullopt, Interpolation(get(), end, std::move(set)), seconds);
 }
 
-Tween Tweens::To(Ref<GameObject> target, std::function<Vector3()> get,
-                 std::function<void(Vector3)> set, Vector3 end, float seconds) {
+Tween Tweens::To(Ref<GameObject> target, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
+                 float seconds) {
   if (!target) return {};
   return Add(std::move(target), std::nullopt, Interpolation(get(), end, std::move(set)), seconds);
 }
 
-Tween Tweens::To(Component& target, std::function<float()> get, std::function<void(float)> set,
-                 float end, float seconds) {
-  return Add(&target.gameObject(), Ref<Component>(&target),
-             Interpolation(get(), end, std::move(set)), seconds);
+Tween Tweens::To(Component& target, std::function<float()> get, std::function<void(float)> set, float end,
+                 float seconds) {
+  return Add(&target.gameObject(), Ref<Component>(&target), Interpolation(get(), end, std::move(set)), seconds);
 }
 
-Tween Tweens::To(Component& target, std::function<Vector3()> get, std::function<void(Vector3)> set,
-                 Vector3 end, float seconds) {
-  return Add(&target.gameObject(), Ref<Component>(&target),
-             Interpolation(get(), end, std::move(set)), seconds);
+Tween Tweens::To(Component& target, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
+                 float seconds) {
+  return Add(&target.gameObject(), Ref<Component>(&target), Interpolation(get(), end, std::move(set)), seconds);
 }
 
 bool Tweens::IsTweening(const GameObject& target) const {
@@ -163,11 +160,10 @@ void Tweens::KillAll(const GameObject& target) {
   }
 }
 
-Tween Tweens::Add(Ref<GameObject> owner, std::optional<Ref<Component>> component,
-                  std::function<void(float)> apply, float seconds) {
-  auto state = std::make_shared<TweenState>(world_.log(), std::move(owner), std::move(component),
-                                            std::move(apply), world_.clock().time(),
-                                            std::max(seconds, 0.0f),
+Tween Tweens::Add(Ref<GameObject> owner, std::optional<Ref<Component>> component, std::function<void(float)> apply,
+                  float seconds) {
+  auto state = std::make_shared<TweenState>(world_.log(), std::move(owner), std::move(component), std::move(apply),
+                                            world_.clock().time(), std::max(seconds, 0.0f),
                                             world_.Service<MotionPreference>().tweenShare());
   tweens_.push_back(state);
   return Tween(state);

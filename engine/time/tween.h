@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/time/easing.h"
 #include "engine/base/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
+#include "engine/time/easing.h"
 
 namespace engine {
 
@@ -59,14 +59,13 @@ class Tweens : public WorldService {
 
   // Generic tweens through a getter and a setter; they die with `target`. The
   // component overloads also die with the component (such as an interface rect).
-  Tween To(Ref<GameObject> target, std::function<float()> get, std::function<void(float)> set,
-           float end, float seconds);
-  Tween To(Ref<GameObject> target, std::function<Vector3()> get, std::function<void(Vector3)> set,
-           Vector3 end, float seconds);
-  Tween To(Component& target, std::function<float()> get, std::function<void(float)> set, float end,
+  Tween To(Ref<GameObject> target, std::function<float()> get, std::function<void(float)> set, float end,
            float seconds);
-  Tween To(Component& target, std::function<Vector3()> get, std::function<void(Vector3)> set,
-           Vector3 end, float seconds);
+  Tween To(Ref<GameObject> target, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
+           float seconds);
+  Tween To(Component& target, std::function<float()> get, std::function<void(float)> set, float end, float seconds);
+  Tween To(Component& target, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
+           float seconds);
 
   // Whether any live tween belongs to the object or to one of its components.
   bool IsTweening(const GameObject& target) const;
@@ -75,8 +74,8 @@ class Tweens : public WorldService {
 
  private:
   // `component` is set for tweens that die with a component rather than the object.
-  Tween Add(Ref<GameObject> owner, std::optional<Ref<Component>> component,
-            std::function<void(float)> apply, float seconds);
+  Tween Add(Ref<GameObject> owner, std::optional<Ref<Component>> component, std::function<void(float)> apply,
+            float seconds);
   void Advance();
 
   World& world_;

@@ -12,8 +12,7 @@ void Button::NotifyClick() {
   // Copy: a listener may replace the listeners of its own button.
   const std::vector<std::function<void()>> listeners = onClick.listeners();
   for (const auto& listener : listeners) {
-    CallLoggingFailure(world().log(), listener,
-                       [this] { return "Exception in click of " + gameObject().name(); });
+    CallLoggingFailure(world().log(), listener, [this] { return "Exception in click of " + gameObject().name(); });
   }
 }
 

@@ -20,8 +20,7 @@ Rect Canvas::screenArea() const {
   return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
-GameObject& CreateScaledCanvas(World& world, std::string name, int sortingOrder,
-                               Vector2 referenceResolution) {
+GameObject& CreateScaledCanvas(World& world, std::string name, int sortingOrder, Vector2 referenceResolution) {
   GameObject& canvas = world.CreateObject(std::move(name));
   canvas.SetLayer(Layers::NameToLayer("UI"));
   canvas.AddComponent<Canvas>().sortingOrder = sortingOrder;

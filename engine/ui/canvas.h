@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/base/math.h"
-#include "engine/ui/rect.h"
 #include "engine/core/component.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -31,7 +31,6 @@ class World;
 // A new screen-covering interface root on the "UI" layer: a canvas drawn at
 // `sortingOrder`, scaled from `referenceResolution` to the screen, matching width and
 // height halfway.
-GameObject& CreateScaledCanvas(World& world, std::string name, int sortingOrder,
-                               Vector2 referenceResolution);
+GameObject& CreateScaledCanvas(World& world, std::string name, int sortingOrder, Vector2 referenceResolution);
 
 }  // namespace engine

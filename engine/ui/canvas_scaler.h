@@ -8,8 +8,8 @@
 // column of that aspect, the full height: a landscape window letterboxes a portrait
 // layout instead of spreading it apart. The scale then follows the column.
 
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 #include "engine/ui/rect.h"
 
 namespace engine {

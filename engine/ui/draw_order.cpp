@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -25,9 +25,8 @@ void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& 
 std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
   std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
   std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->enabled(); });
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<Graphic*> drawn;
   for (Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), true, drawn);
   return drawn;

@@ -11,8 +11,7 @@ InterfaceDescription DescribeInterfaceObject(const GameObject& object) {
   InterfaceDescription description;
   if (const Text* text = object.GetComponent<Text>()) description.text = text->text;
   if (const Image* image = object.GetComponent<Image>()) {
-    description.image =
-        InterfaceDescription::ImageState{image->fillAmount(), image->color, image->enabled()};
+    description.image = InterfaceDescription::ImageState{image->fillAmount(), image->color, image->enabled()};
   }
   if (const Button* button = object.GetComponent<Button>()) {
     description.buttonInteractable = button->interactable;

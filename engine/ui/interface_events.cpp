@@ -25,9 +25,7 @@ Graphic* InterfaceEvents::GraphicAt(Vector2 screenPoint) const {
   return nullptr;
 }
 
-bool InterfaceEvents::IsPointerOverInterface() const {
-  return GraphicAt(world_.input().mousePosition()) != nullptr;
-}
+bool InterfaceEvents::IsPointerOverInterface() const { return GraphicAt(world_.input().mousePosition()) != nullptr; }
 
 bool InterfaceEvents::Click(GameObject& buttonObject) {
   const RectTransform* rect = buttonObject.GetComponent<RectTransform>();

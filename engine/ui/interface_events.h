@@ -16,10 +16,10 @@
 
 #include "engine/base/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/core/world.h"
 
 namespace engine {
 

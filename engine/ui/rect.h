@@ -27,9 +27,7 @@ struct Rect {
   float yMax() const { return y + height; }
   Vector2 center() const { return {x + width / 2, y + height / 2}; }
   // (0, 0) is the bottom-left corner, (1, 1) the top-right.
-  Vector2 PointAt(Vector2 normalized) const {
-    return {x + width * normalized.x, y + height * normalized.y};
-  }
+  Vector2 PointAt(Vector2 normalized) const { return {x + width * normalized.x, y + height * normalized.y}; }
   // Half-open, so a point on an edge shared by two neighbours belongs to one of them.
   bool Contains(Vector2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
   bool operator==(const Rect&) const = default;

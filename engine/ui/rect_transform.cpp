@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 

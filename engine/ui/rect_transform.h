@@ -9,8 +9,8 @@
 // the canvas) then scales its rect and everything below it around its pivot, as a
 // button's press effect does. Rotation and position of the transform are ignored.
 
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 #include "engine/ui/rect.h"
 
 namespace engine {

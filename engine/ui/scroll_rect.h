@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"

@@ -14,11 +14,14 @@ float RowShare(TextAlignment a) {
   switch (a) {
     case TextAlignment::UpperLeft:
     case TextAlignment::UpperCenter:
-    case TextAlignment::UpperRight: return 0;
+    case TextAlignment::UpperRight:
+      return 0;
     case TextAlignment::MiddleLeft:
     case TextAlignment::MiddleCenter:
-    case TextAlignment::MiddleRight: return 0.5f;
-    default: return 1;
+    case TextAlignment::MiddleRight:
+      return 0.5f;
+    default:
+      return 1;
   }
 }
 
@@ -27,11 +30,14 @@ float ColumnShare(TextAlignment a) {
   switch (a) {
     case TextAlignment::UpperLeft:
     case TextAlignment::MiddleLeft:
-    case TextAlignment::LowerLeft: return 0;
+    case TextAlignment::LowerLeft:
+      return 0;
     case TextAlignment::UpperCenter:
     case TextAlignment::MiddleCenter:
-    case TextAlignment::LowerCenter: return 0.5f;
-    default: return 1;
+    case TextAlignment::LowerCenter:
+      return 0.5f;
+    default:
+      return 1;
   }
 }
 
@@ -63,9 +69,7 @@ Block MeasureBlock(const std::vector<std::string>& lines, float pixelHeight, con
   return block;
 }
 
-bool Fits(const Block& block, const Rect& rect) {
-  return block.width <= rect.width && block.height <= rect.height;
-}
+bool Fits(const Block& block, const Rect& rect) { return block.width <= rect.width && block.height <= rect.height; }
 
 }  // namespace
 
@@ -107,8 +111,7 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
 
 TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure) {
   const auto* canvas = text.gameObject().GetComponentInParent<Canvas>();
-  return LayOutText(text, rect, canvas ? canvas->scaleFactor() : 1.0f, world.Service<TextScale>().factor,
-                    measure);
+  return LayOutText(text, rect, canvas ? canvas->scaleFactor() : 1.0f, world.Service<TextScale>().factor, measure);
 }
 
 Rect ScreenBox(const TextLine& line, const Rect& rect) {

@@ -17,7 +17,8 @@ void AdmobBanner::LoadAd() {
 void AdmobBanner::CreateBannerView() {
   world().log().Write("Creating banner view");
   if (_bannerView) DestroyAd();
-  const adsdk::AdSize size = adsdk::AdSize::AnchoredAdaptive(adsdk::ScreenOrientation::Portrait, world().screen().width);
+  const adsdk::AdSize size =
+      adsdk::AdSize::AnchoredAdaptive(adsdk::ScreenOrientation::Portrait, world().screen().width);
   _bannerView = adsdk::BannerView::Create(PlacementSdk(world()), Ad_Unit, size, adsdk::AdPosition::Bottom);
   ListenToAdEvents();
 }

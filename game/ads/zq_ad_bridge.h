@@ -20,9 +20,7 @@ class ZQAdmobManager;
 // screen the game clock's time scale is 0.
 //
 // One live instance, kept across scene loads; a later copy destroys itself on wake.
-class ZQAdBridge : public engine::Component,
-                   public InterstitialRequester,
-                   public RewardedVideoRequester {
+class ZQAdBridge : public engine::Component, public InterstitialRequester, public RewardedVideoRequester {
  public:
   static inline engine::Ref<ZQAdBridge> instance;
 
@@ -34,8 +32,7 @@ class ZQAdBridge : public engine::Component,
 
   // Ignored while another request is pending. Before the ad system has started, the
   // fail action runs at once and nothing stays pending.
-  void LoadAdRewarded(std::function<void()> rewardCompleteAction,
-                      std::function<void()> rewardFailAction) override;
+  void LoadAdRewarded(std::function<void()> rewardCompleteAction, std::function<void()> rewardFailAction) override;
   // An interstitial now, or `delay` game-clock seconds later; nothing if none is ready.
   void LoadAdNormal(float delay) override;
   // Settles a closed rewarded video: the complete action runs only if it rewarded.

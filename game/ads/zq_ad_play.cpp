@@ -52,9 +52,7 @@ void ZQ_AdPlay::LoadAdmobAppOpen() {
   if (AdmobManager) AdmobManager->ShowAppOpenAd();
 }
 
-bool ZQ_AdPlay::CanShowAdmobInterstitial() const {
-  return AdmobManager && AdmobManager->CanShowInterstitialAd();
-}
+bool ZQ_AdPlay::CanShowAdmobInterstitial() const { return AdmobManager && AdmobManager->CanShowInterstitialAd(); }
 
 bool ZQ_AdPlay::CanShowAdmobRewarded() const {
   world().log().Write(std::string("is admob manager null: ") + TrueFalse(!AdmobManager));

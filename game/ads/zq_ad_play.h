@@ -17,7 +17,7 @@ class ZQ_AdPlay : public engine::Component {
  public:
   // Written only here.
   engine::Ref<ZQAdmobManager> AdmobManager;
-  bool isAdPlaying = false;  // between an ad's start and its end; nothing reads it
+  bool isAdPlaying = false;           // between an ad's start and its end; nothing reads it
   static inline AdEvent OnAdLoading;  // never raised
   static inline AdEvent OnAdFailedToLoad;
   static inline AdEvent OnAdStart;

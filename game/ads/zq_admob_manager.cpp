@@ -74,7 +74,8 @@ void ZQAdmobManager::RegisterCallbacks(adsdk::FullScreenAd& ad, const FullScreen
     if (unit.showFailureTellsTheFacade) OnAdFailedToLoadEvent.Raise();
     (this->*unit.handleFailure)();
   });
-  ad.OnAdPaid = WhileAlive([this, kind](const adsdk::AdValue& value) { LogPaid(kind + " ad received a paid event.", value); });
+  ad.OnAdPaid =
+      WhileAlive([this, kind](const adsdk::AdValue& value) { LogPaid(kind + " ad received a paid event.", value); });
 }
 
 adsdk::MobileAds& ZQAdmobManager::sdk() const { return world().Service<adsdk::MobileAds>(); }
@@ -143,7 +144,8 @@ void ZQAdmobManager::RequestBannerAd() {
   Log("Requesting Banner ad.");
   if (bannerView) bannerView->Destroy();
   bannerAdPosition = adsdk::AdPosition::Bottom;
-  const adsdk::AdSize size = adsdk::AdSize::AnchoredAdaptive(adsdk::ScreenOrientation::Portrait, world().screen().width);
+  const adsdk::AdSize size =
+      adsdk::AdSize::AnchoredAdaptive(adsdk::ScreenOrientation::Portrait, world().screen().width);
   bannerView = adsdk::BannerView::Create(sdk(), ID_BannerAd, size, bannerAdPosition);
   bannerView->OnBannerAdLoaded = WhileAlive([this] {
     Log("Banner ad loaded.");
@@ -160,9 +162,8 @@ void ZQAdmobManager::RequestBannerAd() {
     Log("Banner ad closed.");
     Invoke("RequestBannerAd", kBannerRefreshSeconds);
   });
-  bannerView->OnAdPaid = WhileAlive([this](const adsdk::AdValue& value) {
-    LogPaid("Banner ad received a paid event.", value);
-  });
+  bannerView->OnAdPaid =
+      WhileAlive([this](const adsdk::AdValue& value) { LogPaid("Banner ad received a paid event.", value); });
   bannerView->LoadAd(CreateAdRequest());
 }
 
@@ -296,18 +297,18 @@ void ZQAdmobManager::HandleFailedRequest(RetryState state) {
 }
 
 void ZQAdmobManager::HandleFailedInterstitialRequest() {
-  HandleFailedRequest({failedInterstitialRequestAttempts, pendingInterstitialRequest,
-                       "RequestAndLoadInterstitialAd", "ResetInterstitialRequestFlag"});
+  HandleFailedRequest({failedInterstitialRequestAttempts, pendingInterstitialRequest, "RequestAndLoadInterstitialAd",
+                       "ResetInterstitialRequestFlag"});
 }
 
 void ZQAdmobManager::HandleFailedRewardedRequest() {
-  HandleFailedRequest({failedRewardedRequestAttempts, pendingRewardedRequest, "RequestAndLoadRewardedAd",
-                       "ResetRewardedRequestFlag"});
+  HandleFailedRequest(
+      {failedRewardedRequestAttempts, pendingRewardedRequest, "RequestAndLoadRewardedAd", "ResetRewardedRequestFlag"});
 }
 
 void ZQAdmobManager::HandleFailedSwitchRequest() {
-  HandleFailedRequest({failedSwitchRequestAttempts, pendingSwitchRequest, "RequestAndLoadAppOpenAd",
-                       "ResetSwitchRequestFlag"});
+  HandleFailedRequest(
+      {failedSwitchRequestAttempts, pendingSwitchRequest, "RequestAndLoadAppOpenAd", "ResetSwitchRequestFlag"});
 }
 
 }  // namespace QUORIN::ZQ

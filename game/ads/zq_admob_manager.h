@@ -109,8 +109,8 @@ class ZQAdmobManager : public engine::Component {
 
   // What sets the three full-screen units apart; the rest of their handling is shared.
   struct FullScreenUnit {
-    const char* kind;  // the subject of the unit's log lines
-    bool tellsTheFacade;  // opening and closed raise the opening and closed events
+    const char* kind;                // the subject of the unit's log lines
+    bool tellsTheFacade;             // opening and closed raise the opening and closed events
     bool showFailureTellsTheFacade;  // a failed show raises the failure event
     void (ZQAdmobManager::*reload)();
     void (ZQAdmobManager::*handleFailure)();

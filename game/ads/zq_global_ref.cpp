@@ -22,9 +22,7 @@ void ZQ_GlobalRef::Init(engine::World& world) {
   facade->LoadAdmobManager();
 }
 
-bool ZQ_GlobalRef::FirstMergeComplete(engine::World& world) {
-  return world.settings().GetInt(kFirstMergeKey, 0) == 1;
-}
+bool ZQ_GlobalRef::FirstMergeComplete(engine::World& world) { return world.settings().GetInt(kFirstMergeKey, 0) == 1; }
 
 void ZQ_GlobalRef::OnMergeComplete(engine::World& world) {
   if (!FirstMergeComplete(world)) {

@@ -93,8 +93,10 @@ engine::Routine AttackButton::Begin() {
     Circle->SetEnabled(true);
     Circle->SetFillAmount(1);
     engine::Image* ring = Circle.get();
-    world().Service<engine::Tweens>()
-        .To(*ring, [ring] { return ring->fillAmount(); }, [ring](float fill) { ring->SetFillAmount(fill); }, 0,
+    world()
+        .Service<engine::Tweens>()
+        .To(
+            *ring, [ring] { return ring->fillAmount(); }, [ring](float fill) { ring->SetFillAmount(fill); }, 0,
             kCountdownSeconds)
         .SetEase(engine::Ease::Linear)
         .KeepDuration();  // the ring shows the countdown's time

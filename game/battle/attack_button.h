@@ -13,9 +13,9 @@
 // Tagged "AttackBtn"; its caption is the text of child 0.
 class AttackButton : public Subject, public IObserver {
  public:
-  engine::Ref<Subject> battlefield;    // WinBattle, LoseBattle
-  engine::Ref<Subject> cancelButton;   // BattleCancel; its control is disabled by the press
-  engine::Ref<Subject> winScreen;      // Battle (next opponent)
+  engine::Ref<Subject> battlefield;   // WinBattle, LoseBattle
+  engine::Ref<Subject> cancelButton;  // BattleCancel; its control is disabled by the press
+  engine::Ref<Subject> winScreen;     // Battle (next opponent)
   engine::Ref<engine::GameObject> TapTapButton;
   engine::Ref<engine::Text> countdownText;
   engine::Ref<engine::Image> Circle;  // the ring that empties during the countdown

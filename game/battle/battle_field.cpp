@@ -10,10 +10,10 @@
 #include "game/battle/battle_names.h"
 #include "game/battle/enemy_ladder.h"
 #include "game/battle/fighter_movement.h"
-#include "game/playground/turn_off_tool.h"
 #include "game/core/game_values.h"
 #include "game/core/notation.h"
 #include "game/playground/monster_collections.h"
+#include "game/playground/turn_off_tool.h"
 
 namespace {
 
@@ -266,8 +266,8 @@ void BattleField::PlayFightSound(const std::shared_ptr<const engine::AudioClip>&
   if (GameValues* values = GameValues::values.get()) values->PlaySound(fightSound.get(), clip);
 }
 
-void BattleField::SpawnHit(const engine::ObjectTemplate& effect, engine::GameObject* target,
-                           engine::GameObject* dealer, float lift, float spread, bool atHitPoint) {
+void BattleField::SpawnHit(const engine::ObjectTemplate& effect, engine::GameObject* target, engine::GameObject* dealer,
+                           float lift, float spread, bool atHitPoint) {
   if (!effect || !target) return;
   engine::GameObject* point = atHitPoint ? target->GetChild(names::kHitPoint) : target;
   if (!point) point = target;

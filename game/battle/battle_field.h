@@ -27,7 +27,7 @@ class BattleField : public Subject, public IObserver {
  public:
   static inline engine::Ref<BattleField> instance;  // set in Start; read by the results
 
-  int adsPressed = 0;  // win rewards collected since the last lost battle
+  int adsPressed = 0;                      // win rewards collected since the last lost battle
   engine::Ref<engine::GameObject> canvas;  // the battle screen; no frame work while it is hidden
   engine::Ref<Subject> battleButton;
   engine::Ref<Subject> attackButton;
@@ -46,7 +46,7 @@ class BattleField : public Subject, public IObserver {
   std::shared_ptr<const engine::AudioClip> winClip;
   std::shared_ptr<const engine::AudioClip> loseClip;
   engine::Ref<engine::Camera> battleCam;
-  int winStreak = 0;  // battles won since the last lost one; not saved
+  int winStreak = 0;                 // battles won since the last lost one; not saved
   engine::Ref<engine::Image> Power;  // the power gauge: its fill is the tap power
   engine::ObjectTemplate charge;     // aura on the winner
   engine::Ref<engine::Image> enemyImage;

@@ -9,8 +9,8 @@
 // (its face) show and hide together.
 class CancelButton : public Subject, public IObserver {
  public:
-  engine::Ref<Subject> bf;      // WinBattle, LoseBattle
-  engine::Ref<Subject> bf_btn;  // Battle
+  engine::Ref<Subject> bf;       // WinBattle, LoseBattle
+  engine::Ref<Subject> bf_btn;   // Battle
   engine::Ref<Subject> btn_atk;  // Begin
   // Battle of the next opponent, so the way out shows again after every collected win.
   engine::Ref<Subject> winScreen;

@@ -3,7 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
-void ErrorAds::OnEnable() { subscription_.Subscribe(this, {GetCoinButton, Income, Monster, Speed, WinScreen, offline, loseReward, spin}); }
+void ErrorAds::OnEnable() {
+  subscription_.Subscribe(this, {GetCoinButton, Income, Monster, Speed, WinScreen, offline, loseReward, spin});
+}
 
 void ErrorAds::OnDisable() { subscription_.Unsubscribe(this); }
 

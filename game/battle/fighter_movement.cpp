@@ -21,13 +21,9 @@ void FighterMovement::Awake() {
   }
 }
 
-void FighterMovement::OnEnable() {
-  subscription_.Subscribe(this, {attackButton});
-}
+void FighterMovement::OnEnable() { subscription_.Subscribe(this, {attackButton}); }
 
-void FighterMovement::OnDisable() {
-  subscription_.Unsubscribe(this);
-}
+void FighterMovement::OnDisable() { subscription_.Unsubscribe(this); }
 
 void FighterMovement::OnNotify(GameAction action) {
   if (action == GameAction::Begin) stop = false;

@@ -9,8 +9,8 @@
 // EndBattle. A cancel leaves at once.
 class LoseScreen : public Subject, public IObserver {
  public:
-  engine::Ref<Subject> battlefield;   // LoseBattle; its BattleField gives the win streak
-  engine::Ref<Subject> cancelButton;  // BattleCancel
+  engine::Ref<Subject> battlefield;              // LoseBattle; its BattleField gives the win streak
+  engine::Ref<Subject> cancelButton;             // BattleCancel
   engine::Ref<engine::GameObject> canvasParent;  // the battle screen
 
   // Leaves, with an interstitial after two or more wins in a row.

@@ -20,9 +20,7 @@ constexpr float kMaxYaw = 225;
 
 void RotateBattleCam::Awake() { originalRotation = transform().eulerAngles(); }
 
-void RotateBattleCam::OnEnable() {
-  subscription_.Subscribe(this, {winScreen});
-}
+void RotateBattleCam::OnEnable() { subscription_.Subscribe(this, {winScreen}); }
 
 void RotateBattleCam::OnDisable() {
   transform().SetEulerAngles(originalRotation);

@@ -34,13 +34,9 @@ float CurrentPrize() {
   return OpponentOfBattle(catalogue->enemies, values->currentBattle).reward;
 }
 
-void WinScreen::OnEnable() {
-  subscription_.Subscribe(this, {battlefield});
-}
+void WinScreen::OnEnable() { subscription_.Subscribe(this, {battlefield}); }
 
-void WinScreen::OnDisable() {
-  subscription_.Unsubscribe(this);
-}
+void WinScreen::OnDisable() { subscription_.Unsubscribe(this); }
 
 void WinScreen::OnNotify(GameAction action) {
   if (action == GameAction::WinBattle) StartCoroutine(EndBattle());

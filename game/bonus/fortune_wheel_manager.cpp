@@ -145,11 +145,16 @@ void FortuneWheelManager::RefreshSectorLabels() {
     if (!label) continue;
     const std::string& name = object->name();
     float prize;
-    if (name == bonus_names::kHalfPrizeLabel) prize = most * 0.5f;
-    else if (name == bonus_names::kFivePrizeLabel) prize = most * 5;
-    else if (name == bonus_names::kThreePrizeLabel) prize = most * 3;
-    else if (name == bonus_names::kFifthPrizeLabel) prize = most / 5;
-    else continue;
+    if (name == bonus_names::kHalfPrizeLabel)
+      prize = most * 0.5f;
+    else if (name == bonus_names::kFivePrizeLabel)
+      prize = most * 5;
+    else if (name == bonus_names::kThreePrizeLabel)
+      prize = most * 3;
+    else if (name == bonus_names::kFifthPrizeLabel)
+      prize = most / 5;
+    else
+      continue;
     label->text = "+" + GameValues::FormatNumber(prize);
   }
 }

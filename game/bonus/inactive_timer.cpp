@@ -6,8 +6,9 @@
 #include "game/core/game_values.h"
 
 void InactiveTimer::Show(bool shown) {
-  for (engine::Graphic* part : {static_cast<engine::Graphic*>(bg.get()), static_cast<engine::Graphic*>(image.get()),
-                                static_cast<engine::Graphic*>(text.get()), static_cast<engine::Graphic*>(adIcon.get())}) {
+  for (engine::Graphic* part :
+       {static_cast<engine::Graphic*>(bg.get()), static_cast<engine::Graphic*>(image.get()),
+        static_cast<engine::Graphic*>(text.get()), static_cast<engine::Graphic*>(adIcon.get())}) {
     if (part) part->gameObject().SetActive(shown);
   }
 }

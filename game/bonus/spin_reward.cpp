@@ -26,7 +26,8 @@ float GetMostValuedUpgrade(const GameValues& values) {
 
 BoostTimers* SpinReward::Boosts(const char* prize) {
   BoostTimers* boosts = FindInstance<BoostTimers>(world());
-  if (!boosts) world().log().Write(std::string("Fortune wheel: no boost timers in the scene; the ") + prize + " is lost");
+  if (!boosts)
+    world().log().Write(std::string("Fortune wheel: no boost timers in the scene; the ") + prize + " is lost");
   return boosts;
 }
 

@@ -30,9 +30,8 @@ void CollectionCamera::Update() {
   transform().SetPosition(transform().position() + transform().forward() * (dy / kPixelsPerUnit));
   const Showroom* showroom = Showroom::instance.get();
   const MonsterCollections* catalogue = MonsterCollections::instance.get();
-  const float range = showroom && catalogue
-                          ? ScrollRange(showroom->UNIT_HEIGHT, static_cast<int>(catalogue->allies.size()))
-                          : 0.0f;
+  const float range =
+      showroom && catalogue ? ScrollRange(showroom->UNIT_HEIGHT, static_cast<int>(catalogue->allies.size())) : 0.0f;
   const float z = std::clamp(transform().position().z, originalPos.z - range, originalPos.z);
   transform().SetPosition({originalPos.x, originalPos.y, z});
 }

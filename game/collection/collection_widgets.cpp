@@ -8,8 +8,8 @@ void MonsterCount::OnEnable() {
   const MonsterCollections* catalogue = MonsterCollections::instance.get();
   engine::Text* label = text.get();
   if (!catalogue || !label) return;
-  label->text = "Unlocked: " + std::to_string(catalogue->highestMonsterLevel) + "/" +
-                std::to_string(catalogue->allies.size());
+  label->text =
+      "Unlocked: " + std::to_string(catalogue->highestMonsterLevel) + "/" + std::to_string(catalogue->allies.size());
 }
 
 void CollectionButton::Onclick() {

@@ -44,16 +44,27 @@ void DancePose::LateUpdate() {
   engine::Vector3 turn;  // degrees
   engine::Vector3 scale = rest_.scale;
   switch (*dance) {
-    case 0: offset.y = 0.35f * std::fabs(wave); break;
-    case 1: turn.z = 18 * wave; break;
-    case 2: turn.y = 360 * phase; break;
-    case 3: offset.x = 0.35f * wave; offset.y = 0.12f * std::fabs(wave); break;
+    case 0:
+      offset.y = 0.35f * std::fabs(wave);
+      break;
+    case 1:
+      turn.z = 18 * wave;
+      break;
+    case 2:
+      turn.y = 360 * phase;
+      break;
+    case 3:
+      offset.x = 0.35f * wave;
+      offset.y = 0.12f * std::fabs(wave);
+      break;
     case 4: {
       const float squash = 1 + 0.18f * std::sin(4 * std::numbers::pi_v<float> * phase);
       scale = {rest_.scale.x / std::sqrt(squash), rest_.scale.y * squash, rest_.scale.z / std::sqrt(squash)};
       break;
     }
-    default: turn.x = 22 * std::fabs(wave); break;
+    default:
+      turn.x = 22 * std::fabs(wave);
+      break;
   }
   pose.SetLocalPosition(rest_.position + offset);
   pose.SetLocalRotation(rest_.rotation * engine::Quaternion::Euler(turn));

@@ -15,7 +15,7 @@ class MonsterBasement : public engine::Component {
  public:
   static constexpr float kModelForward = -0.4f;  // along world z from the slot
 
-  engine::Ref<engine::GameObject> canvas;         // the collection screen
+  engine::Ref<engine::GameObject> canvas;  // the collection screen
   std::optional<engine::RenderTexture> targetTexture;
   engine::Ref<engine::TextMesh> income;
   engine::Ref<engine::TextMesh> level;

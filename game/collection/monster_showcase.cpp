@@ -5,11 +5,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
-#include "game/playground/turn_off_tool.h"
 #include "game/collection/collection_names.h"
 #include "game/collection/dance_pose.h"
 #include "game/collection/entry_number.h"
 #include "game/playground/monster_collections.h"
+#include "game/playground/turn_off_tool.h"
 
 void MonsterShowcase::OnClick() {
   const engine::GameObject* selected = world().currentSelected();
@@ -30,8 +30,8 @@ void MonsterShowcase::ChangeModel(int index) {
 
   const Ally& ally = catalogue->AllyOfLevel(index + 1);
   if (ally.model) {
-    engine::GameObject& model = world().Instantiate(ally.model, transform().position(), transform().rotation(),
-                                                    &gameObject());
+    engine::GameObject& model =
+        world().Instantiate(ally.model, transform().position(), transform().rotation(), &gameObject());
     if (auto* tool = model.GetComponent<TurnOffTool>()) tool->SetEnabled(false);
     model.transform().SetEulerAngles(transform().eulerAngles() + engine::Vector3{0, 180, 0});
     if (auto* animator = model.GetComponent<engine::Animator>()) {

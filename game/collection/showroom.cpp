@@ -52,10 +52,10 @@ void Showroom::AddToCollection() {
   const int rowNumber = static_cast<int>(entry) / kButtonsPerRow;
 
   // The slot, laid out in the slot space as its button is in the grid.
-  engine::GameObject& slot = world().Instantiate(monsterTemplate, transform().position(), transform().rotation(),
-                                                 &gameObject());
-  slot.transform().SetLocalPosition({UNIT_WIDTH * static_cast<float>(column - 1), 0,
-                                     -UNIT_HEIGHT * static_cast<float>(rowNumber)});
+  engine::GameObject& slot =
+      world().Instantiate(monsterTemplate, transform().position(), transform().rotation(), &gameObject());
+  slot.transform().SetLocalPosition(
+      {UNIT_WIDTH * static_cast<float>(column - 1), 0, -UNIT_HEIGHT * static_cast<float>(rowNumber)});
   monsters.emplace_back(&slot);
   filled_.push_back(false);
   const std::optional<engine::RenderTexture> texture =
@@ -122,8 +122,7 @@ void Showroom::CheckRows() {
 }
 
 void Showroom::FillUnlockedSlots() {
-  const std::size_t unlocked =
-      std::min(monsters.size(), static_cast<std::size_t>(std::max(0, HighestMonsterLevel())));
+  const std::size_t unlocked = std::min(monsters.size(), static_cast<std::size_t>(std::max(0, HighestMonsterLevel())));
   for (std::size_t entry = 0; entry < unlocked; ++entry) {
     if (filled_[entry]) continue;
     engine::GameObject* slot = monsters[entry].get();

@@ -28,11 +28,11 @@ class Showroom : public engine::Component, public CollectionEntries {
   engine::ObjectTemplate row;
   engine::ObjectTemplate btnMonster;
   engine::Ref<engine::ScrollRect> scrollRect;
-  engine::Ref<MonsterShowcase> monsterContainer;  // hears the button taps
+  engine::Ref<MonsterShowcase> monsterContainer;      // hears the button taps
   std::vector<engine::RenderTexture> renderTextures;  // one per entry: what its slot's camera draws into
-  float UNIT_HEIGHT = 1;                          // one grid row in the slot space (along -z)
-  float UNIT_WIDTH = 1;                           // one grid column in the slot space (along x)
-  std::vector<Ally> allies;                       // the catalogue's ladder, copied at start
+  float UNIT_HEIGHT = 1;                              // one grid row in the slot space (along -z)
+  float UNIT_WIDTH = 1;                               // one grid column in the slot space (along x)
+  std::vector<Ally> allies;                           // the catalogue's ladder, copied at start
 
   // Appends the entry for the next entry number: its slot and its grid button.
   void AddToCollection() override;

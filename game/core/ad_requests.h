@@ -28,8 +28,7 @@ class BannerLoader {
 // reward, or another rewarded request is still open, neither action runs.
 class RewardedVideoRequester {
  public:
-  virtual void LoadAdRewarded(std::function<void()> rewardCompleteAction,
-                              std::function<void()> rewardFailAction) = 0;
+  virtual void LoadAdRewarded(std::function<void()> rewardCompleteAction, std::function<void()> rewardFailAction) = 0;
 
  protected:
   ~RewardedVideoRequester() = default;

@@ -25,8 +25,7 @@ std::vector<int> LevelsByPlatform(const FieldStore* spawner) {
 
 }  // namespace
 
-GameData::GameData(const GameValues& gameValues, const CollectionStore* collections,
-                   const FieldStore* spawner)
+GameData::GameData(const GameValues& gameValues, const CollectionStore* collections, const FieldStore* spawner)
     : SavedValues(gameValues),
       highestMonsterLevel(collections ? collections->highestMonsterLevel : 0),
       monstersOnField(LevelsByPlatform(spawner)) {

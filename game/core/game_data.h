@@ -21,8 +21,7 @@ struct GameData : SavedValues {
   // Takes the progress from the central record, the collection, the spawner and the
   // world's boost timers, and the time of now; a component that is absent contributes
   // its type's defaults.
-  GameData(const GameValues& gameValues, const CollectionStore* collections,
-           const FieldStore* spawner);
+  GameData(const GameValues& gameValues, const CollectionStore* collections, const FieldStore* spawner);
 
   // Holds every number to what play can reach, with a log line for each value it moves
   // (see playable_range.h). `topMonsterLevel` is the top of the catalogue's ladder, or 0

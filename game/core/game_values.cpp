@@ -19,8 +19,8 @@
 #include "game/core/login_time.h"
 #include "game/core/notation.h"
 #include "game/core/number_format.h"
-#include "game/core/save_system.h"
 #include "game/core/playground_names.h"
+#include "game/core/save_system.h"
 #include "game/core/stored_number.h"
 #include "game/core/volume_keys.h"
 
@@ -33,9 +33,7 @@ constexpr float kIdleSecondsForInterstitial = 20;
 // Shorter autosave intervals would write the disk for little gain.
 constexpr float kMinAutosaveSeconds = 1;
 
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-  return object && object->activeInHierarchy();
-}
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 // level − 1 as the formulas' float exponent, for any int level.
 float StepsAbove1(int level) { return static_cast<float>(static_cast<std::int64_t>(level) - 1); }
@@ -72,8 +70,7 @@ std::string GameValues::FormatNumber(double number) {
   return FormatLargeNumber(number, engine::Locale::Current());
 }
 
-void GameValues::PlaySound(engine::AudioSource* source,
-                           std::shared_ptr<const engine::AudioClip> clip) const {
+void GameValues::PlaySound(engine::AudioSource* source, std::shared_ptr<const engine::AudioClip> clip) const {
   if (!soundOn || !source) return;
   if (clip) source->SetClip(std::move(clip));
   source->Play();
@@ -87,8 +84,7 @@ void GameValues::StorePlayTimeAndSave(const CollectionStore* collections, const 
   StorePlayTimeAnd(SaveSystem::SaveGame, collections, spawner);
 }
 
-void GameValues::StorePlayTimeAnd(SaveFunction save, const CollectionStore* collections,
-                                  const FieldStore* spawner) {
+void GameValues::StorePlayTimeAnd(SaveFunction save, const CollectionStore* collections, const FieldStore* spawner) {
   world().settings().SetFloat(kPlayTimeKey, playTime);
   save(*this, collections, spawner);
 }
@@ -98,8 +94,8 @@ void GameValues::ReadAutosaveInterval() {
   autosaveSeconds = stored;
   if (!(stored >= kMinAutosaveSeconds)) {  // NaN too
     autosaveSeconds = kDefaultAutosaveSeconds;
-    world().log().Write(std::string("Setting ") + kAutosaveSecondsKey + " = " +
-                        std::to_string(stored) + " is below 1 second; autosaving every " +
+    world().log().Write(std::string("Setting ") + kAutosaveSecondsKey + " = " + std::to_string(stored) +
+                        " is below 1 second; autosaving every " +
                         std::to_string(static_cast<int>(kDefaultAutosaveSeconds)) + " s");
   }
   nextAutosaveTime = world().clock().unscaledTime() + autosaveSeconds;
@@ -134,8 +130,8 @@ void GameValues::Awake() {
   // The record's timers are held to their full length on reading; a lastLogin in the
   // future could still lengthen the free spin's. It may go negative; the first frame
   // tick clamps it.
-  freespinTimer = std::min(saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin)),
-                           kFreeSpinCooldown);
+  freespinTimer =
+      std::min(saved.freespinTimer - static_cast<float>(SecondsSinceLogin(saved.lastLogin)), kFreeSpinCooldown);
 }
 
 void GameValues::Start() {
@@ -219,8 +215,7 @@ engine::Routine GameValues::IncreaseGold() {
   while (true) {
     co_await engine::WaitForSeconds{kGoldTickSeconds};
     double paid = 0;
-    for (engine::GameObject* monster :
-         world().FindGameObjectsWithTag(playground_names::kMonsterTag)) {
+    for (engine::GameObject* monster : world().FindGameObjectsWithTag(playground_names::kMonsterTag)) {
       const auto* source = monster->GetComponent<IncomeSource>();
       if (!source) continue;
       const double amount = source->income * 2;

@@ -42,7 +42,7 @@ class GameValues : public Subject, public SavedValues {
   engine::Ref<engine::AudioSource> bgm;
   bool spining = false;
   float playTime = 0;
-  float interDelay = 0;  // seconds since the last interstitial request
+  float interDelay = 0;                      // seconds since the last interstitial request
   engine::Ref<engine::GameObject> trashbin;  // "Trashbin", parent of the income popups
   float inactiveTimer = 0;
   engine::ObjectTemplate allyHit;
@@ -61,8 +61,7 @@ class GameValues : public Subject, public SavedValues {
   // Every amount shown to the player goes through this, in the current notation.
   static std::string FormatNumber(double number);
   // Plays `clip` (the source's own clip when null) on `source`, only while sound is on.
-  void PlaySound(engine::AudioSource* source,
-                 std::shared_ptr<const engine::AudioClip> clip = nullptr) const;
+  void PlaySound(engine::AudioSource* source, std::shared_ptr<const engine::AudioClip> clip = nullptr) const;
   // Stores "PlayTime" and saves the game with the collection and spawner of this object:
   // what every save point does.
   void StorePlayTimeAndSave();

@@ -1,8 +1,8 @@
 #include "game/core/income_popup.h"
 
-#include "engine/render/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "game/core/game_values.h"
 
 namespace {
@@ -32,9 +32,7 @@ void IncomePopUp::Setup(double income) {
   disappearTimer = kShownSeconds;
 }
 
-void IncomePopUp::Awake() {
-  textMesh = gameObject().GetComponentInChildren<engine::TextMesh>(true);
-}
+void IncomePopUp::Awake() { textMesh = gameObject().GetComponentInChildren<engine::TextMesh>(true); }
 
 void IncomePopUp::Update() {
   engine::Camera* camera = engine::Camera::Main(world());

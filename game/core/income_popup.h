@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/text_mesh.h"
 

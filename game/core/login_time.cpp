@@ -5,9 +5,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/locale.h"
 
-std::string LoginTimeNow() {
-  return engine::Locale::Current().FormatGeneral(engine::DateTime::Now());
-}
+std::string LoginTimeNow() { return engine::Locale::Current().FormatGeneral(engine::DateTime::Now()); }
 
 double SecondsSinceLogin(std::string_view lastLogin) {
   const auto then = engine::Locale::Current().ParseGeneral(lastLogin);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/text.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ void NewReward::CreditLater(double amount) {
 engine::Routine NewReward::CreditAfterDelay(std::uint64_t id) {
   co_await engine::WaitForSeconds{kCreditDelaySeconds};
   // Gone when an earlier deactivation or quit credited it already.
-  const auto found = std::find_if(pending_.begin(), pending_.end(),
-                                  [id](const PendingCredit& credit) { return credit.id == id; });
+  const auto found =
+      std::find_if(pending_.begin(), pending_.end(), [id](const PendingCredit& credit) { return credit.id == id; });
   if (found == pending_.end()) co_return;
   const double amount = found->amount;
   pending_.erase(found);

@@ -28,10 +28,10 @@ class NewReward : public engine::Component {
   // The display that woke last.
   static inline engine::Ref<NewReward> instance;
 
-  engine::ObjectTemplate floatingText;    // carries a Text label
-  bool inBattle = false;                  // set in the scene for the battle screens' displays
-  double _reward = 0;                     // the amount shown last
-  engine::Ref<engine::GameObject> clone;  // the floating text created last
+  engine::ObjectTemplate floatingText;           // carries a Text label
+  bool inBattle = false;                         // set in the scene for the battle screens' displays
+  double _reward = 0;                            // the amount shown last
+  engine::Ref<engine::GameObject> clone;         // the floating text created last
   engine::Ref<engine::AudioSource> audioSource;  // its clip is the reward sound
 
   // Shows and credits an amount; 0 shows, plays and credits nothing.

@@ -19,8 +19,7 @@ void Subject::NotifyObserver(GameAction action) {
   }
 }
 
-void Subscription::Subscribe(IObserver* observer,
-                             std::initializer_list<engine::Ref<Subject>> subjects) {
+void Subscription::Subscribe(IObserver* observer, std::initializer_list<engine::Ref<Subject>> subjects) {
   if (subscribed_) return;
   subscribed_ = true;
   for (const engine::Ref<Subject>& subject : subjects) {

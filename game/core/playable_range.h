@@ -22,8 +22,7 @@ struct PlayableRange {
 // `value` within `range`: one outside it becomes the nearer end, NaN becomes `range.lowest`;
 // either way with a log line that starts with `what` ("Saved gold").
 template <class Number>
-Number HeldInRange(Number value, PlayableRange<Number> range, std::string_view what,
-                   engine::Log& log) {
+Number HeldInRange(Number value, PlayableRange<Number> range, std::string_view what, engine::Log& log) {
   if (value >= range.lowest && value <= range.highest) return value;  // false for NaN
   const Number held = value > range.highest ? range.highest : range.lowest;
   auto text = [](Number number) {
@@ -37,8 +36,8 @@ Number HeldInRange(Number value, PlayableRange<Number> range, std::string_view w
     }
     return out;
   };
-  log.Write(std::string(what) + " = " + text(value) + " is outside " +
-            text(range.lowest) + ".." + text(range.highest) + "; using " + text(held));
+  log.Write(std::string(what) + " = " + text(value) + " is outside " + text(range.lowest) + ".." + text(range.highest) +
+            "; using " + text(held));
   return held;
 }
 

@@ -25,7 +25,8 @@ void Count(engine::World& world, std::string_view counter) {
 void AddGoldEarned(engine::World& world, double gold) {
   engine::Settings& settings = world.settings();
   const double total = static_cast<double>(settings.GetFloat(kGoldEarned)) + gold;
-  settings.SetFloat(kGoldEarned, static_cast<float>(std::min(total, static_cast<double>(std::numeric_limits<float>::max()))));
+  settings.SetFloat(kGoldEarned,
+                    static_cast<float>(std::min(total, static_cast<double>(std::numeric_limits<float>::max()))));
 }
 
 void MarkBegun(engine::World& world) {

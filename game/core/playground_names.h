@@ -6,7 +6,7 @@
 namespace playground_names {
 
 // Objects found by name; they must be active when looked up.
-inline constexpr const char* kGameManager = "GameManager";  // central record, catalogue, spawner
+inline constexpr const char* kGameManager = "GameManager";    // central record, catalogue, spawner
 inline constexpr const char* kNewMonsterUI = "NewMonsterUI";  // the reveal panel's root
 inline constexpr const char* kTrashbin = "Trashbin";          // parent of the income popups
 inline constexpr const char* kFirstMergeGuideMessage = "FirstMergeGuideMessage";

@@ -89,7 +89,8 @@ SaveCode::Reading SaveCode::Read(std::string_view pasted) {
   std::optional<engine::SettingValues> values = engine::DecodeSettings(*text, error);
   if (!values) return Refused("its settings cannot be read (" + error + ")");
   for (const auto& entry : *values) {
-    if (!BelongsToGame(entry.first)) return Refused("it holds the setting '" + entry.first + "', which is not the game's");
+    if (!BelongsToGame(entry.first))
+      return Refused("it holds the setting '" + entry.first + "', which is not the game's");
   }
   const auto record = values->find(SaveSystem::gameDataKey);
   if (record == values->end()) return Refused("it holds no saved game");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/storage/aside_name.h"
@@ -15,8 +15,7 @@ namespace {
 
 // Why a stored text cannot be restored at all; empty when it can. Fields that can't be
 // read keep their defaults and are listed in `unreadable`.
-std::string ProblemWith(const std::string& text, GameData& record,
-                        std::vector<engine::UnreadableField>& unreadable) {
+std::string ProblemWith(const std::string& text, GameData& record, std::vector<engine::UnreadableField>& unreadable) {
   std::string error;
   if (!engine::FromJsonFieldByField(text, record, unreadable, &error)) return error;
   const bool listUnreadable =
@@ -28,8 +27,8 @@ std::string ProblemWith(const std::string& text, GameData& record,
   }
   if (!record.monstersOnField) return "it has no monstersOnField";
   if (record.monstersOnField->size() != GameData::kPlatformCount) {
-    return "monstersOnField has " + std::to_string(record.monstersOnField->size()) +
-           " entries instead of " + std::to_string(GameData::kPlatformCount);
+    return "monstersOnField has " + std::to_string(record.monstersOnField->size()) + " entries instead of " +
+           std::to_string(GameData::kPlatformCount);
   }
   return {};
 }
@@ -55,8 +54,9 @@ namespace {
 
 bool WriteToDisk(engine::World& world) {
   if (!world.settings().Save()) {
-    world.log().Write("Game not saved: the settings file could not be written (see above); "
-                      "the game saved before stays on disk");
+    world.log().Write(
+        "Game not saved: the settings file could not be written (see above); "
+        "the game saved before stays on disk");
     return false;
   }
   world.log().Write("Game saved");
@@ -73,8 +73,7 @@ GameData RecordToSave(const GameValues& values, const CollectionStore* collectio
 
 }  // namespace
 
-bool SaveSystem::SaveGame(const GameValues& values, const CollectionStore* collections,
-                          const FieldStore* spawner) {
+bool SaveSystem::SaveGame(const GameValues& values, const CollectionStore* collections, const FieldStore* spawner) {
   engine::World& world = values.world();
   world.settings().SetString(gameDataKey, engine::ToJson(RecordToSave(values, collections, spawner)));
   return WriteToDisk(world);
@@ -103,9 +102,7 @@ bool SaveSystem::StoreGame(engine::World& world, const GameData& record) {
   return WriteToDisk(world);
 }
 
-bool SaveSystem::HasGame(engine::World& world) {
-  return world.settings().values().contains(gameDataKey);
-}
+bool SaveSystem::HasGame(engine::World& world) { return world.settings().values().contains(gameDataKey); }
 
 std::optional<GameData> SaveSystem::LoadGame(engine::World& world, int topMonsterLevel) {
   engine::Settings& settings = world.settings();
@@ -117,8 +114,8 @@ std::optional<GameData> SaveSystem::LoadGame(engine::World& world, int topMonste
   // Set aside rather than overwritten by the next save, so the progress can still be
   // recovered by hand.
   auto asideKey = [&settings] {
-    return engine::UnreadableAsideName(
-        gameDataKey, [&settings](const std::string& key) { return settings.HasKey(key); });
+    return engine::UnreadableAsideName(gameDataKey,
+                                       [&settings](const std::string& key) { return settings.HasKey(key); });
   };
   GameData record;
   std::string problem;
@@ -133,8 +130,7 @@ std::optional<GameData> SaveSystem::LoadGame(engine::World& world, int topMonste
     const std::string aside = asideKey();
     settings.MoveKey(gameDataKey, aside);
     settings.Save();
-    world.log().Write("Game data unreadable (" + problem + "); kept as " + aside +
-                      ", starting a new game");
+    world.log().Write("Game data unreadable (" + problem + "); kept as " + aside + ", starting a new game");
     return std::nullopt;
   }
 
@@ -143,8 +139,8 @@ std::optional<GameData> SaveSystem::LoadGame(engine::World& world, int topMonste
     // The rest of the record is restored; the text as it was is kept beside it.
     const std::string aside = asideKey();
     settings.SetString(aside, *text);
-    world.log().Write("Game data partly unreadable (" + Listed(unreadable) + "); kept it as " +
-                      aside + " and restored the rest");
+    world.log().Write("Game data partly unreadable (" + Listed(unreadable) + "); kept it as " + aside +
+                      " and restored the rest");
     repaired = true;
   }
   repaired = record.HoldInPlayableRange(topMonsterLevel, world.log()) || repaired;

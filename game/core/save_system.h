@@ -10,10 +10,9 @@
 class SaveSystem {
  public:
   // Builds the record (see GameData), with every reward still on its way to gold
-  // counted as arrived, stores it under "gameData" and writes the stored settings to disk. Logs "Game saved" only once the file is written; a failed write
-  // is logged, and the file keeps the game saved before. False when it failed.
-  static bool SaveGame(const GameValues& values, const CollectionStore* collections,
-                       const FieldStore* spawner);
+  // counted as arrived, stores it under "gameData" and writes the stored settings to disk. Logs "Game saved" only once
+  // the file is written; a failed write is logged, and the file keeps the game saved before. False when it failed.
+  static bool SaveGame(const GameValues& values, const CollectionStore* collections, const FieldStore* spawner);
 
   // The autosave: as SaveGame, but when nothing changed since the file was last
   // written, apart from the record's time stamp, it writes and logs nothing.

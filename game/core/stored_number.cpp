@@ -10,18 +10,17 @@
 namespace {
 
 template <class Number>
-Number ReadStored(engine::World& world, std::string_view key, PlayableRange<Number> range,
-                  Number fallback) {
+Number ReadStored(engine::World& world, std::string_view key, PlayableRange<Number> range, Number fallback) {
   engine::Settings& settings = world.settings();
   const auto found = settings.values().find(key);
   if (found == settings.values().end()) return fallback;
   const Number* stored = std::get_if<Number>(&found->second);
   if (!stored) {
-    const std::string aside = engine::UnreadableAsideName(
-        key, [&settings](const std::string& name) { return settings.HasKey(name); });
+    const std::string aside =
+        engine::UnreadableAsideName(key, [&settings](const std::string& name) { return settings.HasKey(name); });
     settings.MoveKey(key, aside);
-    world.log().Write("Setting " + std::string(key) + " is stored as another type; kept it as " +
-                      aside + " and read " + std::to_string(fallback));
+    world.log().Write("Setting " + std::string(key) + " is stored as another type; kept it as " + aside + " and read " +
+                      std::to_string(fallback));
     return fallback;
   }
   const Number held = HeldInRange(*stored, range, "Setting " + std::string(key), world.log());
@@ -37,12 +36,10 @@ Number ReadStored(engine::World& world, std::string_view key, PlayableRange<Numb
 
 }  // namespace
 
-int ReadStoredInt(engine::World& world, std::string_view key, PlayableRange<int> range,
-                  int fallback) {
+int ReadStoredInt(engine::World& world, std::string_view key, PlayableRange<int> range, int fallback) {
   return ReadStored(world, key, range, fallback);
 }
 
-float ReadStoredFloat(engine::World& world, std::string_view key, PlayableRange<float> range,
-                      float fallback) {
+float ReadStoredFloat(engine::World& world, std::string_view key, PlayableRange<float> range, float fallback) {
   return ReadStored(world, key, range, fallback);
 }

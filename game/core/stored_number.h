@@ -10,9 +10,7 @@
 // outside the range is stored back as held, and one stored as another type is moved, as
 // it was, to "<key>.unreadable-<local time>" and reads as `fallback`: either is logged
 // once, not at every read.
-int ReadStoredInt(engine::World& world, std::string_view key, PlayableRange<int> range,
-                  int fallback = 0);
+int ReadStoredInt(engine::World& world, std::string_view key, PlayableRange<int> range, int fallback = 0);
 
 // As ReadStoredInt, for a float.
-float ReadStoredFloat(engine::World& world, std::string_view key, PlayableRange<float> range,
-                      float fallback = 0);
+float ReadStoredFloat(engine::World& world, std::string_view key, PlayableRange<float> range, float fallback = 0);

@@ -38,8 +38,8 @@ Value StoredChoice(engine::World& world, const char* key, std::span<const Displa
     if (stored == choice.label) return choice.value;
     known += (known.empty() ? "" : ", ") + std::string(choice.label);
   }
-  world.log().Write(std::string("Setting ") + key + " = \"" + stored + "\" is not one of " + known +
-                    "; using " + choices.front().label);
+  world.log().Write(std::string("Setting ") + key + " = \"" + stored + "\" is not one of " + known + "; using " +
+                    choices.front().label);
   return choices.front().value;
 }
 
@@ -63,9 +63,12 @@ std::span<const DisplayChoice<TextSize>> TextSizeChoices() { return kTextSizes; 
 
 float TextSizeFactor(TextSize size) {
   switch (size) {
-    case TextSize::Large: return 1.25f;
-    case TextSize::Larger: return 1.5f;
-    default: return 1;
+    case TextSize::Large:
+      return 1.25f;
+    case TextSize::Larger:
+      return 1.5f;
+    default:
+      return 1;
   }
 }
 

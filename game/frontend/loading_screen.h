@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/world.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/time/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "game/core/duration_text.h"
 #include "game/core/game_values.h"
-#include "game/core/player_statistics.h"
 #include "game/core/playable_range.h"
+#include "game/core/player_statistics.h"
 #include "game/core/save_code.h"
 #include "game/frontend/display_settings.h"
 #include "game/frontend/side_modes.h"
@@ -46,19 +46,27 @@ void DisplaySettingButton::OnEnable() {
 
 std::string DisplaySettingButton::CurrentLabel() const {
   switch (setting) {
-    case Setting::Notation: return NotationChoices()[IndexOf(NotationChoices(), CurrentNotation())].label;
+    case Setting::Notation:
+      return NotationChoices()[IndexOf(NotationChoices(), CurrentNotation())].label;
     case Setting::TextSize:
       return TextSizeChoices()[IndexOf(TextSizeChoices(), CurrentTextSize(world()))].label;
-    case Setting::ReducedMotion: return ReducedMotion(world()) ? "On" : "Off";
+    case Setting::ReducedMotion:
+      return ReducedMotion(world()) ? "On" : "Off";
   }
   return {};
 }
 
 void DisplaySettingButton::Next() {
   switch (setting) {
-    case Setting::Notation: ChooseNotation(world(), After(NotationChoices(), CurrentNotation()).value); break;
-    case Setting::TextSize: ChooseTextSize(world(), After(TextSizeChoices(), CurrentTextSize(world())).value); break;
-    case Setting::ReducedMotion: ChooseReducedMotion(world(), !ReducedMotion(world())); break;
+    case Setting::Notation:
+      ChooseNotation(world(), After(NotationChoices(), CurrentNotation()).value);
+      break;
+    case Setting::TextSize:
+      ChooseTextSize(world(), After(TextSizeChoices(), CurrentTextSize(world())).value);
+      break;
+    case Setting::ReducedMotion:
+      ChooseReducedMotion(world(), !ReducedMotion(world()));
+      break;
   }
   if (label) label->text = CurrentLabel();
 }

@@ -21,9 +21,7 @@ constexpr float kModelOffsetZ = -0.25f;  // as a field monster's own model
 constexpr float kEffectLift = 0.1f;
 constexpr float kSamePlaceSquared = 1e-10f;
 
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-  return object && object->activeInHierarchy();
-}
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 bool SamePlace(engine::Vector3 a, engine::Vector3 b) {
   const engine::Vector3 d = a - b;
@@ -108,8 +106,8 @@ void AutoMerge::Moving(Monster& p1, Monster& p2) {
   if (reachDestination) return;
   engine::Transform& sliding = p2.transform();
   const engine::Vector3 target = p1.transform().position();
-  sliding.SetPosition(engine::Vector3::MoveTowards(sliding.position(), target,
-                                                   kSlideSpeed * world().clock().deltaTime()));
+  sliding.SetPosition(
+      engine::Vector3::MoveTowards(sliding.position(), target, kSlideSpeed * world().clock().deltaTime()));
   if (SamePlace(sliding.position(), target)) reachDestination = true;
   if (engine::GameObject* marker = p1.gameObject().GetChild(kMergeMarker)) marker->SetActive(true);
   p1.interactable = false;
@@ -177,10 +175,9 @@ void AutoMerge::MergePair(Monster& staying, Monster& absorbed) {
   }
 
   const engine::Vector3 at = home.transform().position();
-  engine::GameObject& merged =
-      world().Instantiate(monsterTemplates, at, engine::Quaternion::identity(), &home);
-  engine::GameObject& model = world().Instantiate(
-      result.model, at + engine::Vector3{0, 0, kModelOffsetZ}, engine::Quaternion::identity());
+  engine::GameObject& merged = world().Instantiate(monsterTemplates, at, engine::Quaternion::identity(), &home);
+  engine::GameObject& model =
+      world().Instantiate(result.model, at + engine::Vector3{0, 0, kModelOffsetZ}, engine::Quaternion::identity());
   model.transform().Rotate({0, 180, 0});
   model.SetParent(&merged);
   if (engine::GameObject* label = model.GetChild(0)) label->SetActive(false);

@@ -26,7 +26,7 @@ class Monster;
 class AutoMerge : public engine::Component, public BoostTimers {
  public:
   static constexpr float kPairingSeconds = 1;
-  static constexpr float kSlideSpeed = 8;      // units per second
+  static constexpr float kSlideSpeed = 8;         // units per second
   static constexpr float kFullBadgeSeconds = 30;  // a grant; the badge's ring is full at it
 
   static inline engine::Ref<AutoMerge> instance;  // set at start
@@ -35,18 +35,18 @@ class AutoMerge : public engine::Component, public BoostTimers {
   engine::ObjectTemplate vfx_Merge;     // set in the scene
   float autoMergeInterval = 2;          // kept with the record; pairing runs every second
   // mergeTimer and speedTimer come with BoostTimers.
-  engine::ObjectTemplate monsterTemplates;  // the field monster; set in the scene
+  engine::ObjectTemplate monsterTemplates;           // the field monster; set in the scene
   engine::Ref<engine::GameObject> newMonsterCanvas;  // "NewMonsterUI"
   engine::Ref<engine::GameObject> gameManager;       // "GameManager"
   engine::Ref<engine::AudioSource> audioSource;      // its own; played at every auto-merge
   bool reachDestination = true;                      // no pair in motion
-  engine::Ref<Platform> platform1;  // keeps its monster, which becomes the merged one
-  engine::Ref<Platform> platform2;  // its monster slides over and is absorbed
-  engine::Ref<engine::GameObject> UIPlayground;  // set in the scene
-  engine::Ref<engine::Text> mergeText;    // the badge is its parent; set in the scene
-  engine::Ref<engine::Text> speedText;    // the badge is its parent; set in the scene
-  engine::Ref<engine::Image> mergeImage;  // set in the scene
-  engine::Ref<engine::Image> speedImage;  // set in the scene
+  engine::Ref<Platform> platform1;                   // keeps its monster, which becomes the merged one
+  engine::Ref<Platform> platform2;                   // its monster slides over and is absorbed
+  engine::Ref<engine::GameObject> UIPlayground;      // set in the scene
+  engine::Ref<engine::Text> mergeText;               // the badge is its parent; set in the scene
+  engine::Ref<engine::Text> speedText;               // the badge is its parent; set in the scene
+  engine::Ref<engine::Image> mergeImage;             // set in the scene
+  engine::Ref<engine::Image> speedImage;             // set in the scene
 
   // "mm:ss" of whole seconds.
   static std::string FormatTime(float seconds);

@@ -10,9 +10,7 @@
 
 namespace {
 
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-  return object && object->activeInHierarchy();
-}
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 engine::Vector3 Flat(engine::Vector2 p) { return {p.x, p.y, 0}; }
 
@@ -58,8 +56,10 @@ void FloatingBoostController::GlideMove(engine::RectTransform& rect, int target)
       .Service<engine::Tweens>()
       .To(
           rect, [moving] { return Flat(moving->screenPosition()); },
-          [moving](engine::Vector3 p) { moving->SetScreenPosition({p.x, p.y}); }, Flat(end),
-          legSeconds)
+          [moving](engine::Vector3 p) {
+            moving->SetScreenPosition({p.x, p.y});
+          },
+          Flat(end), legSeconds)
       .SetEase(engine::Ease::Linear)
       // The glide is the bubble's time on the field to be tapped.
       .KeepDuration()

@@ -21,8 +21,8 @@ class FloatingBoostController : public engine::Component {
   float waiting = 0;                                    // boost-free time gathered
   engine::ObjectTemplate autoMerge;                     // set in the scene
   engine::ObjectTemplate autoSpeed;                     // set in the scene
-  bool merge = true;  // the next bubble grants auto-merge; flips after each bubble
-  engine::Ref<engine::GameObject> mainUI;  // set in the scene
+  bool merge = true;                                    // the next bubble grants auto-merge; flips after each bubble
+  engine::Ref<engine::GameObject> mainUI;               // set in the scene
 
   void FloatingMovement();
   void GlideMove(engine::RectTransform& rect, int target);

@@ -6,8 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "game/playground/platform.h"
 #include "game/core/playground_names.h"
+#include "game/playground/platform.h"
 
 namespace {
 

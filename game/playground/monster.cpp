@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/render/camera.h"
-#include "engine/input/input.h"
-#include "engine/ui/interface_events.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface_events.h"
 #include "game/ads/zq_global_ref.h"
 #include "game/core/float_formula.h"
 #include "game/core/game_values.h"
+#include "game/core/playground_names.h"
 #include "game/playground/effect.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
-#include "game/core/playground_names.h"
 
 namespace {
 
@@ -56,9 +56,7 @@ int SpawnLevel(const GameValues& values) {
 
 }  // namespace
 
-float IncomeFactor(int incomeLevel) {
-  return incomeLevel == 1 ? 1.0f : static_cast<float>(incomeLevel) * 0.05f + 1.0f;
-}
+float IncomeFactor(int incomeLevel) { return incomeLevel == 1 ? 1.0f : static_cast<float>(incomeLevel) * 0.05f + 1.0f; }
 
 // --- start-up and frame tick ---------------------------------------------------------
 
@@ -133,8 +131,7 @@ void Monster::Drag() {
 
   // A press that went to a button belongs to the interface, not to the field, and one
   // monster is dragged at a time.
-  if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface() &&
-      !AnotherMonsterDragged()) {
+  if (input.GetMouseButtonDown() && mouseOver && !PressTakenByInterface() && !AnotherMonsterDragged()) {
     positionBeforeDrag = transform().position();
     draggable = true;
   }
@@ -272,9 +269,7 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
   values->PlaySound(audioSource.get(), mergeSucess);
 }
 
-MonsterSpawner* Monster::Spawner() const {
-  return gameManager ? gameManager->GetComponent<MonsterSpawner>() : nullptr;
-}
+MonsterSpawner* Monster::Spawner() const { return gameManager ? gameManager->GetComponent<MonsterSpawner>() : nullptr; }
 
 // --- clean-up routines -------------------------------------------------------------
 

@@ -5,13 +5,13 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/render/layers.h"
-#include "engine/base/math.h"
 #include "engine/core/object_template.h"
-#include "engine/input/physics.h"
 #include "engine/core/ref.h"
+#include "engine/input/physics.h"
+#include "engine/render/layers.h"
 #include "engine/time/routine.h"
 #include "game/core/income_source.h"
 #include "game/playground/monster_records.h"
@@ -37,18 +37,18 @@ class Monster : public engine::Component, public IncomeSource {
   const Ally* body = nullptr;  // the monster's record
   bool interactable = false;   // false while it takes part in an auto-merge
   bool beingDragged = false;
-  engine::LayerMask platformLayer;  // what the drag ray tests: the platform layer; set in the scene
-  engine::ObjectTemplate vfx_Merge;    // set in the scene
-  engine::ObjectTemplate vfx_Smoke;    // the puff of a move, a swap and a drop off the field
-  engine::ObjectTemplate vfx_upgrade;  // shown when lifted to the spawn level
+  engine::LayerMask platformLayer;                   // what the drag ray tests: the platform layer; set in the scene
+  engine::ObjectTemplate vfx_Merge;                  // set in the scene
+  engine::ObjectTemplate vfx_Smoke;                  // the puff of a move, a swap and a drop off the field
+  engine::ObjectTemplate vfx_upgrade;                // shown when lifted to the spawn level
   engine::Ref<engine::GameObject> newMonsterCanvas;  // "NewMonsterUI", the reveal panel's root
-  engine::Vector3 positionBeforeDrag;  // where the current or last drag began
-  bool mouseOver = false;              // the pointer is over its collider
-  bool draggable = false;              // pressed on and not yet released
+  engine::Vector3 positionBeforeDrag;                // where the current or last drag began
+  bool mouseOver = false;                            // the pointer is over its collider
+  bool draggable = false;                            // pressed on and not yet released
   // The platform under the pointer on the latest held frame; empty when that cast missed.
   std::optional<engine::RaycastHit> hit;
-  engine::Ref<engine::GameObject> gameManager;   // "GameManager", which carries the spawner
-  engine::Ref<engine::AudioSource> audioSource;  // its own
+  engine::Ref<engine::GameObject> gameManager;           // "GameManager", which carries the spawner
+  engine::Ref<engine::AudioSource> audioSource;          // its own
   std::shared_ptr<const engine::AudioClip> mergeSucess;  // "Audio/Merge Success"
   std::shared_ptr<const engine::AudioClip> mergeFail;    // "Audio/Merge Fail"
 

@@ -36,9 +36,7 @@ bool MonsterCollections::RaiseHighestMonsterLevel(int level) {
   return true;
 }
 
-bool MonsterCollections::HasLevel(int level) const {
-  return level >= 1 && level <= static_cast<int>(allies.size());
-}
+bool MonsterCollections::HasLevel(int level) const { return level >= 1 && level <= static_cast<int>(allies.size()); }
 
 const Ally& MonsterCollections::AllyOfLevel(int level) const {
   return HasLevel(level) ? allies[static_cast<std::size_t>(level - 1)] : allies.back();

@@ -10,10 +10,10 @@
 #include "game/core/float_formula.h"
 #include "game/core/game_values.h"
 #include "game/core/instance_lookup.h"
+#include "game/core/playground_names.h"
 #include "game/playground/monster.h"
 #include "game/playground/offline_earnings.h"
 #include "game/playground/platform.h"
-#include "game/core/playground_names.h"
 
 namespace {
 

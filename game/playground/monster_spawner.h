@@ -20,13 +20,13 @@ class MonsterSpawner : public Subject, public FieldStore {
   // occupiedPositions comes with FieldStore.
   // Where a monster on platform i stands, by platform index; set in the scene.
   std::vector<engine::Ref<engine::GameObject>> spawnPositions;
-  engine::ObjectTemplate monster;      // root tagged "Monster", a Monster at level 1
-  engine::ObjectTemplate spawnEffect;  // shown where a monster appears
-  int speedLevel = 0;                  // copy of the central record's, every frame
-  int monsterLevel = 0;                // copy of the central record's, every frame
-  float speed = 0;                     // the spawn interval in seconds
+  engine::ObjectTemplate monster;                // root tagged "Monster", a Monster at level 1
+  engine::ObjectTemplate spawnEffect;            // shown where a monster appears
+  int speedLevel = 0;                            // copy of the central record's, every frame
+  int monsterLevel = 0;                          // copy of the central record's, every frame
+  float speed = 0;                               // the spawn interval in seconds
   engine::Ref<engine::AudioSource> audioSource;  // its own; plays at every timed spawn
-  float previousTime = 0;  // game-clock time of the last spawn attempt
+  float previousTime = 0;                        // game-clock time of the last spawn attempt
 
   // Rebuilds occupiedPositions from the platforms that have a child.
   void Remap();

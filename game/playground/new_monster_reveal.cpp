@@ -5,10 +5,10 @@
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
 #include "game/ads/zq_global_ref.h"
-#include "game/playground/turn_off_tool.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
+#include "game/playground/turn_off_tool.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ void NewMonsterUIModelContainer::OnEnable() {
     world().log().Write("Reveal: no strongest monster to show");
     return;
   }
-  engine::GameObject& model = world().Instantiate(catalogue->strongestMonster->model, transform().position(),
-                                                  transform().rotation());
+  engine::GameObject& model =
+      world().Instantiate(catalogue->strongestMonster->model, transform().position(), transform().rotation());
   model.transform().SetRotation(engine::Quaternion::Euler({0, 180, 0}));
   if (auto* tool = model.GetComponent<TurnOffTool>()) tool->SetEnabled(false);
   model.SetParent(&gameObject());

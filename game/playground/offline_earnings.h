@@ -8,8 +8,7 @@
 class OfflineEarnings {
  public:
   // `lastLogin` is the save's time stamp; `monstersOnField` the saved level by platform.
-  virtual void ShowOfflineEarning(const std::string& lastLogin,
-                                  const std::vector<int>& monstersOnField) = 0;
+  virtual void ShowOfflineEarning(const std::string& lastLogin, const std::vector<int>& monstersOnField) = 0;
 
  protected:
   // Virtual so that the engine's component lookup can find the carrier.

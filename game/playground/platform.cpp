@@ -3,8 +3,7 @@
 #include "game/core/playground_names.h"
 
 engine::GameObject* FindPlatform(const engine::World& world, int index) {
-  for (engine::GameObject* object :
-       world.FindGameObjectsWithTag(playground_names::kPlatformTag)) {
+  for (engine::GameObject* object : world.FindGameObjectsWithTag(playground_names::kPlatformTag)) {
     const Platform* platform = object->GetComponent<Platform>();
     if (platform && platform->index == index) return object;
   }

@@ -118,8 +118,7 @@ bool GetCoinButton::Collect(double multiplier) {
 
 void GetCoinButton::RequestInterstitialAfterPlainCollect() {
   GameValues* values = GameValues::values.get();
-  if (values->level < kFirstLevelWithInterstitial ||
-      values->interDelay < GameValues::kMinSecondsBetweenInterstitials) {
+  if (values->level < kFirstLevelWithInterstitial || values->interDelay < GameValues::kMinSecondsBetweenInterstitials) {
     return;
   }
   world().log().Write(std::to_string(values->interDelay));

@@ -63,8 +63,7 @@ void UpgradeButton::ShowLabels(int level, double nextPrice) {
   if (info) info->text = track_.infoPrefix + std::to_string(level);
 }
 
-void UpgradeButton::ShowLook(bool interactable, bool showPrice, bool showAds,
-                             bool showArrow) {
+void UpgradeButton::ShowLook(bool interactable, bool showPrice, bool showAds, bool showArrow) {
   if (button) button->interactable = interactable;
   if (price) price->gameObject().SetActive(showPrice);
   SetShown(ads, showAds);
@@ -95,8 +94,7 @@ void UpgradeButton::DelayReward(bool success) {
 void UpgradeButton::Upgrade(GameValues& values, bool byVideo) {
   values.*track_.level += 1;
   values.SetPrice();
-  AnalyticManager::LogEventUpgrade(track_.analyticsName, values.*track_.level, byVideo,
-                                   values.playTime);
+  AnalyticManager::LogEventUpgrade(track_.analyticsName, values.*track_.level, byVideo, values.playTime);
   // A bought level clears the flashes still showing; the particles of a video reward
   // sit on the camera itself.
   effects.Show(gameObject(), true, !byVideo);
@@ -104,12 +102,10 @@ void UpgradeButton::Upgrade(GameValues& values, bool byVideo) {
 }
 
 SpeedUpgrade::SpeedUpgrade()
-    : UpgradeButton({&GameValues::speedLevel, &GameValues::nextSpeedPrice, "Speed Lvl: ",
-                     "SpeedUpgrade", "1"}) {}
+    : UpgradeButton({&GameValues::speedLevel, &GameValues::nextSpeedPrice, "Speed Lvl: ", "SpeedUpgrade", "1"}) {}
 
 MonsterUpgrade::MonsterUpgrade()
-    : UpgradeButton({&GameValues::monsterLevel, &GameValues::nextMonsterPrice, "Boxer Lvl: ",
-                     "MonsterUpgrade", "2"}) {}
+    : UpgradeButton({&GameValues::monsterLevel, &GameValues::nextMonsterPrice, "Boxer Lvl: ", "MonsterUpgrade", "2"}) {}
 
 int MonsterUpgrade::Cap() const {
   const MonsterCollections* catalogue = MonsterCollections::instance.get();
@@ -124,5 +120,4 @@ void MonsterUpgrade::OnUpgraded() {
 }
 
 IncomeUpgrade::IncomeUpgrade()
-    : UpgradeButton({&GameValues::incomeLevel, &GameValues::nextIncomePrice, "Income Lvl: ",
-                     "IncomeUpgrade", "3"}) {}
+    : UpgradeButton({&GameValues::incomeLevel, &GameValues::nextIncomePrice, "Income Lvl: ", "IncomeUpgrade", "3"}) {}

@@ -43,8 +43,8 @@ class UpgradeButton : public VideoRewardButton {
   struct Track {
     int GameValues::*level;
     double GameValues::*nextPrice;
-    const char* infoPrefix;     // "Speed Lvl: "
-    const char* analyticsName;  // "SpeedUpgrade"
+    const char* infoPrefix;      // "Speed Lvl: "
+    const char* analyticsName;   // "SpeedUpgrade"
     const char* developmentKey;  // buys or asks for a video without the pointer
   };
   explicit UpgradeButton(const Track& track) : track_(track) {}

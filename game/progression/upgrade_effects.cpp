@@ -12,8 +12,7 @@ void UpgradeEffects::Show(engine::GameObject& button, bool clearOld, bool inFron
     for (engine::GameObject* old : world.FindGameObjectsWithTag("EffectUI")) world.Destroy(*old);
   }
   if (upgradeRawImage) {
-    world.Instantiate(upgradeRawImage, button.transform().position(), engine::Quaternion::identity(),
-                      &button);
+    world.Instantiate(upgradeRawImage, button.transform().position(), engine::Quaternion::identity(), &button);
   }
   if (effect && effectCamera) {
     engine::Vector3 at = effectCamera->transform().position();

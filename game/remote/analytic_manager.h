@@ -14,6 +14,5 @@ class AnalyticManager : public engine::Component {
   static void LogEventUpgrade(std::string_view name, int level, bool adsUpgrade, float time);
   static void LogEventCharacterUnlock(int id, float time);
   static void LogEventGameplay(std::string_view gamemode);
-  static void LogEventBattle(int battleLevel, float levelTimePlay, int levelCharacter, bool ads,
-                             int adsTime);
+  static void LogEventBattle(int battleLevel, float levelTimePlay, int levelCharacter, bool ads, int adsTime);
 };

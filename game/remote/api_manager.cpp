@@ -122,8 +122,8 @@ void API_Manager::LoadAPIData() {
 void API_Manager::LoadGlobalGameData() {
   const std::string& host = world().Service<RemoteHosts>().configurationHost;
   world().Service<platform::WebRequests>().Send(
-      LoggedRequest(platform::HttpMethod::Get, RemoteHosts::Join(host, "/video_games/production/" + GAME_ID)),
-      this, [this](const std::string& text) { OnGlobalGameData(text); },
+      LoggedRequest(platform::HttpMethod::Get, RemoteHosts::Join(host, "/video_games/production/" + GAME_ID)), this,
+      [this](const std::string& text) { OnGlobalGameData(text); },
       [this](const platform::HttpFailure& failure) { OnGlobalGameDataFailed(failure); });
 }
 
@@ -202,9 +202,7 @@ std::string API_Manager::AndroidAdvertiserId() {
   }
 }
 
-std::string API_Manager::GetVersionName() {
-  return RunWorld().Service<platform::AndroidBridge>().PackageVersionName();
-}
+std::string API_Manager::GetVersionName() { return RunWorld().Service<platform::AndroidBridge>().PackageVersionName(); }
 
 std::string API_Manager::USER_AGENT() {
   if (!user_agent.empty()) return user_agent;
@@ -226,8 +224,8 @@ std::string API_Manager::USER_AGENT() {
 
 std::string API_Manager::GetRandomCB() {
   const std::int64_t now = LocalMillisecondsSince1970();
-  ms = static_cast<int>(std::clamp<std::int64_t>(now, std::numeric_limits<int>::min(),
-                                                 std::numeric_limits<int>::max()));
+  ms =
+      static_cast<int>(std::clamp<std::int64_t>(now, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   if (!rand1) rand1 = FreshGenerator();
   if (!rand2) rand2 = FreshGenerator();
   // Added with 32-bit wrap-around, as the text may be negative.

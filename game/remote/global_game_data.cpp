@@ -51,28 +51,22 @@ Game::Game(const platform::JsonNode& json)
       device(json["device"].AsText()) {}
 
 std::string Game::ToString() const {
-  return "id: " + std::to_string(id) + ", name: " + Plain(name) +
-         ", flag_advolume: " + std::to_string(flag_ad_volume) +
+  return "id: " + std::to_string(id) + ", name: " + Plain(name) + ", flag_advolume: " + std::to_string(flag_ad_volume) +
          ", flag_admob: " + std::to_string(flag_admob) +
          ", flag_loyalty_android: " + std::to_string(flag_loyalty_android) +
-         ", flag_loyalty_ios: " + std::to_string(flag_loyalty_ios) +
-         ", ad_timer: " + std::to_string(ad_timer) + ", androidlink: " + Plain(android_link) +
-         ", ioslink: " + Plain(ios_link) + ", androidtext: " + Plain(android_text) +
-         ", iostext: " + Plain(ios_text) + ", socialmediaimage: " + Plain(social_media_image) +
-         ", socialmediatext: " + Plain(social_media_text) +
-         ", twitterpoints: " + std::to_string(twitter_points) +
-         ", fbpoints: " + std::to_string(facebook_points) +
+         ", flag_loyalty_ios: " + std::to_string(flag_loyalty_ios) + ", ad_timer: " + std::to_string(ad_timer) +
+         ", androidlink: " + Plain(android_link) + ", ioslink: " + Plain(ios_link) +
+         ", androidtext: " + Plain(android_text) + ", iostext: " + Plain(ios_text) +
+         ", socialmediaimage: " + Plain(social_media_image) + ", socialmediatext: " + Plain(social_media_text) +
+         ", twitterpoints: " + std::to_string(twitter_points) + ", fbpoints: " + std::to_string(facebook_points) +
          ", sharepoints: " + std::to_string(share_points) + ", tnclink: " + Plain(tac_link) +
-         ", google_play_link: " + Plain(google_play_link) +
-         ", app_store_link: " + Plain(app_store_link) + ", device: " + Plain(device);
+         ", google_play_link: " + Plain(google_play_link) + ", app_store_link: " + Plain(app_store_link) +
+         ", device: " + Plain(device);
 }
 
-Score::Score(const platform::JsonNode& json)
-    : player(json["player"].AsText()), score(json["score"].AsInt()) {}
+Score::Score(const platform::JsonNode& json) : player(json["player"].AsText()), score(json["score"].AsInt()) {}
 
-std::string Score::ToString() const {
-  return "player: " + Plain(player) + ", score: " + std::to_string(score);
-}
+std::string Score::ToString() const { return "player: " + Plain(player) + ", score: " + std::to_string(score); }
 
 TagRegular::TagRegular(const platform::JsonNode& json) : tag(json["tag"].AsText()) {}
 

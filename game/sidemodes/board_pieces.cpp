@@ -16,8 +16,7 @@ engine::GameObject& LayFloor(engine::World& world, engine::GameObject& parent, c
   return floor;
 }
 
-engine::GameObject& PlacePiece(engine::World& world, engine::GameObject& parent, const char* name,
-                               engine::Vector3 at) {
+engine::GameObject& PlacePiece(engine::World& world, engine::GameObject& parent, const char* name, engine::Vector3 at) {
   engine::GameObject& piece = world.CreateObject(name, &parent);
   piece.transform().SetPosition(at);
   return piece;

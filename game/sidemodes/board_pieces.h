@@ -12,8 +12,7 @@
 engine::GameObject& LayFloor(engine::World& world, engine::GameObject& parent, const BoardGeometry& board,
                              engine::Color color);
 // A new piece under `parent` at a world position.
-engine::GameObject& PlacePiece(engine::World& world, engine::GameObject& parent, const char* name,
-                               engine::Vector3 at);
+engine::GameObject& PlacePiece(engine::World& world, engine::GameObject& parent, const char* name, engine::Vector3 at);
 // Puts a piece on the floor layer.
 void OnFloorLayer(engine::GameObject& piece);
 // Every piece under `parent` goes at the end of the frame.

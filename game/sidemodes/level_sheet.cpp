@@ -54,8 +54,8 @@ LevelSheets ParseLevelSheets(std::string_view text) {
   auto close = [&] {
     if (!open) return;
     if (current.rows.empty()) {
-      sheets.errors.push_back("line " + std::to_string(openedAt) + ": level " +
-                              std::to_string(current.number) + " has no grid");
+      sheets.errors.push_back("line " + std::to_string(openedAt) + ": level " + std::to_string(current.number) +
+                              " has no grid");
     } else if (!refused) {
       sheets.levels.push_back(current);
     }

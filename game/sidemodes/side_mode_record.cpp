@@ -27,8 +27,8 @@ LevelEndReport PayReward(engine::World& world, const SideModeKeys& keys, int lev
   record->gold += gold;
   settings.SetInt(keys.rewardedLevel, level);
   SaveSystem::StoreGame(world, *record);
-  world.log().Write(std::string(keys.label) + " level " + std::to_string(level) + " pays " +
-                    std::to_string(gold) + " gold into the merge game");
+  world.log().Write(std::string(keys.label) + " level " + std::to_string(level) + " pays " + std::to_string(gold) +
+                    " gold into the merge game");
   return {LevelEndReport::Reward::Paid, gold};
 }
 

@@ -25,6 +25,5 @@ class SideModeRecord {
 
   // Counts the win or the loss of `level` (1-based), raises the completed levels on a
   // win, pays the reward link on a first win, and saves.
-  static LevelEndReport FinishLevel(engine::World& world, const SideModeKeys& keys, int level, bool won,
-                                    float share);
+  static LevelEndReport FinishLevel(engine::World& world, const SideModeKeys& keys, int level, bool won, float share);
 };

@@ -61,17 +61,23 @@ void SideModeSession::BackToHub() {
     scenes.LoadScene(kHubScene);
     return;
   }
-  world().log().Write(std::string(keys.label) + ": the hub (scene 2) is not registered; going to the playground (scene 1)");
+  world().log().Write(std::string(keys.label) +
+                      ": the hub (scene 2) is not registered; going to the playground (scene 1)");
   scenes.LoadScene(kPlaygroundScene);
 }
 
 const char* SideModeSession::PhaseName(Phase phase) {
   switch (phase) {
-    case Phase::Ready: return "ready";
-    case Phase::Playing: return "playing";
-    case Phase::Paused: return "paused";
-    case Phase::Won: return "won";
-    case Phase::Lost: return "lost";
+    case Phase::Ready:
+      return "ready";
+    case Phase::Playing:
+      return "playing";
+    case Phase::Paused:
+      return "paused";
+    case Phase::Won:
+      return "won";
+    case Phase::Lost:
+      return "lost";
   }
   return "?";
 }
@@ -103,7 +109,8 @@ void SideModeSession::Finish(const LevelOutcome& outcome) {
   } else {
     if (loseText) loseText->text = outcome.why;
     // A level won before may be skipped after a loss.
-    if (loseNextButton) loseNextButton->interactable = hasNext && SideModeRecord::CompletedLevels(world(), keys) >= level_;
+    if (loseNextButton)
+      loseNextButton->interactable = hasNext && SideModeRecord::CompletedLevels(world(), keys) >= level_;
     PlayEffect(loseSound.get());
     ShowOnly(losePanel.get());
   }
@@ -111,10 +118,14 @@ void SideModeSession::Finish(const LevelOutcome& outcome) {
 
 std::string SideModeSession::RewardLine() const {
   switch (report_.reward) {
-    case LevelEndReport::Reward::Paid: return "+" + GameValues::FormatNumber(report_.gold) + " gold in the merge game";
-    case LevelEndReport::Reward::AlreadyPaid: return "Reward already collected";
-    case LevelEndReport::Reward::NoMergeGame: return "No merge game saved: no gold";
-    case LevelEndReport::Reward::None: break;
+    case LevelEndReport::Reward::Paid:
+      return "+" + GameValues::FormatNumber(report_.gold) + " gold in the merge game";
+    case LevelEndReport::Reward::AlreadyPaid:
+      return "Reward already collected";
+    case LevelEndReport::Reward::NoMergeGame:
+      return "No merge game saved: no gold";
+    case LevelEndReport::Reward::None:
+      break;
   }
   return {};
 }

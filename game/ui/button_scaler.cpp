@@ -67,8 +67,7 @@ void ButtunScaler::ScaleTo(engine::Vector3 target) {
 engine::Routine ButtunScaler::Scale(engine::Vector3 from, engine::Vector3 target) {
   const float startedAt = Now();
   while (true) {
-    const float fraction =
-        scaleDuration > 0 ? std::clamp((Now() - startedAt) / scaleDuration, 0.0f, 1.0f) : 1.0f;
+    const float fraction = scaleDuration > 0 ? std::clamp((Now() - startedAt) / scaleDuration, 0.0f, 1.0f) : 1.0f;
     if (fraction >= 1) break;
     transform().SetLocalScale(engine::Vector3::Lerp(from, target, fraction));
     co_await engine::NextFrame{};

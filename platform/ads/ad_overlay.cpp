@@ -4,8 +4,8 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/interface_builder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface_builder.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/ads/mobile_ads.h"
 
@@ -39,10 +39,14 @@ engine::Text& Label(engine::World& world, engine::GameObject& parent, const char
 
 const char* KindText(AdFormat format) {
   switch (format) {
-    case AdFormat::Interstitial: return "Interstitial";
-    case AdFormat::Rewarded: return "Rewarded video";
-    case AdFormat::AppOpen: return "App-open ad";
-    case AdFormat::Banner: return "Banner";
+    case AdFormat::Interstitial:
+      return "Interstitial";
+    case AdFormat::Rewarded:
+      return "Rewarded video";
+    case AdFormat::AppOpen:
+      return "App-open ad";
+    case AdFormat::Banner:
+      return "Banner";
   }
   return "";
 }
@@ -58,12 +62,12 @@ engine::GameObject& AdOverlay::Create(engine::World& world, MobileAds& sdk) {
   engine::StretchToParent(engine::AddImage(world, canvas, "AdBackdrop", {}, kLook.backdrop).gameObject());
 
   engine::GameObject& body = engine::AddLabelledButton(world, canvas,
-                                               {.name = "AdCard",
-                                                .placement = {{0.5f, 0.5f}, {0, 0}, {880, 1180}},
-                                                .label = "Advertisement",
-                                                .look = {kLook.card, kLook.ink, 84},
-                                                .onClick = [&sdk] { sdk.ClickShownAd(); },
-                                                .labelName = "AdLabel"})
+                                                       {.name = "AdCard",
+                                                        .placement = {{0.5f, 0.5f}, {0, 0}, {880, 1180}},
+                                                        .label = "Advertisement",
+                                                        .look = {kLook.card, kLook.ink, 84},
+                                                        .onClick = [&sdk] { sdk.ClickShownAd(); },
+                                                        .labelName = "AdLabel"})
                                  .gameObject();
   auto& title = *body.GetChild(0)->GetComponent<engine::RectTransform>();
   title.anchoredPosition = {0, 360};
@@ -76,12 +80,12 @@ engine::GameObject& AdOverlay::Create(engine::World& world, MobileAds& sdk) {
 
   // At the card's corner, clear of the title; 65 px at the reference screen.
   engine::AddLabelledButton(world, body,
-                    {.name = "AdClose",
-                     .placement = {{0.5f, 0.5f}, {355, 505}, {130, 130}},
-                     .label = "\u00d7",
-                     .look = {kLook.closeFace, {1, 1, 1, 1}, 110},
-                     .onClick = [&sdk] { sdk.CloseShownAd(); },
-                     .labelName = "AdCloseMark"});
+                            {.name = "AdClose",
+                             .placement = {{0.5f, 0.5f}, {355, 505}, {130, 130}},
+                             .label = "\u00d7",
+                             .look = {kLook.closeFace, {1, 1, 1, 1}, 110},
+                             .onClick = [&sdk] { sdk.CloseShownAd(); },
+                             .labelName = "AdCloseMark"});
 
   overlay.Update();
   return canvas;
@@ -112,14 +116,14 @@ std::array<std::string, 2> AdOverlay::NoteLines() const {
 
 engine::GameObject& BannerStrip::Create(engine::World& world, MobileAds& sdk) {
   engine::GameObject& canvas = Canvas(world, "AdBanner", kSortingOrder);
-  engine::Image& strip = engine::AddImage(world, canvas, "BannerStrip", {{0.5f, 0}, {0, kHeight / 2}, {0, kHeight}},
-                                          kLook.banner);
+  engine::Image& strip =
+      engine::AddImage(world, canvas, "BannerStrip", {{0.5f, 0}, {0, kHeight / 2}, {0, kHeight}}, kLook.banner);
   auto& stripRect = *strip.gameObject().GetComponent<engine::RectTransform>();
   stripRect.anchorMin = {0, 0};
   stripRect.anchorMax = {1, 0};
   strip.gameObject().AddComponent<engine::Button>().onClick.AddListener([&sdk] { sdk.ClickBanner(); });
-  engine::Text& label = engine::AddText(world, strip.gameObject(), "BannerText", {}, "Advertisement \u00b7 banner", 44,
-                                        kLook.muted);
+  engine::Text& label =
+      engine::AddText(world, strip.gameObject(), "BannerText", {}, "Advertisement \u00b7 banner", 44, kLook.muted);
   engine::StretchToParent(label.gameObject());
   return canvas;
 }

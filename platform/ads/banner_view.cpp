@@ -4,8 +4,7 @@
 
 namespace adsdk {
 
-std::shared_ptr<BannerView> BannerView::Create(MobileAds& sdk, std::string unitId, AdSize size,
-                                               AdPosition position) {
+std::shared_ptr<BannerView> BannerView::Create(MobileAds& sdk, std::string unitId, AdSize size, AdPosition position) {
   auto view = std::make_shared<BannerView>(sdk, std::move(unitId), size, position);
   sdk.RegisterBanner(view);
   return view;

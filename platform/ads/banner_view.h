@@ -15,8 +15,7 @@ class MobileAds;
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
  public:
-  static std::shared_ptr<BannerView> Create(MobileAds& sdk, std::string unitId, AdSize size,
-                                            AdPosition position);
+  static std::shared_ptr<BannerView> Create(MobileAds& sdk, std::string unitId, AdSize size, AdPosition position);
   BannerView(MobileAds& sdk, std::string unitId, AdSize size, AdPosition position);
   BannerView(const BannerView&) = delete;
   BannerView& operator=(const BannerView&) = delete;

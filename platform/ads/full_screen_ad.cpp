@@ -8,8 +8,8 @@ FullScreenAd::FullScreenAd(MobileAds& sdk, AdFormat format, std::string unitId, 
     : sdk_(sdk), format_(format), unitId_(std::move(unitId)), responseNumber_(responseNumber) {}
 
 std::string FullScreenAd::GetResponseInfo() const {
-  return std::string("simulated ") + FormatName(format_) + " response " + std::to_string(responseNumber_) +
-         " for " + unitId_;
+  return std::string("simulated ") + FormatName(format_) + " response " + std::to_string(responseNumber_) + " for " +
+         unitId_;
 }
 
 void FullScreenAd::ShowAd(std::function<void(const Reward&)> onReward) {
@@ -18,8 +18,7 @@ void FullScreenAd::ShowAd(std::function<void(const Reward&)> onReward) {
 }
 
 template <class Ad>
-void FullScreenAd::LoadAs(MobileAds& sdk, AdFormat format, const std::string& unitId,
-                          LoadCallback<Ad> callback) {
+void FullScreenAd::LoadAs(MobileAds& sdk, AdFormat format, const std::string& unitId, LoadCallback<Ad> callback) {
   sdk.Load(
       format, unitId,
       [&sdk, format, unitId, callback](int response) {

@@ -78,8 +78,8 @@ class RewardedAd : public FullScreenAd {
 class AppOpenAd : public FullScreenAd {
  public:
   using FullScreenAd::FullScreenAd;
-  static void Load(MobileAds& sdk, const std::string& unitId, ScreenOrientation orientation,
-                   const AdRequest& request, LoadCallback<AppOpenAd> callback);
+  static void Load(MobileAds& sdk, const std::string& unitId, ScreenOrientation orientation, const AdRequest& request,
+                   LoadCallback<AppOpenAd> callback);
   void Show() { ShowAd(nullptr); }
 };
 

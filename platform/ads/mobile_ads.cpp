@@ -233,10 +233,14 @@ bool MobileAds::Chance(float probability) {
 
 float MobileAds::DurationOf(AdFormat format) const {
   switch (format) {
-    case AdFormat::Interstitial: return simulation_.interstitialSeconds;
-    case AdFormat::Rewarded: return simulation_.rewardedSeconds;
-    case AdFormat::AppOpen: return simulation_.appOpenSeconds;
-    case AdFormat::Banner: return 0;
+    case AdFormat::Interstitial:
+      return simulation_.interstitialSeconds;
+    case AdFormat::Rewarded:
+      return simulation_.rewardedSeconds;
+    case AdFormat::AppOpen:
+      return simulation_.appOpenSeconds;
+    case AdFormat::Banner:
+      return 0;
   }
   return 0;
 }

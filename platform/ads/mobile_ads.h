@@ -42,16 +42,16 @@ enum class Viewer {
 };
 
 struct Simulation {
-  float fillRate = 1;           // chance that a load gets an ad
-  float loadLatency = 0.5f;     // real seconds from a load to its result
-  float initLatency = 0.2f;     // real seconds from Initialize to its completion
-  float showFailureRate = 0;    // chance that a show fails
-  bool failNextShow = false;    // the next show fails (then this clears)
-  bool nextLoadEmpty = false;   // the next load returns neither ad nor error (then clears)
+  float fillRate = 1;          // chance that a load gets an ad
+  float loadLatency = 0.5f;    // real seconds from a load to its result
+  float initLatency = 0.2f;    // real seconds from Initialize to its completion
+  float showFailureRate = 0;   // chance that a show fails
+  bool failNextShow = false;   // the next show fails (then this clears)
+  bool nextLoadEmpty = false;  // the next load returns neither ad nor error (then clears)
   // Fill or no fill for the next loads of a kind, in order, before the fill rate applies.
   std::map<AdFormat, std::deque<bool>> scriptedFills;
   Viewer viewer = Viewer::Player;
-  float closeEarlyAfter = 1;    // seconds into an ad, for Viewer::CloseEarly
+  float closeEarlyAfter = 1;  // seconds into an ad, for Viewer::CloseEarly
   float interstitialSeconds = 5;
   float rewardedSeconds = 15;
   float appOpenSeconds = 4;
@@ -61,7 +61,7 @@ struct Simulation {
 
 // One initialisation, load or show, and what came of it.
 struct RequestRecord {
-  double time = 0;  // real seconds since the world started
+  double time = 0;     // real seconds since the world started
   std::string action;  // "initialize", "load" or "show"
   AdFormat format = AdFormat::Banner;
   std::string unitId;

@@ -16,6 +16,7 @@ namespace {
 
 // Returns malloc'd bytes (their count in *length), or null when pako refuses: not a
 // whole stream, or more than `maxBytes` out (stopped while inflating).
+// clang-format off
 EM_JS(unsigned char*, PakoRun, (int inflating, const unsigned char* data, int size, double maxBytes, int* length), {
   const input = HEAPU8.slice(data, data + size);
   let output;
@@ -45,6 +46,7 @@ EM_JS(unsigned char*, PakoRun, (int inflating, const unsigned char* data, int si
   HEAP32[length >> 2] = output.length;
   return out;
 });
+// clang-format on
 
 struct Freed {
   void operator()(unsigned char* bytes) const { std::free(bytes); }
@@ -52,9 +54,9 @@ struct Freed {
 
 std::optional<std::string> Run(bool inflating, std::string_view bytes, std::size_t maxBytes) {
   int length = 0;
-  const std::unique_ptr<unsigned char, Freed> out(PakoRun(inflating, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                          static_cast<int>(bytes.size()),
-                                                          static_cast<double>(maxBytes), &length));
+  const std::unique_ptr<unsigned char, Freed> out(
+      PakoRun(inflating, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+              static_cast<double>(maxBytes), &length));
   if (!out) return std::nullopt;
   return std::string(reinterpret_cast<const char*>(out.get()), static_cast<std::size_t>(length));
 }

@@ -144,8 +144,7 @@ class CurlTransport::Worker {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
       if (!request.contentType.empty()) {
-        transfer.headers =
-            curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
+        transfer.headers = curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
       }
     }
@@ -177,8 +176,7 @@ class CurlTransport::Worker {
   std::thread thread_;
 };
 
-CurlTransport::CurlTransport(HttpSettings settings)
-    : worker_(std::make_unique<Worker>(std::move(settings))) {}
+CurlTransport::CurlTransport(HttpSettings settings) : worker_(std::make_unique<Worker>(std::move(settings))) {}
 
 CurlTransport::~CurlTransport() = default;
 

@@ -23,6 +23,7 @@ std::map<int, InFlight>& Requests() {
   return requests;
 }
 
+// clang-format off
 EM_JS(void, FetchStart, (int id, const char* method, const char* url, const char* contentType, const char* body,
                          int bodyLength, int timeoutMs, double maxBytes), {
   const controller = new AbortController();
@@ -54,6 +55,7 @@ EM_JS(void, FetchStart, (int id, const char* method, const char* url, const char
       })
       .catch((e) => reply(0, null, timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(e)));
 });
+// clang-format on
 
 }  // namespace
 

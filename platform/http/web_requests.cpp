@@ -57,8 +57,7 @@ void WebRequests::SetTransport(std::unique_ptr<HttpTransport> transport) {
   pending_.clear();
 }
 
-void WebRequests::Send(HttpRequest request, engine::Component* owner, OnSuccess onSuccess,
-                       OnFailure onFailure) {
+void WebRequests::Send(HttpRequest request, engine::Component* owner, OnSuccess onSuccess, OnFailure onFailure) {
   const std::uint64_t id = nextId_++;
   ++sent_;
   if (request.logRequest && logging_) world_.log().Write(Describe(request));
@@ -67,13 +66,10 @@ void WebRequests::Send(HttpRequest request, engine::Component* owner, OnSuccess 
     refused.error = "not sent: no server is set for " + request.url;
     inbox_->Put(id, std::move(refused));
   } else {
-    transport_->Start(request, [inbox = inbox_, id](HttpResponse response) {
-      inbox->Put(id, std::move(response));
-    });
+    transport_->Start(request, [inbox = inbox_, id](HttpResponse response) { inbox->Put(id, std::move(response)); });
   }
-  pending_.emplace(id, Pending{std::move(request), owner != nullptr,
-                               engine::Ref<engine::Component>(owner), std::move(onSuccess),
-                               std::move(onFailure)});
+  pending_.emplace(id, Pending{std::move(request), owner != nullptr, engine::Ref<engine::Component>(owner),
+                               std::move(onSuccess), std::move(onFailure)});
 }
 
 void WebRequests::DeliverReplies() {
@@ -89,10 +85,10 @@ void WebRequests::DeliverReplies() {
 void WebRequests::Deliver(Pending& pending, const HttpResponse& response) {
   if (!response.succeeded) ++failed_;
   if (pending.request.logRequest && logging_) {
-    world_.log().Write(Describe(pending.request) +
-                       (response.succeeded ? " -> " + std::to_string(response.status) + ", " +
-                                                 std::to_string(response.body.size()) + " bytes"
-                                           : " failed: " + response.error));
+    world_.log().Write(Describe(pending.request) + (response.succeeded
+                                                        ? " -> " + std::to_string(response.status) + ", " +
+                                                              std::to_string(response.body.size()) + " bytes"
+                                                        : " failed: " + response.error));
   }
   if (pending.owned && !pending.owner) return;
   engine::CallLoggingFailure(

@@ -21,9 +21,12 @@ int NestingDepth(std::string_view text) {
   bool inString = false, escaped = false;
   for (const char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -98,17 +101,14 @@ int JsonNode::AsInt(int whenAbsent) const {
   if (node_->is_number_integer()) {
     // Exact for every integer, even beyond what a double holds.
     if (node_->is_number_unsigned()) {
-      return static_cast<int>(std::min<std::uint64_t>(node_->get<std::uint64_t>(),
-                                                      std::numeric_limits<int>::max()));
+      return static_cast<int>(std::min<std::uint64_t>(node_->get<std::uint64_t>(), std::numeric_limits<int>::max()));
     }
-    return static_cast<int>(std::clamp<std::int64_t>(node_->get<std::int64_t>(),
-                                                      std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(node_->get<std::int64_t>(), std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
   }
   const std::optional<double> number = AsNumber();
   if (!number) return 0;
-  return static_cast<int>(std::clamp(std::trunc(*number),
-                                     static_cast<double>(std::numeric_limits<int>::min()),
+  return static_cast<int>(std::clamp(std::trunc(*number), static_cast<double>(std::numeric_limits<int>::min()),
                                      static_cast<double>(std::numeric_limits<int>::max())));
 }
 

@@ -201,8 +201,8 @@ TEST_P(GameClockUnderAnAd, EveryTimerStandsStillUntilTheClose) {
     bool operator==(const Timers&) const = default;
   };
   auto timers = [&] {
-    return Timers{values.gold, world().clock().time(), values.playTime, values.interDelay, values.timeToMiniGame,
-                  spawnBar.fillAmount()};
+    return Timers{values.gold,       world().clock().time(), values.playTime,
+                  values.interDelay, values.timeToMiniGame,  spawnBar.fillAmount()};
   };
   const Timers frozen = timers();
   EXPECT_EQ(world().clock().timeScale(), 0);

@@ -6,8 +6,9 @@ namespace app {
 namespace {
 
 TEST(AppOptions, ReadsEveryOption) {
-  const ParsedOptions parsed = ParseOptions({"--drive", "play.txt", "--data-dir", "/tmp/x", "--locale", "de-DE",
-                                             "--seed", "42", "--quiet", "--size", "600x1000", "--font", "f.ttf", "--dev"});
+  const ParsedOptions parsed =
+      ParseOptions({"--drive", "play.txt", "--data-dir", "/tmp/x", "--locale", "de-DE", "--seed", "42", "--quiet",
+                    "--size", "600x1000", "--font", "f.ttf", "--dev"});
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
   const AppOptions& o = parsed.options;
   EXPECT_TRUE(o.drive);
@@ -25,9 +26,9 @@ TEST(AppOptions, ReadsEveryOption) {
 
 TEST(AppOptions, ReadsTheRemoteServicesOptions) {
   const ParsedOptions parsed =
-      ParseOptions({"--config-host", "https://127.0.0.1:8443", "--device-host", "http://127.0.0.1:9",
-                    "--probe-url", "http://127.0.0.1:9/probe", "--ca-file", "ca.pem", "--connect-timeout", "2.5",
-                    "--http-timeout", "7", "--no-request-log"});
+      ParseOptions({"--config-host", "https://127.0.0.1:8443", "--device-host", "http://127.0.0.1:9", "--probe-url",
+                    "http://127.0.0.1:9/probe", "--ca-file", "ca.pem", "--connect-timeout", "2.5", "--http-timeout",
+                    "7", "--no-request-log"});
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
   const AppOptions& o = parsed.options;
   EXPECT_EQ(o.configHost, "https://127.0.0.1:8443");
@@ -64,7 +65,8 @@ TEST(AppOptions, BadOptionsAreReportedNotGuessed) {
       {{"--after", "-1"}, "--after takes seconds, not '-1'"},
       {{"--drive", "--screenshot", "a.png"}, "--screenshot and --drive do not go together"},
       {{"--config-host", "127.0.0.1:80"}, "--config-host takes an http:// or https:// address, not '127.0.0.1:80'"},
-      {{"--probe-url", "file:///etc/hosts"}, "--probe-url takes an http:// or https:// address, not 'file:///etc/hosts'"},
+      {{"--probe-url", "file:///etc/hosts"},
+       "--probe-url takes an http:// or https:// address, not 'file:///etc/hosts'"},
       {{"--http-timeout", "0"}, "--http-timeout takes seconds above 0, not '0'"},
       {{"--connect-timeout", "soon"}, "--connect-timeout takes seconds above 0, not 'soon'"},
   };

@@ -56,13 +56,9 @@ std::string RecordWithGold(const std::string& value) {
 
 std::string Deep(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
-std::string SettingsText(const engine::SettingValues& values) {
-  return engine::EncodeSettings(values);
-}
+std::string SettingsText(const engine::SettingValues& values) { return engine::EncodeSettings(values); }
 
-void WriteFile(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 // Everything the game left in its data folder, as read after it quit.
 struct Outcome {
@@ -97,7 +93,7 @@ struct BadSave {
   const char* name;
   std::function<void(const fs::path& data)> prepare;
   std::function<void()> inChild;  // limits the game runs under
-  const char* logged;              // what the log file must say
+  const char* logged;             // what the log file must say
   std::function<void(const Outcome&)> kept;
 };
 
@@ -149,8 +145,8 @@ void ShrinkTheFileSizeLimit() {
 }
 
 std::vector<BadSave> Rows() {
-  const std::string progress = "  \"gameData\": {\"type\": \"string\", \"value\": " +
-                               QuotedRecord(ProgressRecord()) + "}";
+  const std::string progress =
+      "  \"gameData\": {\"type\": \"string\", \"value\": " + QuotedRecord(ProgressRecord()) + "}";
   const std::string overflowing = "\"PlayTime\": {\"type\": \"float\", \"value\": 1e400}";
   const std::string overflowingSettings = "{\n" + progress + ",\n  " + overflowing + "\n}\n";
   const std::string deep = "\"PlayTime\": " + Deep(100000);
@@ -159,74 +155,77 @@ std::vector<BadSave> Rows() {
   const std::string second = "\"unlock1\": {\"type\": \"int\", \"value\": 0}";
   const std::string twiceSettings = "{" + first + ",\n" + progress + ",\n " + second + "}\n";
   const std::string saved = SettingsWithRecord(ProgressRecord());
-  const std::string padded = SettingsText(
-      {{"gameData", ProgressRecord()}, {"padding", std::string(2 * kFileSizeLimit, 'p')}});
+  const std::string padded =
+      SettingsText({{"gameData", ProgressRecord()}, {"padding", std::string(2 * kFileSizeLimit, 'p')}});
   return {
       {"SettingsNumberOverflow",
        [=](const fs::path& data) { WriteFile(data / "settings.json", overflowingSettings); },
-       {}, "number overflow",
+       {},
+       "number overflow",
        [=](const Outcome& o) { KeepsTheEntriesAsideAndTheGame(o, {overflowing}); }},
       {"SettingsDeepNesting",
-       [=](const fs::path& data) { WriteFile(data / "settings.json", deepSettings); }, {},
-       "nested deeper than", [=](const Outcome& o) { KeepsTheEntriesAsideAndTheGame(o, {deep}); }},
+       [=](const fs::path& data) { WriteFile(data / "settings.json", deepSettings); },
+       {},
+       "nested deeper than",
+       [=](const Outcome& o) { KeepsTheEntriesAsideAndTheGame(o, {deep}); }},
       {"SettingsDuplicateKeys",
-       [=](const fs::path& data) { WriteFile(data / "settings.json", twiceSettings); }, {},
+       [=](const fs::path& data) { WriteFile(data / "settings.json", twiceSettings); },
+       {},
        "appears twice",
-       [=](const Outcome& o) { KeepsTheEntriesAsideAndTheGame(o, {first, second}); }},
+       [=](const Outcome& o) {
+         KeepsTheEntriesAsideAndTheGame(o, {first, second});
+       }},
       {"SettingsFifo",
        [](const fs::path& data) { ASSERT_EQ(mkfifo((data / "settings.json").c_str(), 0644), 0); },
-       {}, "not a regular file",
+       {},
+       "not a regular file",
        [](const Outcome& o) { EXPECT_TRUE(fs::is_fifo(o.Named("settings.json.unreadable-"))); }},
       {"RecordNumberOverflow",
-       [](const fs::path& data) {
-         WriteFile(data / "settings.json", SettingsWithRecord(RecordWithGold("1e309")));
-       },
-       {}, "number overflow",
+       [](const fs::path& data) { WriteFile(data / "settings.json", SettingsWithRecord(RecordWithGold("1e309"))); },
+       {},
+       "number overflow",
        [](const Outcome& o) { KeepsTheRecordUnderItsOwnKey(o, RecordWithGold("1e309")); }},
       {"RecordDeepNesting",
        [](const fs::path& data) {
          WriteFile(data / "settings.json", SettingsWithRecord(RecordWithGold(Deep(100000))));
        },
-       {}, "nested deeper than",
+       {},
+       "nested deeper than",
        [](const Outcome& o) { KeepsTheRecordUnderItsOwnKey(o, RecordWithGold(Deep(100000))); }},
       {"RecordWrongType",
        [](const fs::path& data) {
          WriteFile(data / "settings.json", SettingsText({{"gameData", 7}}));
        },
-       {}, "stored as a number",
+       {},
+       "stored as a number",
        [](const Outcome& o) { KeepsTheRecordUnderItsOwnKey(o, engine::SettingValue(7)); }},
       {"RecordDuplicateKeys",
        [](const fs::path& data) {
-         WriteFile(data / "settings.json",
-                   SettingsWithRecord(RecordWithGold("5, \"gold\": 6")));
+         WriteFile(data / "settings.json", SettingsWithRecord(RecordWithGold("5, \"gold\": 6")));
        },
-       {}, "appears twice",
-       [](const Outcome& o) {
-         KeepsTheRecordUnderItsOwnKey(o, RecordWithGold("5, \"gold\": 6"));
-       }},
+       {},
+       "appears twice",
+       [](const Outcome& o) { KeepsTheRecordUnderItsOwnKey(o, RecordWithGold("5, \"gold\": 6")); }},
       {"ReadOnlyFolder",
        [=](const fs::path& data) {
          WriteFile(data / "settings.json", saved);
          WriteFile(data / "murkle-arena.log", "");
          fs::permissions(data / "murkle-arena.log", fs::perms::all);
-         fs::permissions(data.parent_path(), fs::perms::owner_all | fs::perms::group_exec |
-                                                 fs::perms::others_exec);
-         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec |
-                                   fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
+         fs::permissions(data.parent_path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
        },
        DropRootRights, "Game not saved",
        [=](const Outcome& o) {
          EXPECT_EQ(engine::ReadWholeFile(o.data / "settings.json"), saved);
          EXPECT_EQ(o.log.find("Game saved"), std::string::npos);
        }},
-      {"FullDisk", [=](const fs::path& data) { WriteFile(data / "settings.json", padded); },
-       ShrinkTheFileSizeLimit, "Game not saved",
+      {"FullDisk", [=](const fs::path& data) { WriteFile(data / "settings.json", padded); }, ShrinkTheFileSizeLimit,
+       "Game not saved",
        [=](const Outcome& o) {
          EXPECT_EQ(engine::ReadWholeFile(o.data / "settings.json"), padded);
          EXPECT_EQ(o.log.find("Game saved"), std::string::npos);
-         EXPECT_EQ(o.names, (std::vector<std::string>{"murkle-arena.log", "settings.json"}))
-             << "no temp file left";
+         EXPECT_EQ(o.names, (std::vector<std::string>{"murkle-arena.log", "settings.json"})) << "no temp file left";
        }},
   };
 }

@@ -92,8 +92,7 @@ TEST_P(WheelScreenshot, ThePointerRestsOnThePrizeSector) {
   const std::uint8_t* pixel = const_cast<RgbaImage&>(image).At(x, y);
   const engine::Color prize = disc->sectors[static_cast<std::size_t>(wheel->_finalSector)];
   EXPECT_TRUE(app_test::LooksLike(pixel, prize))
-      << "sector " << wheel->_finalSector << " drawn " << int(pixel[0]) << "," << int(pixel[1]) << ","
-      << int(pixel[2]);
+      << "sector " << wheel->_finalSector << " drawn " << int(pixel[0]) << "," << int(pixel[1]) << "," << int(pixel[2]);
 }
 
 // Seeds that land on several different sectors of the shipped wheel.

@@ -172,8 +172,8 @@ class DisplaySettingsDriven : public DriverTest {
   // The effects on screen just after a merge of the first game (seed 1: level-1
   // monsters on platforms 4, 7 and 9); the merge itself is the same either way.
   Json BurstsOfAMerge(bool reduced) {
-    WriteSettings(dataFolder_.path(), std::string("  \"reducedMotion\": {\"type\": \"int\", \"value\": ") +
-                                          (reduced ? "1" : "0") + "}");
+    WriteSettings(dataFolder_.path(),
+                  std::string("  \"reducedMotion\": {\"type\": \"int\", \"value\": ") + (reduced ? "1" : "0") + "}");
     const auto lines = Run("await-scene Playground\ndrag 4 7\nfind ParticleEffect\nfield\n");
     EXPECT_EQ(lines.size(), 4u);
     if (lines.size() != 4u) return Json::array();
@@ -195,9 +195,7 @@ TEST_F(DisplaySettingsDriven, StateKeepsRawNumbersWhileTheLabelsFollowTheNotatio
   EXPECT_EQ(state["upgrades"]["IncomeUpgrade"]["price"], "55.0E3");
 }
 
-TEST_F(DisplaySettingsDriven, AMergeBurstsWithFullMotion) {
-  EXPECT_FALSE(BurstsOfAMerge(false).empty());
-}
+TEST_F(DisplaySettingsDriven, AMergeBurstsWithFullMotion) { EXPECT_FALSE(BurstsOfAMerge(false).empty()); }
 
 TEST_F(DisplaySettingsDriven, AMergeShowsNoBurstWithReducedMotion) {
   const Json bursts = BurstsOfAMerge(true);

@@ -7,13 +7,13 @@
 #include "app/driver/driver.h"
 #include "app/driver/subcommands.h"
 #include "app/driver_fixture.h"
+#include "engine/core/world.h"
+#include "engine/temp_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/core/world.h"
-#include "engine/temp_folder.h"
 
 namespace app {
 namespace {
@@ -36,8 +36,9 @@ TEST(Subcommands, HandTheWholeArgumentsToTheNamedOneAndWordMistakesOneWay) {
                                        }}}};
   EXPECT_EQ(family({"go", "far"}), (Json{{"went", true}}));
   EXPECT_EQ(seen, (Driver::Arguments{"go", "far"}));
-  const std::vector<std::pair<Driver::Arguments, std::string>> mistakes = {
-      {{}, "which family command?"}, {{"stop"}, "unknown family command 'stop'"}, {{"Go"}, "unknown family command 'Go'"}};
+  const std::vector<std::pair<Driver::Arguments, std::string>> mistakes = {{{}, "which family command?"},
+                                                                           {{"stop"}, "unknown family command 'stop'"},
+                                                                           {{"Go"}, "unknown family command 'Go'"}};
   for (const auto& [args, wording] : mistakes) {
     try {
       family(args);
@@ -46,7 +47,9 @@ TEST(Subcommands, HandTheWholeArgumentsToTheNamedOneAndWordMistakesOneWay) {
       EXPECT_EQ(std::string(error.what()), wording);
     }
   }
-  const Subcommands withDefault{"wheel", {}, [](const Driver::Arguments& args) { return Json{{"bare", args.empty()}}; }};
+  const Subcommands withDefault{"wheel", {}, [](const Driver::Arguments& args) {
+                                  return Json{{"bare", args.empty()}};
+                                }};
   EXPECT_EQ(withDefault({}), (Json{{"bare", true}}));
 }
 

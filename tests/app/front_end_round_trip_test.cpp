@@ -34,9 +34,9 @@ class FrontEndTest : public DriverTest {
 
   // What a save keeps of a game: a round trip must bring every one of these back.
   static void ExpectSameGame(const Json& before, const Json& after) {
-    for (const char* field : {"monstersOnField", "gold", "currentEXP", "level", "speedLevel", "monsterLevel",
-                              "incomeLevel", "highestMonsterLevel", "currentBattle", "mergeTimer", "speedTimer",
-                              "newReward"}) {
+    for (const char* field :
+         {"monstersOnField", "gold", "currentEXP", "level", "speedLevel", "monsterLevel", "incomeLevel",
+          "highestMonsterLevel", "currentBattle", "mergeTimer", "speedTimer", "newReward"}) {
       EXPECT_EQ(before.at(field), after.at(field)) << field;
     }
     // The countdown goes on in the restoring frame itself.
@@ -109,9 +109,9 @@ TEST_F(FrontEndTest, HomeToTheStartSceneAndBackKeepsTheGame) {
 }
 
 TEST_F(FrontEndTest, TheFirstMergeOpensTheRevealAndHidesTheGuide) {
-  const auto lines = Run(
-      "await-scene Playground\ndump FirstMergeGuideMessage\ndrag 4 7\ndump NewMonsterPanel\n"
-      "dump FirstMergeGuideMessage\nsettings\nclick NewMonsterClose\nadvance 1\nads log\nstate\n");
+  const auto lines =
+      Run("await-scene Playground\ndump FirstMergeGuideMessage\ndrag 4 7\ndump NewMonsterPanel\n"
+          "dump FirstMergeGuideMessage\nsettings\nclick NewMonsterClose\nadvance 1\nads log\nstate\n");
   const auto dumps = Replies(lines, "dump");
   ASSERT_EQ(dumps.size(), 3u);
   EXPECT_EQ(dumps[0]["activeSelf"], true);
@@ -126,9 +126,9 @@ TEST_F(FrontEndTest, TheFirstMergeOpensTheRevealAndHidesTheGuide) {
 }
 
 TEST_F(FrontEndTest, TheSoundToggleOffIsStoredAndSurvivesARestart) {
-  const auto lines = Run(
-      "await-scene Playground\nclick SettingsButton\nclick SoundToggle\nsettings\nstate\n"
-      "restart\nawait-scene Playground\nsettings\nstate\n");
+  const auto lines =
+      Run("await-scene Playground\nclick SettingsButton\nclick SoundToggle\nsettings\nstate\n"
+          "restart\nawait-scene Playground\nsettings\nstate\n");
   const auto settings = Replies(lines, "settings");
   ASSERT_EQ(settings.size(), 2u);
   EXPECT_EQ(settings[0]["sound_volume"], 0);
@@ -142,13 +142,13 @@ TEST_F(FrontEndTest, TheSoundToggleOffIsStoredAndSurvivesARestart) {
 
 // Every control of the front end's screens answers a click.
 TEST_F(FrontEndTest, EveryControlIsReachedByClick) {
-  const auto lines = Run(
-      "await-scene Playground\nclick SettingsButton\nclick MusicToggle\nclick MusicToggle\nclick SoundToggle\n"
-      "click SoundToggle\nclick SettingsClose\nadvance 1\ndrag 4 7\nclick NewMonsterClose\nadvance 1\n"
-      "focus false\nload-scene Hub\nawait-scene Hub\nclick ShadowTagUnlock\nadvance 0.5\nclick AdErrorClose\n"
-      "click MarbleDashUnlock\nclick AdErrorClose\nclick InkPathUnlock\nclick AdErrorClose\nclick MergePlay\n"
-      "await-scene Playground\nclick HomeButton\nawait-scene Playground\nfocus false\nload-scene Hub\n"
-      "await-scene Hub\nclick QuitButton\nadvance 1\n");
+  const auto lines =
+      Run("await-scene Playground\nclick SettingsButton\nclick MusicToggle\nclick MusicToggle\nclick SoundToggle\n"
+          "click SoundToggle\nclick SettingsClose\nadvance 1\ndrag 4 7\nclick NewMonsterClose\nadvance 1\n"
+          "focus false\nload-scene Hub\nawait-scene Hub\nclick ShadowTagUnlock\nadvance 0.5\nclick AdErrorClose\n"
+          "click MarbleDashUnlock\nclick AdErrorClose\nclick InkPathUnlock\nclick AdErrorClose\nclick MergePlay\n"
+          "await-scene Playground\nclick HomeButton\nawait-scene Playground\nfocus false\nload-scene Hub\n"
+          "await-scene Hub\nclick QuitButton\nadvance 1\n");
   for (const Json& reply : Replies(lines, "fired")) EXPECT_EQ(reply, true);
   EXPECT_EQ(Replies(lines, "fired").size(), 16u);
   EXPECT_TRUE(Replies(lines, "quit").empty());  // the quit came from the hub's button
@@ -168,15 +168,14 @@ TEST_P(SceneCommandErrors, SayWhatIsWrongAndTheRunGoesOn) {
   EXPECT_TRUE(lines[1].contains("scene"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, SceneCommandErrors,
-    ::testing::Values(BadSceneCommand{"await-scene Nowhere", "no scene 'Nowhere'"},
-                      BadSceneCommand{"await-scene 7", "no scene '7'"},
-                      BadSceneCommand{"await-scene 1x", "no scene '1x'"},
-                      BadSceneCommand{"await-scene Hub -1", "seconds must not be negative"},
-                      BadSceneCommand{"await-scene Hub 0.5", "scene 2 did not open within 0.5 s"},
-                      BadSceneCommand{"load-scene 9", "no scene '9'"},
-                      BadSceneCommand{"await-scene", "takes 1 argument, got 0"}));
+INSTANTIATE_TEST_SUITE_P(Lines, SceneCommandErrors,
+                         ::testing::Values(BadSceneCommand{"await-scene Nowhere", "no scene 'Nowhere'"},
+                                           BadSceneCommand{"await-scene 7", "no scene '7'"},
+                                           BadSceneCommand{"await-scene 1x", "no scene '1x'"},
+                                           BadSceneCommand{"await-scene Hub -1", "seconds must not be negative"},
+                                           BadSceneCommand{"await-scene Hub 0.5", "scene 2 did not open within 0.5 s"},
+                                           BadSceneCommand{"load-scene 9", "no scene '9'"},
+                                           BadSceneCommand{"await-scene", "takes 1 argument, got 0"}));
 
 }  // namespace
 }  // namespace app

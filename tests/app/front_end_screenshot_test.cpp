@@ -26,8 +26,7 @@ namespace app {
 namespace {
 
 // Whether a drawn pixel shows an opaque interface colour.
-bool SameHue(const std::uint8_t* pixel, const engine::Color& color, float brightest = 1.05f,
-             float darkest = 0.9f) {
+bool SameHue(const std::uint8_t* pixel, const engine::Color& color, float brightest = 1.05f, float darkest = 0.9f) {
   return app_test::ShowsColour(pixel, color, 0.99f, darkest, brightest);
 }
 
@@ -65,9 +64,7 @@ class FrontEndScreenshot : public ::testing::Test {
     return image_.At(std::clamp(x, 0, image_.width - 1), std::clamp(y, 0, image_.height - 1));
   }
 
-  engine::Color ColourOf(const char* name) {
-    return driver_.world().Find(name)->GetComponent<engine::Image>()->color;
-  }
+  engine::Color ColourOf(const char* name) { return driver_.world().Find(name)->GetComponent<engine::Image>()->color; }
 
   void ExpectDrawn(const char* name, float across = 0.5f, float up = 0.5f) {
     const std::uint8_t* pixel = PixelOf(name, across, up);
@@ -119,8 +116,8 @@ TEST_F(FrontEndScreenshot, TheHubShowsItsCardsAndTheirButtons) {
   driver_.RunLine("await-scene Hub");
   driver_.RunLine("advance 0.5");
   Paint();
-  for (const char* part : {"MergePlay", "ShadowTagUnlock", "MarbleDashUnlock", "InkPathUnlock", "BackToMergeButton",
-                           "QuitButton"}) {
+  for (const char* part :
+       {"MergePlay", "ShadowTagUnlock", "MarbleDashUnlock", "InkPathUnlock", "BackToMergeButton", "QuitButton"}) {
     ExpectDrawn(part, 0.1f, 0.2f);
   }
   ExpectDrawn("InkPathCard", 0.95f, 0.1f);
@@ -138,7 +135,8 @@ TEST_F(FrontEndScreenshot, TheSettingsPanelIsCentredOverADimmedPlayground) {
   ExpectDrawn("SettingsPanelBox", 0.5f, 0.95f);
   const std::uint8_t* after = PixelOf("GoldPanel", 0.05f, 0.5f);
   EXPECT_LT(after[0] + after[1] + after[2], brightnessBefore);
-  const engine::Rect box = driver_.world().Find("SettingsPanelBox")->GetComponent<engine::RectTransform>()->screenRect();
+  const engine::Rect box =
+      driver_.world().Find("SettingsPanelBox")->GetComponent<engine::RectTransform>()->screenRect();
   EXPECT_NEAR(box.x + box.width / 2, 270, 1);
   EXPECT_NEAR(box.y + box.height / 2, 480, 1);
 }

@@ -59,7 +59,9 @@ class DrivenGame {
   }
 
   pid_t pid() const { return pid_; }
-  void Send(const std::string& lines) { EXPECT_EQ(write(input_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size())); }
+  void Send(const std::string& lines) {
+    EXPECT_EQ(write(input_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  }
   void EndInput() {
     close(input_);
     input_ = -1;

@@ -23,18 +23,19 @@ TEST_F(KeyboardPlayTest, TwoPlatformKeysMergeAsADragWould) {
 }
 
 TEST_F(KeyboardPlayTest, EscapeTheSameKeyAgainOrAnEmptyPlatformFirstMovesNothing) {
-  const auto lines = Run(
-      "await-scene Playground\nframes 4\n"
-      "key 4\nframes 1\nkey Escape\nframes 1\n"  // picked, then let go
-      "key 7\nframes 1\nkey 7\nframes 20\n"      // picked and dropped where it stands
-      "key 5\nframes 1\nkey 9\nframes 20\n"      // 5 is empty, so 9 is only picked...
-      "key 9\nframes 20\nfield\n");              // ...and dropped where it stands
+  const auto lines =
+      Run("await-scene Playground\nframes 4\n"
+          "key 4\nframes 1\nkey Escape\nframes 1\n"  // picked, then let go
+          "key 7\nframes 1\nkey 7\nframes 20\n"      // picked and dropped where it stands
+          "key 5\nframes 1\nkey 9\nframes 20\n"      // 5 is empty, so 9 is only picked...
+          "key 9\nframes 20\nfield\n");              // ...and dropped where it stands
   EXPECT_EQ(lines.back()["field"]["levels"], Json::parse("[0,0,0,0,1,0,0,1,0,1,0,0,0,0,0,0]"));
 }
 
 TEST_F(KeyboardPlayTest, TabReachesTheVisibleControlsAndReturnPressesThem) {
-  const auto lines = Run("await-scene Playground\nframes 4\nkeyboard\nkey Tab\nframes 1\nkeyboard\n"
-                         "dump SettingsCanvas\nkey Return\nframes 2\ndump SettingsCanvas\n");
+  const auto lines =
+      Run("await-scene Playground\nframes 4\nkeyboard\nkey Tab\nframes 1\nkeyboard\n"
+          "dump SettingsCanvas\nkey Return\nframes 2\ndump SettingsCanvas\n");
   const Json& before = lines[2]["keyboard"];
   EXPECT_TRUE(before["focused"].is_null());
   EXPECT_EQ(lines[5]["keyboard"]["focused"], before["reachable"][0]);
@@ -45,9 +46,10 @@ TEST_F(KeyboardPlayTest, TabReachesTheVisibleControlsAndReturnPressesThem) {
 }
 
 TEST_F(KeyboardPlayTest, EscapeClosesThePopupInFront) {
-  const auto lines = Run("await-scene Playground\nframes 4\nclick SettingsButton\nframes 2\ndump SettingsCanvas\n"
-                         "key Escape\nadvance 1\ndump SettingsCanvas\nclick WheelButton\nframes 2\nfind FortuneWheelManager\n"
-                         "key Escape\nadvance 1\nfind FortuneWheelManager\n");
+  const auto lines =
+      Run("await-scene Playground\nframes 4\nclick SettingsButton\nframes 2\ndump SettingsCanvas\n"
+          "key Escape\nadvance 1\ndump SettingsCanvas\nclick WheelButton\nframes 2\nfind FortuneWheelManager\n"
+          "key Escape\nadvance 1\nfind FortuneWheelManager\n");
   EXPECT_TRUE(lines[4]["dump"]["children"][0]["activeSelf"].get<bool>());
   EXPECT_FALSE(lines[7]["dump"]["children"][0]["activeSelf"].get<bool>()) << "Escape closed the settings";
   EXPECT_TRUE(lines[10]["found"]["objects"][0]["activeSelf"].get<bool>()) << "the wheel is open";

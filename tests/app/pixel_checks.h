@@ -10,8 +10,8 @@
 
 namespace app_test {
 
-inline bool ShowsColour(const std::uint8_t* pixel, const engine::Color& color, float similarity,
-                        float darkest, float brightest) {
+inline bool ShowsColour(const std::uint8_t* pixel, const engine::Color& color, float similarity, float darkest,
+                        float brightest) {
   const float p[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
   const float c[3] = {color.r, color.g, color.b};
   float dot = 0, pp = 0, cc = 0;

@@ -42,9 +42,9 @@ TEST_F(PlayerStatisticsTest, AWheelSpinCounts) {
 }
 
 TEST_F(PlayerStatisticsTest, AWonBattleIsCounted) {
-  const auto lines = Run(
-      "await-scene Playground\nbattle ready 3 3\nbattle open\nbattle attack\nadvance 3.5\nbattle tap 8\n"
-      "battle run\nsettings\n");
+  const auto lines =
+      Run("await-scene Playground\nbattle ready 3 3\nbattle open\nbattle attack\nadvance 3.5\nbattle tap 8\n"
+          "battle run\nsettings\n");
   const Json& settings = lines.back()["settings"];
   EXPECT_EQ(settings["stats.battlesWon"], 1);
   EXPECT_FALSE(settings.contains("stats.battlesLost"));

@@ -27,7 +27,8 @@ TEST_F(RemoteCommandsTest, TheWholeStartUpChainAgainstTheServer) {
   EXPECT_EQ(remote["adStart"], true);
   EXPECT_EQ(remote["configurationFailures"], 0);
   ASSERT_EQ(lines[4]["devlog"]["lines"].size(), 1u);
-  EXPECT_EQ(lines[4]["devlog"]["lines"][0].get<std::string>().rfind("ggd parsed: Game: id: 53, name: Murkle Arena", 0), 0u);
+  EXPECT_EQ(lines[4]["devlog"]["lines"][0].get<std::string>().rfind("ggd parsed: Game: id: 53, name: Murkle Arena", 0),
+            0u);
   EXPECT_EQ(server->postedDevices().size(), 1u);
 }
 

@@ -67,9 +67,7 @@ struct DrivenGame {
 
   // What a reward raises and income leaves alone: income adds the same to gold and to
   // experience, a reward to gold (or the battle winnings) only.
-  static double RewardMeasure(const SavedValues& values) {
-    return values.gold + values.newReward - values.currentEXP;
-  }
+  static double RewardMeasure(const SavedValues& values) { return values.gold + values.newReward - values.currentEXP; }
 
   std::ostringstream out;
   Driver driver;

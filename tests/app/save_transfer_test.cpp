@@ -34,8 +34,7 @@ class SaveTransferTest : public DriverTest {
 };
 
 // A game with some progress: a merge, a minute of income, a side mode unlocked.
-constexpr const char* kPlayed =
-    "await-scene Playground\nframes 4\ndrag 4 7\nadvance 60\n";
+constexpr const char* kPlayed = "await-scene Playground\nframes 4\ndrag 4 7\nadvance 60\n";
 
 TEST_F(SaveTransferTest, ExportThenImportIntoAFreshFolderBringsBackEveryFieldAndSetting) {
   const std::string code = (elsewhere_ / "save.txt").string();
@@ -46,15 +45,15 @@ TEST_F(SaveTransferTest, ExportThenImportIntoAFreshFolderBringsBackEveryFieldAnd
 
   TempFolder fresh;
   options_.dataDir = fresh.path();
-  const auto imported = Run("await-scene Playground\nsave import " + code +
-                            "\nawait-scene Playground\nstate\nsettings\nquit\n");
+  const auto imported =
+      Run("await-scene Playground\nsave import " + code + "\nawait-scene Playground\nstate\nsettings\nquit\n");
   ASSERT_TRUE(imported[1].value("imported", false)) << imported[1];
   // The stored record and settings are the exported ones, byte for byte...
   EXPECT_EQ(GameSettings(imported[4]["settings"]), GameSettings(settings));
   // ...and the game restored from them (its timers have run on since).
   const Json& restored = imported[3]["state"];
-  for (const char* field : {"speedLevel", "monsterLevel", "incomeLevel", "gold", "currentEXP", "level",
-                            "currentBattle", "highestMonsterLevel", "monstersOnField"}) {
+  for (const char* field : {"speedLevel", "monsterLevel", "incomeLevel", "gold", "currentEXP", "level", "currentBattle",
+                            "highestMonsterLevel", "monstersOnField"}) {
     EXPECT_EQ(restored[field], state[field]) << field;
   }
   EXPECT_NE(imported[4]["settings"].dump().find("saveCode.before-import-"), std::string::npos);

@@ -106,9 +106,7 @@ TEST(SdlInput, TouchGeneratedMouseEventsAreNotCountedTwice) {
 // Records the application hooks the game receives, in order.
 class ApplicationHooks : public engine::Component {
  public:
-  void OnApplicationFocus(bool focused) override {
-    heard.push_back(focused ? "focus" : "focus lost");
-  }
+  void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "focus lost"); }
   void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
   std::vector<std::string> heard;
 };
@@ -124,15 +122,13 @@ TEST(SdlInput, WindowEventsReachTheGameAsFocusAndPause) {
   engine::World world;
   SdlInput input;
   auto& hooks = world.CreateObject("Listener").AddComponent<ApplicationHooks>();
-  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
-                      SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
-                      SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED,
-                      SDL_WINDOWEVENT_MOVED}) {
+  for (Uint8 event :
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+        SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MOVED}) {
     input.Apply(WindowEvent(event), world, {540, 960});
   }
   // A second minimise or restore in a row is no second pause or resume; a move is nothing.
-  EXPECT_EQ(hooks.heard,
-            (std::vector<std::string>{"focus lost", "focus", "pause", "resume"}));
+  EXPECT_EQ(hooks.heard, (std::vector<std::string>{"focus lost", "focus", "pause", "resume"}));
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -25,11 +25,12 @@ std::string LabelOf(const Json& dumpLine) { return dumpLine["dump"]["children"][
 constexpr const char* kOpenSettings = "await-scene Playground\nframes 4\nclick SettingsButton\nframes 30\n";
 
 TEST_F(SettingsPanelTest, EachDisplaySettingStepsThroughItsChoicesAndWrapsRound) {
-  const auto lines = Run(std::string(kOpenSettings) +
-                         "dump NotationButton\nclick NotationButton\ndump NotationButton\nclick NotationButton\n"
-                         "click NotationButton\ndump NotationButton\n"
-                         "click TextSizeButton\ndump TextSizeButton\nclick ReducedMotionButton\ndump ReducedMotionButton\n"
-                         "settings\n");
+  const auto lines =
+      Run(std::string(kOpenSettings) +
+          "dump NotationButton\nclick NotationButton\ndump NotationButton\nclick NotationButton\n"
+          "click NotationButton\ndump NotationButton\n"
+          "click TextSizeButton\ndump TextSizeButton\nclick ReducedMotionButton\ndump ReducedMotionButton\n"
+          "settings\n");
   EXPECT_EQ(LabelOf(lines[4]), "Letters");
   EXPECT_EQ(LabelOf(lines[6]), "Scientific");
   EXPECT_EQ(LabelOf(lines[9]), "Letters") << "after the last choice, the first";
@@ -46,7 +47,9 @@ TEST_F(SettingsPanelTest, TheStatisticsPageShowsWhatWasPlayed) {
       "await-scene Playground\nframes 4\ndrag 4 7\nclick NewMonsterClose\nadvance 2\nclick SettingsButton\nframes 30\n"
       "click StatisticsButton\nframes 30\ndump Statistics0Caption\ndump Statistics0Value\ndump Statistics1Caption\n"
       "dump Statistics1Value\ndump Statistics2Caption\ndump Statistics2Value\n");
-  auto text = [&lines](std::size_t fromEnd) { return lines[lines.size() - fromEnd]["dump"]["text"].get<std::string>(); };
+  auto text = [&lines](std::size_t fromEnd) {
+    return lines[lines.size() - fromEnd]["dump"]["text"].get<std::string>();
+  };
   // Play time under a minute, one merge, level 2 reached.
   EXPECT_EQ(text(6) + "=" + text(5), "Play time=0 min");
   EXPECT_EQ(text(4) + "=" + text(3), "Merges=1");
@@ -54,7 +57,8 @@ TEST_F(SettingsPanelTest, TheStatisticsPageShowsWhatWasPlayed) {
 }
 
 TEST_F(SettingsPanelTest, TheSaveCodePageShowsACodeThatReadsBackAndSaysThereIsNoClipboardHere) {
-  const auto lines = Run(std::string(kOpenSettings) + "click ExportButton\nframes 30\ndump SaveCodeText\ndump SaveCodeStatus\n");
+  const auto lines =
+      Run(std::string(kOpenSettings) + "click ExportButton\nframes 30\ndump SaveCodeText\ndump SaveCodeStatus\n");
   std::string shown = lines[lines.size() - 2]["dump"]["text"];
   std::erase(shown, '\n');
   EXPECT_EQ(shown.rfind("MURKLE-1-", 0), 0u) << shown;

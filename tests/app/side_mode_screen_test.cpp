@@ -131,9 +131,8 @@ TEST_P(SideModeScreen, DrawsTheBoardThePlayersPieceAndTheHud) {
 
 TEST_P(SideModeScreen, PlaysItsMusicLoopAndAPressLooksPressedAndClicks) {
   Open();
-  EXPECT_TRUE(std::any_of(sounds().plays().begin(), sounds().plays().end(), [](const auto& play) {
-    return play.clipPath == GetParam().music && play.loop;
-  }));
+  EXPECT_TRUE(std::any_of(sounds().plays().begin(), sounds().plays().end(),
+                          [](const auto& play) { return play.clipPath == GetParam().music && play.loop; }));
   session->Play();
   Run(0.1f);
   const engine::Vector3 pressedScale = TapPauseButton();

@@ -107,8 +107,7 @@ class TextSizeLayout : public ::testing::TestWithParam<TextSize> {
       const engine::Rect& box = drawn[i].box;
       EXPECT_TRUE(box.x >= -kSlack && box.y >= -kSlack && box.xMax() <= screen.width + kSlack &&
                   box.yMax() <= screen.height + kSlack)
-          << drawn[i].label << " leaves the screen: " << box.x << "," << box.y << " " << box.width << "x"
-          << box.height;
+          << drawn[i].label << " leaves the screen: " << box.x << "," << box.y << " " << box.width << "x" << box.height;
       for (std::size_t j = i + 1; j < drawn.size(); ++j) {
         const engine::Rect both = engine::Rect::Intersection(box, drawn[j].box);
         EXPECT_FALSE(both.width > kSlack && both.height > kSlack)
@@ -158,7 +157,9 @@ TEST_P(TextSizeLayout, TheSettingsPagesTextsStayApartAndOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeLayout, ::testing::Values(TextSize::Normal, TextSize::Large, TextSize::Larger),
-                         [](const auto& info) { return std::string(TextSizeChoices()[static_cast<int>(info.param)].label); });
+                         [](const auto& info) {
+                           return std::string(TextSizeChoices()[static_cast<int>(info.param)].label);
+                         });
 
 // The larger sizes really are larger: no label is drawn below its own size or above
 // its scaled size, most grow, and the gold counter, which has room, by the factor.
@@ -188,14 +189,22 @@ TEST_P(TextSizeGrowth, LabelsGrowWithinTheirRoom) {
   const float goldHeight =
       engine::LayOutText(world(), *gold, gold->rectTransform()->screenRect(), font_.measure()).pixelHeight;
   switch (GetParam()) {
-    case TextSize::Normal: EXPECT_FLOAT_EQ(goldHeight, 32); break;
-    case TextSize::Large: EXPECT_FLOAT_EQ(goldHeight, 40); break;
-    case TextSize::Larger: EXPECT_FLOAT_EQ(goldHeight, 48); break;
+    case TextSize::Normal:
+      EXPECT_FLOAT_EQ(goldHeight, 32);
+      break;
+    case TextSize::Large:
+      EXPECT_FLOAT_EQ(goldHeight, 40);
+      break;
+    case TextSize::Larger:
+      EXPECT_FLOAT_EQ(goldHeight, 48);
+      break;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeGrowth, ::testing::Values(TextSize::Normal, TextSize::Large, TextSize::Larger),
-                         [](const auto& info) { return std::string(TextSizeChoices()[static_cast<int>(info.param)].label); });
+                         [](const auto& info) {
+                           return std::string(TextSizeChoices()[static_cast<int>(info.param)].label);
+                         });
 
 }  // namespace
 }  // namespace app

@@ -22,9 +22,9 @@
 #include "engine/core/world.h"
 #include "engine/temp_folder.h"
 #include "game/core/game_values.h"
+#include "game/core/playground_names.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/offline_reward_manager.h"
-#include "game/core/playground_names.h"
 
 namespace app {
 namespace {
@@ -70,9 +70,7 @@ class VideoOffers : public ::testing::TestWithParam<std::tuple<Offer, NoVideo>> 
     return json;
   }
 
-  void Click(const std::string& name) {
-    EXPECT_EQ(Do("click " + name).value("fired", false), true) << name;
-  }
+  void Click(const std::string& name) { EXPECT_EQ(Do("click " + name).value("fired", false), true) << name; }
 
   engine::World& world() { return driver_->world(); }
   GameValues& values() { return *GameValues::values; }

@@ -26,8 +26,10 @@ TEST(ShippedCatalogue, EveryMergeRaisesIncome) {
 
 TEST(ShippedCatalogue, NamesAreUnique) {
   std::set<std::string> names;
-  for (const auto& row : ParseAllyTable(ShippedAllyTable()).rows) EXPECT_TRUE(names.insert(row.name).second) << row.name;
-  for (const auto& row : ParseEnemyTable(ShippedEnemyTable()).rows) EXPECT_TRUE(names.insert(row.name).second) << row.name;
+  for (const auto& row : ParseAllyTable(ShippedAllyTable()).rows)
+    EXPECT_TRUE(names.insert(row.name).second) << row.name;
+  for (const auto& row : ParseEnemyTable(ShippedEnemyTable()).rows)
+    EXPECT_TRUE(names.insert(row.name).second) << row.name;
 }
 
 TEST(CatalogueTable, ReadsCommentsHeaderAndRows) {

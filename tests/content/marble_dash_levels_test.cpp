@@ -15,7 +15,8 @@ constexpr float kStep = 1.0f / 60;
 std::vector<LevelSheet> ShippedLevels() {
   engine::World world;
   world.log().SetEcho(false);
-  return content::ReadLevels(world, "marble_dash_levels.txt", content::ShippedMarbleDashLevels(), MarbleDash::LevelProblem);
+  return content::ReadLevels(world, "marble_dash_levels.txt", content::ShippedMarbleDashLevels(),
+                             MarbleDash::LevelProblem);
 }
 
 // A line down the lane: one column a row (bottom row first), moving at most one column

@@ -34,7 +34,8 @@ TEST(OfflineEarnings, TheWorkedExampleWithTheShippedIncomes) {
   OfflineRewardManager& offline = *OfflineRewardManager::instance;
   constexpr std::int64_t kNow = 1'800'000'000;
   offline.localClock = [] { return engine::DateTime::FromEpochSeconds(kNow); };
-  const std::string twoHoursAgo = engine::Locale::Current().FormatGeneral(engine::DateTime::FromEpochSeconds(kNow - 7200));
+  const std::string twoHoursAgo =
+      engine::Locale::Current().FormatGeneral(engine::DateTime::FromEpochSeconds(kNow - 7200));
 
   std::vector<int> field(16, 0);
   field[0] = field[1] = field[2] = 1;

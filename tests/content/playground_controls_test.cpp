@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "tests/content/battle/battle_fixture.h"
 #include "content/front_end_names.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_backend.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/raw_image.h"
 #include "game/progression/speed_up.h"
 #include "game/progression/upgrade_button.h"
+#include "tests/content/battle/battle_fixture.h"
 
 namespace battle_test {
 namespace {
@@ -59,19 +59,20 @@ void OpenSettings(engine::World& world) {
   world.Step(kStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, OneTapOneClick,
-    ::testing::Values(OneTap{"SpeedUp", nullptr}, OneTap{front_end_names::kSettingsButton, nullptr},
-                      OneTap{front_end_names::kSettingsClose, OpenSettings},
-                      OneTap{"SpeedUpgrade", [](engine::World& world) {
-                        GameValues::values->gold = 1e9;
-                        world.Step(kStep);  // the button takes its buy look
-                      }}),
-    [](const auto& info) {
-      std::string name = info.param.control;
-      std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Controls, OneTapOneClick,
+                         ::testing::Values(OneTap{"SpeedUp", nullptr},
+                                           OneTap{front_end_names::kSettingsButton, nullptr},
+                                           OneTap{front_end_names::kSettingsClose, OpenSettings},
+                                           OneTap{"SpeedUpgrade",
+                                                  [](engine::World& world) {
+                                                    GameValues::values->gold = 1e9;
+                                                    world.Step(kStep);  // the button takes its buy look
+                                                  }}),
+                         [](const auto& info) {
+                           std::string name = info.param.control;
+                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           return name;
+                         });
 
 TEST_F(PlaygroundControls, ClosingSettingsLogsOneClick) {
   OpenSettings(world);
@@ -145,16 +146,15 @@ TEST_P(UpgradeParticles, PlayInAViewOnTheControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gains, UpgradeParticles,
-    ::testing::Values(UpgradeShow{"SpeedBought", "SpeedUpgrade", BuyWithGold},
-                      UpgradeShow{"MonsterBought", "MonsterUpgrade", BuyWithGold},
-                      UpgradeShow{"IncomeBought", "IncomeUpgrade", BuyWithGold},
-                      UpgradeShow{"SpeedByVideo", "SpeedUpgrade", GrantedByVideo},
-                      UpgradeShow{"MonsterByVideo", "MonsterUpgrade", GrantedByVideo},
-                      UpgradeShow{"IncomeByVideo", "IncomeUpgrade", GrantedByVideo},
-                      UpgradeShow{"FastTap", "SpeedUp", TapOn}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gains, UpgradeParticles,
+                         ::testing::Values(UpgradeShow{"SpeedBought", "SpeedUpgrade", BuyWithGold},
+                                           UpgradeShow{"MonsterBought", "MonsterUpgrade", BuyWithGold},
+                                           UpgradeShow{"IncomeBought", "IncomeUpgrade", BuyWithGold},
+                                           UpgradeShow{"SpeedByVideo", "SpeedUpgrade", GrantedByVideo},
+                                           UpgradeShow{"MonsterByVideo", "MonsterUpgrade", GrantedByVideo},
+                                           UpgradeShow{"IncomeByVideo", "IncomeUpgrade", GrantedByVideo},
+                                           UpgradeShow{"FastTap", "SpeedUp", TapOn}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace battle_test

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "levels.txt level 1 needs a slope between 0 and 45 degrees; left out"},
         BadLevel{"NoGoal", "level 1\nink 3\nS...\n", InkPath::LevelProblem,
                  "levels.txt level 1 has 1 starts and 0 goals instead of one each; left out"},
-        BadLevel{"NoInk", "level 1\nS..G\n", InkPath::LevelProblem, "levels.txt level 1 needs ink of 1 or more; left out"},
+        BadLevel{"NoInk", "level 1\nS..G\n", InkPath::LevelProblem,
+                 "levels.txt level 1 needs ink of 1 or more; left out"},
         // Numbers no int holds.
         BadLevel{"EndlessInk", "level 1\nink 1e30\nS..G\n", InkPath::LevelProblem,
                  "levels.txt level 1 needs ink that can be counted; left out"},

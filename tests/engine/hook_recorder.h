@@ -28,9 +28,7 @@ class HookRecorder : public Component {
   void OnApplicationQuit() override { Record("Quit"); }
 
  private:
-  void Record(const char* hook) {
-    log_.push_back((label_.empty() ? gameObject().name() : label_) + "." + hook);
-  }
+  void Record(const char* hook) { log_.push_back((label_.empty() ? gameObject().name() : label_) + "." + hook); }
   HookLog& log_;
   std::string label_;
 };

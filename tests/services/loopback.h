@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -27,8 +27,8 @@ inline std::string ReadText(const std::filesystem::path& file) {
 
 inline std::string ShippedDocument() { return ReadText(MURKLE_SHIPPED_DOCUMENT); }
 
-inline std::unique_ptr<services::ServicesServer> StartServer(
-    std::string document, std::optional<services::TlsFiles> tls = std::nullopt) {
+inline std::unique_ptr<services::ServicesServer> StartServer(std::string document,
+                                                             std::optional<services::TlsFiles> tls = std::nullopt) {
   auto server = std::make_unique<services::ServicesServer>(std::move(document), std::move(tls));
   std::string error;
   if (!server->Start(0, error)) throw std::runtime_error("murkle-services did not start: " + error);
@@ -50,9 +50,10 @@ inline bool StepUntil(engine::World& world, const std::function<bool()>& done, d
 // A self-signed certificate for 127.0.0.1, made with openssl in `folder`.
 inline services::TlsFiles MakeCertificate(const std::filesystem::path& folder) {
   const services::TlsFiles files{(folder / "cert.pem").string(), (folder / "key.pem").string()};
-  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
-                              " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
-                              files.privateKeyFile + "' -out '" + files.certificateFile + "' 2>/dev/null";
+  const std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+      " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      files.privateKeyFile + "' -out '" + files.certificateFile + "' 2>/dev/null";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
   return files;
 }

@@ -145,10 +145,12 @@ TEST(ServicesLimits, RequestsTooLargeOrWithoutALengthAreRefusedFromTheirHead) {
     std::string head;
     const char* status;
   };
-  const std::string post = "POST /store-device-id HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                           "Content-Type: application/x-www-form-urlencoded\r\n";
+  const std::string post =
+      "POST /store-device-id HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\n";
   const std::vector<Case> cases = {
-      {"a body of 200 MB, none of it sent", post + "Content-Length: 209715200\r\n\r\n", "HTTP/1.1 413 Payload Too Large"},
+      {"a body of 200 MB, none of it sent", post + "Content-Length: 209715200\r\n\r\n",
+       "HTTP/1.1 413 Payload Too Large"},
       {"a length past any number", post + "Content-Length: 99999999999999999999999\r\n\r\n",
        "HTTP/1.1 413 Payload Too Large"},
       {"two lengths", post + "Content-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", "HTTP/1.1 400 Bad Request"},

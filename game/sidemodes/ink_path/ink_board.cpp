@@ -15,17 +15,25 @@ std::optional<InkBoard> InkBoard::From(const LevelSheet& sheet, std::string* err
   for (int y = 0; y < sheet.height(); ++y) {
     for (int x = 0; x < sheet.width(); ++x) {
       switch (sheet.At(x, y)) {
-        case 'S': board.start = {x, y}; ++starts; break;
-        case 'G': board.goal = {x, y}; ++goals; break;
-        case 'K': board.keys.push_back({x, y}); break;
-        default: break;
+        case 'S':
+          board.start = {x, y};
+          ++starts;
+          break;
+        case 'G':
+          board.goal = {x, y};
+          ++goals;
+          break;
+        case 'K':
+          board.keys.push_back({x, y});
+          break;
+        default:
+          break;
       }
     }
   }
   if (starts == 1 && goals == 1) return board;
   if (error) {
-    *error = "has " + std::to_string(starts) + " starts and " + std::to_string(goals) +
-             " goals instead of one each";
+    *error = "has " + std::to_string(starts) + " starts and " + std::to_string(goals) + " goals instead of one each";
   }
   return std::nullopt;
 }

@@ -53,13 +53,18 @@ void InkPath::AddTile(Cell cell, char kind) {
     return &object;
   };
   switch (kind) {
-    case '#': solid("Wall", engine::FigureShape::Box, wallColor, {1, 0.8f, 1}); break;
-    case 'X':
-      solid("Hazard", engine::FigureShape::Cylinder, {hazardColor.r * 0.4f, hazardColor.g * 0.4f, hazardColor.b * 0.4f, 1},
-            {0.5f, 0.5f, 0.5f});
+    case '#':
+      solid("Wall", engine::FigureShape::Box, wallColor, {1, 0.8f, 1});
       break;
-    case 'K': keyObjects_.emplace_back(solid("Key", engine::FigureShape::Cylinder, keyColor, {0.45f, 0.2f, 0.45f})); break;
-    default: break;
+    case 'X':
+      solid("Hazard", engine::FigureShape::Cylinder,
+            {hazardColor.r * 0.4f, hazardColor.g * 0.4f, hazardColor.b * 0.4f, 1}, {0.5f, 0.5f, 0.5f});
+      break;
+    case 'K':
+      keyObjects_.emplace_back(solid("Key", engine::FigureShape::Cylinder, keyColor, {0.45f, 0.2f, 0.45f}));
+      break;
+    default:
+      break;
   }
 }
 
@@ -154,8 +159,11 @@ void InkPath::Enter(Cell cell) {
         }
       }
       break;
-    case 'X': End(false, "Your monster stepped on a hazard!"); return;
-    default: break;
+    case 'X':
+      End(false, "Your monster stepped on a hazard!");
+      return;
+    default:
+      break;
   }
   if (cell == inkBoard_->goal) {
     const int missing = static_cast<int>(inkBoard_->keys.size()) - keysCollected_;

@@ -110,7 +110,8 @@ void MarbleDash::BeginLevel(int level) {
       engine::GameObject& tile = Place("LaneTile", at);
       OnFloorLayer(tile);
       auto& floor = tile.AddComponent<engine::Figure>();
-      floor.color = (x + y) % 2 ? laneColor : engine::Color{laneColor.r * 0.9f, laneColor.g * 0.9f, laneColor.b * 0.9f, 1};
+      floor.color =
+          (x + y) % 2 ? laneColor : engine::Color{laneColor.r * 0.9f, laneColor.g * 0.9f, laneColor.b * 0.9f, 1};
       floor.size = {1, 0.1f, 1};
       floor.offset = {0, -0.05f, 0};
       if (cell == '#') {

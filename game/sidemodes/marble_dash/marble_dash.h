@@ -49,8 +49,8 @@ class MarbleDash : public SideModeGame {
   // Set in the scene.
   std::vector<LevelSheet> levels;
   engine::Color laneColor, blockColor, dotColor, marbleColor, finishColor;
-  engine::Ref<engine::GameObject> lane;    // parent of everything a level lays out
-  engine::Ref<engine::GameObject> camera;  // follows the marble
+  engine::Ref<engine::GameObject> lane;      // parent of everything a level lays out
+  engine::Ref<engine::GameObject> camera;    // follows the marble
   engine::Vector3 cameraOffset, cameraLook;  // from the marble
   engine::Ref<engine::AudioSource> dotSound, bumpSound;
 

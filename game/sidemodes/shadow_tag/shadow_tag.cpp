@@ -83,7 +83,8 @@ void ShadowTag::BeginLevel(int level) {
           runners_.push_back({&body, at, false});
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
   }

@@ -4,12 +4,12 @@
 
 #include <optional>
 
+#include "app/pixel_checks.h"
 #include "app/window/offscreen_render.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
-#include "app/pixel_checks.h"
 
 namespace app {
 namespace {

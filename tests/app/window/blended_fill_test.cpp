@@ -38,17 +38,16 @@ struct FillCase {
 // channel order, the rectangle's rounding, its overlap with the edges and the clip.
 TEST(BlendedFill, GivesTheSamePixelsAsSdlsBlendedFill) {
   const FillCase cases[] = {
-      {{0, 0, kWidth, kHeight}, false},     {{10.7f, 20.2f, 30.9f, 5.5f}, false},
-      {{5, 5, 0, 10}, false},               {{5, 5, 10, 0.4f}, false},
-      {{-3.5f, -2, 10, 10}, false},         {{60, 40, 100, 100}, false},
-      {{200, 200, 5, 5}, false},            {{0, 0, kWidth, kHeight}, true},
-      {{12.5f, 3.25f, 40.75f, 30.5f}, true}, {{40, 40, 3, 3}, true},
+      {{0, 0, kWidth, kHeight}, false}, {{10.7f, 20.2f, 30.9f, 5.5f}, false}, {{5, 5, 0, 10}, false},
+      {{5, 5, 10, 0.4f}, false},        {{-3.5f, -2, 10, 10}, false},         {{60, 40, 100, 100}, false},
+      {{200, 200, 5, 5}, false},        {{0, 0, kWidth, kHeight}, true},      {{12.5f, 3.25f, 40.75f, 30.5f}, true},
+      {{40, 40, 3, 3}, true},
   };
   const SDL_Color colours[] = {{255, 255, 255, 1}, {0, 0, 0, 158}, {24, 28, 44, 250}, {200, 90, 17, 127}};
   const SDL_Rect clip{8, 6, 30, 25};
   unsigned seed = 1;
-  for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888,
-                              SDL_PIXELFORMAT_BGRA32}) {
+  for (const Uint32 format :
+       {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGRA32}) {
     for (const FillCase& fill : cases) {
       for (const SDL_Color& colour : colours) {
         SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " rect " << fill.rect.x << ","

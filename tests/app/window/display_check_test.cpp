@@ -27,17 +27,16 @@ TEST_P(DisplayCheck, TellsAWindowThatWouldShowFromOneThatWouldNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DisplayCheck,
-    ::testing::Values(
-        EnvironmentRow{"nothing_set", {"", "", ""}, "offscreen", false, false},
-        EnvironmentRow{"x11", {":0", "", ""}, "x11", true, true},
-        EnvironmentRow{"wayland", {"", "wayland-0", ""}, "wayland", true, true},
-        EnvironmentRow{"both", {":1", "wayland-0", ""}, "wayland", true, true},
-        // DISPLAY names a server SDL cannot use: it falls back to drawing nowhere.
-        EnvironmentRow{"x11_fell_back_offscreen", {":99", "", ""}, "offscreen", true, false},
-        EnvironmentRow{"x11_fell_back_dummy", {":99", "", ""}, "dummy", true, false},
-        // A driver the user names is theirs, an invisible one included.
-        EnvironmentRow{"chosen_offscreen", {"", "", "offscreen"}, "offscreen", true, true},
-        EnvironmentRow{"chosen_console", {"", "", "kmsdrm"}, "kmsdrm", true, true}),
+    ::testing::Values(EnvironmentRow{"nothing_set", {"", "", ""}, "offscreen", false, false},
+                      EnvironmentRow{"x11", {":0", "", ""}, "x11", true, true},
+                      EnvironmentRow{"wayland", {"", "wayland-0", ""}, "wayland", true, true},
+                      EnvironmentRow{"both", {":1", "wayland-0", ""}, "wayland", true, true},
+                      // DISPLAY names a server SDL cannot use: it falls back to drawing nowhere.
+                      EnvironmentRow{"x11_fell_back_offscreen", {":99", "", ""}, "offscreen", true, false},
+                      EnvironmentRow{"x11_fell_back_dummy", {":99", "", ""}, "dummy", true, false},
+                      // A driver the user names is theirs, an invisible one included.
+                      EnvironmentRow{"chosen_offscreen", {"", "", "offscreen"}, "offscreen", true, true},
+                      EnvironmentRow{"chosen_console", {"", "", "kmsdrm"}, "kmsdrm", true, true}),
     [](const ::testing::TestParamInfo<EnvironmentRow>& info) { return std::string(info.param.name); });
 
 TEST(NoDisplayMessage, SaysWhatIsMissingAndHowToPlayWithoutADisplay) {

@@ -29,9 +29,9 @@ class KeptPainter {
  public:
   explicit KeptPainter(engine::World& world)
       : world_(world),
-        surface_(SDL_CreateRGBSurfaceWithFormat(0, world.screen().width, world.screen().height, 32,
-                                                SDL_PIXELFORMAT_RGBA32),
-                 SDL_FreeSurface),
+        surface_(
+            SDL_CreateRGBSurfaceWithFormat(0, world.screen().width, world.screen().height, 32, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface),
         renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer) {
     TTF_Init();
     painter_ = std::make_unique<FramePainter>(renderer_.get(), surface_->format->format, FindFontFile(std::nullopt));
@@ -100,20 +100,20 @@ engine::Figure& StoneOfPlatform(engine::World& world, int index) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptFrames,
-    ::testing::Values(
-        ChangeRow{"nothing", [](engine::World&) {}, false},
-        ChangeRow{"camera moved",
-                  [](engine::World& world) {
-                    engine::Transform& camera = engine::Camera::Main(world)->transform();
-                    camera.SetPosition(camera.position() + engine::Vector3{0.4f, 0, 0});
-                  },
-                  true},
-        ChangeRow{"platform recoloured",
-                  [](engine::World& world) { StoneOfPlatform(world, 5).color = {0.9f, 0.2f, 0.2f, 1}; },
-                  true},
-        ChangeRow{"platform hidden",
-                  [](engine::World& world) { FindPlatform(world, 5)->SetActive(false); },
-                  true}),
+    ::testing::Values(ChangeRow{"nothing", [](engine::World&) {}, false},
+                      ChangeRow{"camera moved",
+                                [](engine::World& world) {
+                                  engine::Transform& camera = engine::Camera::Main(world)->transform();
+                                  camera.SetPosition(camera.position() + engine::Vector3{0.4f, 0, 0});
+                                },
+                                true},
+                      ChangeRow{"platform recoloured",
+                                [](engine::World& world) {
+                                  StoneOfPlatform(world, 5).color = {0.9f, 0.2f, 0.2f, 1};
+                                },
+                                true},
+                      ChangeRow{"platform hidden",
+                                [](engine::World& world) { FindPlatform(world, 5)->SetActive(false); }, true}),
     [](const ::testing::TestParamInfo<ChangeRow>& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');

@@ -22,15 +22,12 @@ TEST_P(RendererChoice, TellsASoftwareOpenGlFromAGpu) {
 
 INSTANTIATE_TEST_SUITE_P(
     GlRenderers, RendererChoice,
-    ::testing::Values(GlRendererRow{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-                      GlRendererRow{"softpipe", true},
-                      GlRendererRow{"Software Rasterizer", true},
-                      GlRendererRow{"SWR (LLVM 11.0.1, 256 bits)", true},
+    ::testing::Values(GlRendererRow{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, GlRendererRow{"softpipe", true},
+                      GlRendererRow{"Software Rasterizer", true}, GlRendererRow{"SWR (LLVM 11.0.1, 256 bits)", true},
                       GlRendererRow{"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
                       GlRendererRow{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
                       GlRendererRow{"AMD Radeon RX 6600 (navi23, LLVM 15.0.7, DRM 3.49, 6.1.0-13-amd64)", false},
-                      GlRendererRow{"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
-                      GlRendererRow{"", false}));
+                      GlRendererRow{"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false}, GlRendererRow{"", false}));
 
 // Without a display the child cannot tell, and says so: no answer, and the caller goes on.
 TEST(RendererChoice, TheProbeGivesNoAnswerWithoutADisplay) {

@@ -21,9 +21,7 @@ class Presentation : public BattleScene {
   }
   engine::Transform& Rig() { return world.Find("BattleCamRig")->transform(); }
   // A point over the fighters, where only the swipe area catches the pointer.
-  engine::Vector2 OverTheFighters() const {
-    return {world.screen().width * 0.5f, world.screen().height * 0.55f};
-  }
+  engine::Vector2 OverTheFighters() const { return {world.screen().width * 0.5f, world.screen().height * 0.55f}; }
   // Holds the pointer down over the swipe area and moves it by `perFrame` each frame.
   void Swipe(engine::Vector2 perFrame, int frames) {
     engine::Vector2 at = OverTheFighters();

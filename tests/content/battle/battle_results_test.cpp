@@ -136,8 +136,8 @@ TEST_P(Cancel, AsksForAnInterstitialOnlyWhenDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, Cancel,
-                         ::testing::Values(CancelCase{10, 0, false}, CancelCase{10, 1, false},
-                                           CancelCase{10, 2, true}, CancelCase{31, 0, true}));
+                         ::testing::Values(CancelCase{10, 0, false}, CancelCase{10, 1, false}, CancelCase{10, 2, true},
+                                           CancelCase{31, 0, true}));
 
 TEST_F(Results, TheCancelControlReturnsForTheNextOpponent) {
   OpenAndAttack();

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "battle_fixture.h"
 #include "engine/render/camera.h"
-#include "game/battle/battle_names.h"
 #include "engine/render/layers.h"
+#include "game/battle/battle_names.h"
 #include "game/battle/enemy_ladder.h"
 #include "game/core/boost_timers.h"
 #include "game/core/instance_lookup.h"
@@ -85,8 +85,7 @@ TEST_P(StatPanel, SpeedAndAttackFollowTheGauge) {
   EXPECT_EQ(TextOf("EnemyAtk").text, std::to_string(field().enemy.atk));
 }
 
-INSTANTIATE_TEST_SUITE_P(Gauge, StatPanel,
-                         ::testing::Values(GaugeCase{0, "0.75", 1}, GaugeCase{1, "2.00", 1.25f}));
+INSTANTIATE_TEST_SUITE_P(Gauge, StatPanel, ::testing::Values(GaugeCase{0, "0.75", 1}, GaugeCase{1, "2.00", 1.25f}));
 
 TEST_F(BattleScene, TheNextOpponentReplacesBothModels) {
   OpenAndAttack();
@@ -118,7 +117,8 @@ TEST(EnemyLadder, PastTheLastRungTheLastOpponentGrowsByAFixedFactor) {
     int atk;
     float reward;
   };
-  for (const Beyond& row : {Beyond{3, 1250, 125, 6250}, Beyond{4, 1563, 156, 7812.5f}, Beyond{5, 1953, 195, 9765.625f}}) {
+  for (const Beyond& row :
+       {Beyond{3, 1250, 125, 6250}, Beyond{4, 1563, 156, 7812.5f}, Beyond{5, 1953, 195, 9765.625f}}) {
     const Enemy beyond = OpponentOfBattle(ladder, row.battle);
     EXPECT_EQ(beyond.name, "Last");
     EXPECT_EQ(beyond.level, row.battle);

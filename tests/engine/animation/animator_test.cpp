@@ -20,16 +20,13 @@ constexpr float kQuarter = 0.25f;  // exact in binary, for tests that read times
 // Defines the given operations; every call is appended to `calls`.
 class OperationRecorder : public Component {
  public:
-  explicit OperationRecorder(std::vector<std::string> operations)
-      : operations_(std::move(operations)) {}
+  explicit OperationRecorder(std::vector<std::string> operations) : operations_(std::move(operations)) {}
   void Awake() override {
     for (const std::string& name : operations_) {
       DefineOperation(name, [this, name] { calls.push_back(name); });
     }
   }
-  int Count(const std::string& name) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), name));
-  }
+  int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
   std::vector<std::string> calls;
 
  private:
@@ -45,8 +42,7 @@ class AnimatorTest : public ::testing::Test {
   Animator& Spawn(AnimatorController asset, std::vector<std::string> operations = {"Hit"}) {
     object = &world.CreateObject("Monster");
     recorder = &object->AddComponent<OperationRecorder>(std::move(operations));
-    return object->AddComponent<Animator>(
-        std::make_shared<const AnimatorController>(std::move(asset)));
+    return object->AddComponent<Animator>(std::make_shared<const AnimatorController>(std::move(asset)));
   }
 
   void Run(double seconds, float frame = kFrame) {
@@ -55,9 +51,8 @@ class AnimatorTest : public ::testing::Test {
 
   int LogLinesMentioning(const std::string& text) {
     const auto& lines = world.log().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
   }
 
   World world;
@@ -77,8 +72,7 @@ struct EventRateCase {
   int expectedHits;  // clip seconds played = game seconds x both speeds; hits at 0.4, 1.4, ...
 };
 
-class AnimatorEventRate : public AnimatorTest,
-                          public ::testing::WithParamInterface<EventRateCase> {};
+class AnimatorEventRate : public AnimatorTest, public ::testing::WithParamInterface<EventRateCase> {};
 
 TEST_P(AnimatorEventRate, AnEventFiresOncePerLoopAtTheScaledRate) {
   const EventRateCase& c = GetParam();
@@ -135,11 +129,10 @@ TEST_F(AnimatorTest, AnOperationNoComponentHasIsSkippedAndLoggedOnce) {
 }
 
 TEST_F(AnimatorTest, AnEventAtTimeZeroFiresOnEnteringAndAtEachLoopStart) {
-  Animator& animator =
-      Spawn({.parameters = {{"Pop", ParameterType::Trigger}},
-             .states = {{"Idle", {1, true, {{0, "Start"}}}}, {"Pop", {1, false, {{0, "Popped"}}}}},
-             .transitions = {{"Idle", "Pop", {Trigger("Pop")}}}},
-            {"Start", "Popped"});
+  Animator& animator = Spawn({.parameters = {{"Pop", ParameterType::Trigger}},
+                              .states = {{"Idle", {1, true, {{0, "Start"}}}}, {"Pop", {1, false, {{0, "Popped"}}}}},
+                              .transitions = {{"Idle", "Pop", {Trigger("Pop")}}}},
+                             {"Start", "Popped"});
   world.Step(kFrame);
   EXPECT_EQ(recorder->Count("Start"), 1) << "the entry state's first frame";
   Run(2.5);
@@ -159,15 +152,13 @@ TEST_F(AnimatorTest, AnEventAtTimeZeroFiresOnEnteringAndAtEachLoopStart) {
 }
 
 TEST_F(AnimatorTest, AnEventThatPlaysAnotherStateEndsTheOldStatesEvents) {
-  Animator& animator = Spawn(
-      {.states = {{"Idle", {1, true, {{0.4f, "Switch"}, {0.6f, "Hit"}}}}, {"Other", {1, true}}}},
-      {"Hit"});
+  Animator& animator =
+      Spawn({.states = {{"Idle", {1, true, {{0.4f, "Switch"}, {0.6f, "Hit"}}}}, {"Other", {1, true}}}}, {"Hit"});
   int switches = 0;
-  object->AddComponent<OperationRecorder>(std::vector<std::string>{})
-      .DefineOperation("Switch", [&] {
-        ++switches;
-        animator.Play("Other");
-      });
+  object->AddComponent<OperationRecorder>(std::vector<std::string>{}).DefineOperation("Switch", [&] {
+    ++switches;
+    animator.Play("Other");
+  });
   world.Step(3);
   EXPECT_EQ(switches, 1);
   EXPECT_EQ(recorder->Count("Hit"), 0);
@@ -177,10 +168,9 @@ TEST_F(AnimatorTest, AnEventThatPlaysAnotherStateEndsTheOldStatesEvents) {
 // --- triggers and transitions ------------------------------------------------------
 
 TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionItFires) {
-  Animator& animator =
-      Spawn({.parameters = {{"Go", ParameterType::Trigger}},
-             .states = {{"A"}, {"B"}, {"C"}},
-             .transitions = {{"A", "B", {Trigger("Go")}}, {"B", "C", {Trigger("Go")}}}});
+  Animator& animator = Spawn({.parameters = {{"Go", ParameterType::Trigger}},
+                              .states = {{"A"}, {"B"}, {"C"}},
+                              .transitions = {{"A", "B", {Trigger("Go")}}, {"B", "C", {Trigger("Go")}}}});
   animator.SetTrigger("Go");
   world.Step(kFrame);
   EXPECT_EQ(animator.currentStateName(), "B");
@@ -190,12 +180,11 @@ TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionItFires) {
 }
 
 TEST_F(AnimatorTest, ATriggerStaysSetUntilATransitionUsingItFires) {
-  Animator& animator =
-      Spawn({.parameters = {{"Go", ParameterType::Trigger},
-                            {"Ready", ParameterType::Bool},
-                            {"Unused", ParameterType::Trigger}},
-             .states = {{"A"}, {"B"}},
-             .transitions = {{"A", "B", {Trigger("Go"), {"Ready", ConditionMode::IsTrue}}}}});
+  Animator& animator = Spawn({.parameters = {{"Go", ParameterType::Trigger},
+                                             {"Ready", ParameterType::Bool},
+                                             {"Unused", ParameterType::Trigger}},
+                              .states = {{"A"}, {"B"}},
+                              .transitions = {{"A", "B", {Trigger("Go"), {"Ready", ConditionMode::IsTrue}}}}});
   animator.SetTrigger("Go");
   animator.SetTrigger("Unused");
   Run(1);
@@ -234,10 +223,10 @@ TEST_F(AnimatorTest, AnyStateTransitionsComeFirstAndOnlyOneTransitionFiresAFrame
 }
 
 TEST_F(AnimatorTest, AnimatorsSharingAControllerKeepTheirOwnStateAndParameters) {
-  auto asset = std::make_shared<const AnimatorController>(
-      AnimatorController{.parameters = {{"Go", ParameterType::Trigger}},
-                         .states = {{"A"}, {"B"}},
-                         .transitions = {{"A", "B", {Trigger("Go")}}}});
+  auto asset =
+      std::make_shared<const AnimatorController>(AnimatorController{.parameters = {{"Go", ParameterType::Trigger}},
+                                                                    .states = {{"A"}, {"B"}},
+                                                                    .transitions = {{"A", "B", {Trigger("Go")}}}});
   auto& first = world.CreateObject("First").AddComponent<Animator>(asset);
   auto& second = world.CreateObject("Second").AddComponent<Animator>(asset);
   first.SetTrigger("Go");
@@ -259,8 +248,8 @@ class AnimatorExitTime : public AnimatorTest, public ::testing::WithParamInterfa
 
 TEST_P(AnimatorExitTime, AnExitTimeWithoutConditionsFiresWhenTheClipGetsThere) {
   const ExitTimeCase& c = GetParam();
-  Animator& animator = Spawn({.states = {{"Clip", c.clip, c.stateSpeed}, {"Next"}},
-                              .transitions = {{"Clip", "Next", {}, c.exitTime}}});
+  Animator& animator =
+      Spawn({.states = {{"Clip", c.clip, c.stateSpeed}, {"Next"}}, .transitions = {{"Clip", "Next", {}, c.exitTime}}});
   for (int frame = 1; frame < c.quarterSecondFrames; ++frame) {
     world.Step(kQuarter);
     ASSERT_EQ(animator.currentStateName(), "Clip") << "frame " << frame;
@@ -269,21 +258,19 @@ TEST_P(AnimatorExitTime, AnExitTimeWithoutConditionsFiresWhenTheClipGetsThere) {
   EXPECT_EQ(animator.currentStateName(), "Next");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnimatorExitTime,
-    ::testing::Values(ExitTimeCase{"EndOfTheClip", {1, false}, 1, 1, 4},
-                      ExitTimeCase{"EndOfTheSecondLoop", {1, true}, 1, 2, 8},
-                      ExitTimeCase{"HalfOfATwoSecondClip", {2, false}, 1, 0.5f, 4},
-                      ExitTimeCase{"StateSpeedTwo", {1, false}, 2, 1, 2},
-                      ExitTimeCase{"PastTheEndOfAClipThatDoesNotLoop", {1, false}, 1, 1.5f, 6},
-                      ExitTimeCase{"ZeroLengthClip", {0, false}, 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorExitTime,
+                         ::testing::Values(ExitTimeCase{"EndOfTheClip", {1, false}, 1, 1, 4},
+                                           ExitTimeCase{"EndOfTheSecondLoop", {1, true}, 1, 2, 8},
+                                           ExitTimeCase{"HalfOfATwoSecondClip", {2, false}, 1, 0.5f, 4},
+                                           ExitTimeCase{"StateSpeedTwo", {1, false}, 2, 1, 2},
+                                           ExitTimeCase{"PastTheEndOfAClipThatDoesNotLoop", {1, false}, 1, 1.5f, 6},
+                                           ExitTimeCase{"ZeroLengthClip", {0, false}, 1, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, AnExitTimeWithAConditionWaitsForBoth) {
-  AnimatorController asset{
-      .parameters = {{"Done", ParameterType::Bool}},
-      .states = {{"Dance", {1, true}}, {"Bow"}},
-      .transitions = {{"Dance", "Bow", {{"Done", ConditionMode::IsTrue}}, 1.0f}}};
+  AnimatorController asset{.parameters = {{"Done", ParameterType::Bool}},
+                           .states = {{"Dance", {1, true}}, {"Bow"}},
+                           .transitions = {{"Dance", "Bow", {{"Done", ConditionMode::IsTrue}}, 1.0f}}};
   Animator& early = Spawn(asset);
   early.SetBool("Done", true);
   world.Step(kQuarter);
@@ -310,8 +297,7 @@ struct ConditionCase {
   bool holds;
 };
 
-class AnimatorConditionRule : public AnimatorTest,
-                              public ::testing::WithParamInterface<ConditionCase> {};
+class AnimatorConditionRule : public AnimatorTest, public ::testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(AnimatorConditionRule, ATransitionFiresExactlyWhenItsConditionHolds) {
   const ConditionCase& c = GetParam();
@@ -340,31 +326,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConditionCase{"IntEquals", ParameterType::Int, ConditionMode::Equals, 3, 3, true},
         ConditionCase{"IntNotEqual", ParameterType::Int, ConditionMode::Equals, 3, 2, false},
-        ConditionCase{"IntNotEqualsOther", ParameterType::Int, ConditionMode::NotEquals, 3, 2,
-                      true},
-        ConditionCase{"IntNotEqualsSame", ParameterType::Int, ConditionMode::NotEquals, 3, 3,
-                      false},
+        ConditionCase{"IntNotEqualsOther", ParameterType::Int, ConditionMode::NotEquals, 3, 2, true},
+        ConditionCase{"IntNotEqualsSame", ParameterType::Int, ConditionMode::NotEquals, 3, 3, false},
         ConditionCase{"IntGreater", ParameterType::Int, ConditionMode::Greater, 2, 3, true},
-        ConditionCase{"IntGreaterThanItself", ParameterType::Int, ConditionMode::Greater, 2, 2,
-                      false},
+        ConditionCase{"IntGreaterThanItself", ParameterType::Int, ConditionMode::Greater, 2, 2, false},
         ConditionCase{"IntLess", ParameterType::Int, ConditionMode::Less, 2, 1, true},
         ConditionCase{"IntLessThanItself", ParameterType::Int, ConditionMode::Less, 2, 2, false},
-        ConditionCase{"FloatGreater", ParameterType::Float, ConditionMode::Greater, 0.1f, 0.2,
-                      true},
-        ConditionCase{"FloatGreaterThanItself", ParameterType::Float, ConditionMode::Greater, 0.1f,
-                      0.1, false},
+        ConditionCase{"FloatGreater", ParameterType::Float, ConditionMode::Greater, 0.1f, 0.2, true},
+        ConditionCase{"FloatGreaterThanItself", ParameterType::Float, ConditionMode::Greater, 0.1f, 0.1, false},
         ConditionCase{"FloatLess", ParameterType::Float, ConditionMode::Less, 0.1f, 0.05, true},
-        ConditionCase{"FloatLessThanItself", ParameterType::Float, ConditionMode::Less, 0.1f, 0.1,
-                      false},
+        ConditionCase{"FloatLessThanItself", ParameterType::Float, ConditionMode::Less, 0.1f, 0.1, false},
         ConditionCase{"BoolTrue", ParameterType::Bool, ConditionMode::IsTrue, 0, 1, true},
         ConditionCase{"BoolTrueWhenFalse", ParameterType::Bool, ConditionMode::IsTrue, 0, 0, false},
         ConditionCase{"BoolFalse", ParameterType::Bool, ConditionMode::IsFalse, 0, 0, true},
-        ConditionCase{"BoolFalseWhenTrue", ParameterType::Bool, ConditionMode::IsFalse, 0, 1,
-                      false},
-        ConditionCase{"GreaterOnABoolNeverHolds", ParameterType::Bool, ConditionMode::Greater, 0, 1,
-                      false},
-        ConditionCase{"EqualsOnAFloatNeverHolds", ParameterType::Float, ConditionMode::Equals, 0.5f,
-                      0.5, false}),
+        ConditionCase{"BoolFalseWhenTrue", ParameterType::Bool, ConditionMode::IsFalse, 0, 1, false},
+        ConditionCase{"GreaterOnABoolNeverHolds", ParameterType::Bool, ConditionMode::Greater, 0, 1, false},
+        ConditionCase{"EqualsOnAFloatNeverHolds", ParameterType::Float, ConditionMode::Equals, 0.5f, 0.5, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, DefaultsDriveConditionsAndMistypedParametersAreIgnored) {
@@ -421,20 +398,13 @@ TEST_P(AnimatorFreeze, AFrozenAnimatorKeepsItsTimeEventsAndTransitionsThenResume
   EXPECT_EQ(recorder->Count("Hit"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnimatorFreeze,
-                         ::testing::Values(FreezeCase{"ComponentDisabled",
-                                                      [](World&, Animator& a, bool frozen) {
-                                                        a.SetEnabled(!frozen);
-                                                      }},
-                                           FreezeCase{"TimeScaleZero",
-                                                      [](World& w, Animator&, bool frozen) {
-                                                        w.clock().SetTimeScale(frozen ? 0 : 1);
-                                                      }},
-                                           FreezeCase{"AnimatorSpeedZero",
-                                                      [](World&, Animator& a, bool frozen) {
-                                                        a.speed = frozen ? 0 : 1;
-                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimatorFreeze,
+    ::testing::Values(
+        FreezeCase{"ComponentDisabled", [](World&, Animator& a, bool frozen) { a.SetEnabled(!frozen); }},
+        FreezeCase{"TimeScaleZero", [](World& w, Animator&, bool frozen) { w.clock().SetTimeScale(frozen ? 0 : 1); }},
+        FreezeCase{"AnimatorSpeedZero", [](World&, Animator& a, bool frozen) { a.speed = frozen ? 0 : 1; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, PlaySwitchesAtOnceToTimeZero) {
   Animator& animator = Spawn({.states = {{"Idle", {1, true}}, {"Attack", {2, false}}}});
@@ -480,8 +450,8 @@ TEST_F(AnimatorTest, ShowingTheObjectAgainRestartsAtTheEntryState) {
 TEST_F(AnimatorTest, AnotherControllerStartsAtItsOwnEntryState) {
   Animator& animator = Spawn({.states = {{"Idle", {1, true}}}});
   Run(0.5, kQuarter);
-  animator.controller = std::make_shared<const AnimatorController>(AnimatorController{
-      .states = {{"Walk", {1, true}}, {"Sleep", {2, true}}}, .entryState = "Sleep"});
+  animator.controller = std::make_shared<const AnimatorController>(
+      AnimatorController{.states = {{"Walk", {1, true}}, {"Sleep", {2, true}}}, .entryState = "Sleep"});
   EXPECT_EQ(animator.currentStateName(), "Sleep");
   EXPECT_EQ(animator.normalizedTime(), 0);
   world.Step(kQuarter);
@@ -519,8 +489,8 @@ INSTANTIATE_TEST_SUITE_P(Values, SpeedParameter,
                                            SpeedParameterCase{0.5f, 1.0}));
 
 TEST_F(AnimatorTest, AStateWithoutASpeedParameterIgnoresIt) {
-  Animator& animator = Spawn({.parameters = {{"Speed", ParameterType::Float, 1}},
-                              .states = {{"Idle", {1, true, {{0.5f, "Hit"}}}}}});
+  Animator& animator =
+      Spawn({.parameters = {{"Speed", ParameterType::Float, 1}}, .states = {{"Idle", {1, true, {{0.5f, "Hit"}}}}}});
   animator.SetFloat("Speed", 4);
   Run(0.4);
   EXPECT_EQ(recorder->Count("Hit"), 0);

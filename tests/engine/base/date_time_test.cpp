@@ -33,15 +33,13 @@ TEST(DateTime, NowIsTheDevicesLocalTime) {
 TEST(DateTime, IsValidChecksTheCalendar) {
   EXPECT_TRUE((DateTime{2024, 2, 29, 0, 0, 0}.IsValid()));
   EXPECT_TRUE((DateTime{2000, 2, 29, 23, 59, 59}.IsValid()));
-  for (const DateTime invalid : {DateTime{2025, 2, 29, 0, 0, 0}, DateTime{1900, 2, 29, 0, 0, 0},
-                                 DateTime{2026, 4, 31, 0, 0, 0}, DateTime{2026, 0, 1, 0, 0, 0},
-                                 DateTime{2026, 13, 1, 0, 0, 0}, DateTime{2026, 1, 0, 0, 0, 0},
-                                 DateTime{2026, 1, 1, 24, 0, 0}, DateTime{2026, 1, 1, 0, 60, 0},
-                                 DateTime{2026, 1, 1, 0, 0, 60}, DateTime{0, 1, 1, 0, 0, 0},
-                                 DateTime{2026, 1, 1, -1, 0, 0}}) {
-    EXPECT_FALSE(invalid.IsValid())
-        << invalid.year << "-" << invalid.month << "-" << invalid.day << " " << invalid.hour << ":"
-        << invalid.minute << ":" << invalid.second;
+  for (const DateTime invalid :
+       {DateTime{2025, 2, 29, 0, 0, 0}, DateTime{1900, 2, 29, 0, 0, 0}, DateTime{2026, 4, 31, 0, 0, 0},
+        DateTime{2026, 0, 1, 0, 0, 0}, DateTime{2026, 13, 1, 0, 0, 0}, DateTime{2026, 1, 0, 0, 0, 0},
+        DateTime{2026, 1, 1, 24, 0, 0}, DateTime{2026, 1, 1, 0, 60, 0}, DateTime{2026, 1, 1, 0, 0, 60},
+        DateTime{0, 1, 1, 0, 0, 0}, DateTime{2026, 1, 1, -1, 0, 0}}) {
+    EXPECT_FALSE(invalid.IsValid()) << invalid.year << "-" << invalid.month << "-" << invalid.day << " " << invalid.hour
+                                    << ":" << invalid.minute << ":" << invalid.second;
   }
 }
 

@@ -55,9 +55,9 @@ TEST(Quaternions, EulerAnglesReadBackTheAnglesInZeroTo360) {
     Vector3 given;
     Vector3 read;
   };
-  for (const Case& c : {Case{{30, 40, 50}, {30, 40, 50}}, Case{{-30, -40, -50}, {330, 320, 310}},
-                        Case{{10, 200, 0}, {10, 200, 0}}, Case{{0, 0, 179}, {0, 0, 179}},
-                        Case{{60, 370, 10}, {60, 10, 10}}}) {
+  for (const Case& c :
+       {Case{{30, 40, 50}, {30, 40, 50}}, Case{{-30, -40, -50}, {330, 320, 310}}, Case{{10, 200, 0}, {10, 200, 0}},
+        Case{{0, 0, 179}, {0, 0, 179}}, Case{{60, 370, 10}, {60, 10, 10}}}) {
     SCOPED_TRACE(::testing::Message() << c.given.x << " " << c.given.y << " " << c.given.z);
     ExpectNear(Quaternion::Euler(c.given).eulerAngles(), c.read, 2e-3f);
   }
@@ -71,9 +71,8 @@ TEST(Quaternions, EulerAnglesAtAStraightPitchStillDescribeTheSameRotation) {
 }
 
 TEST(Quaternions, LookRotationPointsForwardAlongTheDirectionAndKeepsUpSkywards) {
-  for (Vector3 direction : {Vector3{1, 2, 3}, Vector3{0, 0, -1}, Vector3{-4, 0, 0},
-                            Vector3{0, -0.5f, 2}, Vector3{3, -1, -3}, Vector3{0.01f, 1, 0},
-                            Vector3{0, 1, 0}, Vector3{0, -7, 0}}) {
+  for (Vector3 direction : {Vector3{1, 2, 3}, Vector3{0, 0, -1}, Vector3{-4, 0, 0}, Vector3{0, -0.5f, 2},
+                            Vector3{3, -1, -3}, Vector3{0.01f, 1, 0}, Vector3{0, 1, 0}, Vector3{0, -7, 0}}) {
     SCOPED_TRACE(::testing::Message() << direction.x << " " << direction.y << " " << direction.z);
     const Quaternion look = Quaternion::LookRotation(direction);
     const Vector3 forward = direction.normalized();

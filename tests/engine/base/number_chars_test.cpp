@@ -36,10 +36,19 @@ TEST(PortableChars, ShortestTextsOfKnownValues) {
     const char* text;
   };
   const Row rows[] = {
-      {0.1, "0.1"},           {-0.0, "-0"},         {1e22, "1e+22"},           {123456.0, "123456"},
-      {1e-7, "1e-07"},        {0.3 - 0.1, "0.19999999999999998"},             {1.5e300, "1.5e+300"},
-      {5e-324, "5e-324"},     {12345678901234567890.0, "12345678901234567168"}, {100.0, "100"},
-      {std::numeric_limits<double>::infinity(), "inf"}, {1e15, "1e+15"},         {0.001, "0.001"},
+      {0.1, "0.1"},
+      {-0.0, "-0"},
+      {1e22, "1e+22"},
+      {123456.0, "123456"},
+      {1e-7, "1e-07"},
+      {0.3 - 0.1, "0.19999999999999998"},
+      {1.5e300, "1.5e+300"},
+      {5e-324, "5e-324"},
+      {12345678901234567890.0, "12345678901234567168"},
+      {100.0, "100"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {1e15, "1e+15"},
+      {0.001, "0.001"},
   };
   for (const Row& row : rows) EXPECT_EQ(Portable(row.value), row.text) << row.text;
   EXPECT_EQ(Portable(0.1f), "0.1");
@@ -73,7 +82,8 @@ TEST(PortableChars, MatchTheLibraryOnRandomValues) {
 TEST(PortableChars, MatchTheLibraryWithAPrecision) {
   const double values[] = {0, 1.25, -1.15, 999.95, 1e-5, 123456789.125, 1e300, 0.5, 2.5, 7.0 / 3};
   for (double value : values) {
-    for (std::chars_format format : {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general}) {
+    for (std::chars_format format :
+         {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general}) {
       for (int precision : {0, 1, 2, 7, 14, 17}) {
         char buffer[400];
         const std::string library(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr);
@@ -84,9 +94,9 @@ TEST(PortableChars, MatchTheLibraryWithAPrecision) {
 }
 
 TEST(PortableChars, ReadLikeTheLibrary) {
-  const std::vector<std::string> texts = {"1.5",  "-0.25", "1e10", "1E-3",   "inf",  "-Infinity", "nan",
-                                          "nan(x1)", ".5",  "5.",   "1e",    "1e+", "+1",         " 1",
-                                          "abc",  "-",     "1e400", "1e-400", "0x10", "12abc",      "0.000"};
+  const std::vector<std::string> texts = {"1.5",     "-0.25", "1e10",  "1E-3",   "inf",  "-Infinity", "nan",
+                                          "nan(x1)", ".5",    "5.",    "1e",     "1e+",  "+1",        " 1",
+                                          "abc",     "-",     "1e400", "1e-400", "0x10", "12abc",     "0.000"};
   for (const std::string& text : texts) {
     double library = -7, portable = -7;
     const auto a = std::from_chars(text.data(), text.data() + text.size(), library);

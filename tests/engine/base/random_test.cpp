@@ -69,10 +69,9 @@ TEST_P(RandomIntRange, StaysWithinMinInclusiveMaxExclusive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntRange,
-                         testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{-5, 3},
-                                         IntRange{10, 13}, IntRange{INT_MIN, INT_MIN + 3},
-                                         IntRange{INT_MAX - 4, INT_MAX}, IntRange{INT_MIN, INT_MAX},
-                                         IntRange{-1000000, 1000000}));
+                         testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{-5, 3}, IntRange{10, 13},
+                                         IntRange{INT_MIN, INT_MIN + 3}, IntRange{INT_MAX - 4, INT_MAX},
+                                         IntRange{INT_MIN, INT_MAX}, IntRange{-1000000, 1000000}));
 
 TEST(Random, EmptyOrReversedIntRangeGivesTheMinimum) {
   Random random;
@@ -96,9 +95,8 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
     float max;
   };
   Random random(5);
-  for (const FloatRange range :
-       {FloatRange{0.0f, 1.0f}, FloatRange{-2.5f, 2.5f}, FloatRange{0.1f, 0.3f},
-        FloatRange{3.0f, 3.0f}, FloatRange{-1e30f, 1e30f}}) {
+  for (const FloatRange range : {FloatRange{0.0f, 1.0f}, FloatRange{-2.5f, 2.5f}, FloatRange{0.1f, 0.3f},
+                                 FloatRange{3.0f, 3.0f}, FloatRange{-1e30f, 1e30f}}) {
     for (int i = 0; i < 2000; ++i) {
       const float value = random.Range(range.min, range.max);
       ASSERT_GE(value, range.min);

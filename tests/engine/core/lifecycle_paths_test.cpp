@@ -67,8 +67,7 @@ TEST(LifecyclePaths, DisabledBeforeWakingItAwakesAndEnablesOnlyWhenEnabled) {
     SCOPED_TRACE(path.what);
     HookLog log;
     World world;
-    HookRecorder& recorder =
-        path.bringToLife(world, log, [](HookRecorder& r) { r.SetEnabled(false); });
+    HookRecorder& recorder = path.bringToLife(world, log, [](HookRecorder& r) { r.SetEnabled(false); });
     EXPECT_EQ(log, (HookLog{"a.Awake"}));
     world.Step(kStep);
     EXPECT_EQ(log, (HookLog{"a.Awake"}));
@@ -76,8 +75,8 @@ TEST(LifecyclePaths, DisabledBeforeWakingItAwakesAndEnablesOnlyWhenEnabled) {
     EXPECT_EQ(log, (HookLog{"a.Awake", "a.OnEnable"}));
     world.Destroy(recorder.gameObject());
     world.Step(kStep);
-    EXPECT_EQ(log, (HookLog{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                            "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(log,
+              (HookLog{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
   }
 }
 

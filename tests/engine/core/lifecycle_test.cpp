@@ -75,8 +75,7 @@ TEST(Lifecycle, ATurnedTemplateBuildsItsRootTurnedAndSaysHow) {
   EXPECT_EQ(plain.rotation, Quaternion::identity());
   EXPECT_EQ(turned.rotation, tilted);
   EXPECT_EQ(world.Instantiate(turned, Vector3{1, 0, 0}).transform().rotation(), tilted);
-  EXPECT_EQ(world.Instantiate(plain, Vector3{1, 0, 0}).transform().rotation(),
-            Quaternion::identity());
+  EXPECT_EQ(world.Instantiate(plain, Vector3{1, 0, 0}).transform().rotation(), Quaternion::identity());
 }
 
 TEST(Lifecycle, EveryWakeOfABuildRunsBeforeAnyStartAndStartsFollowExecutionOrder) {
@@ -88,9 +87,8 @@ TEST(Lifecycle, EveryWakeOfABuildRunsBeforeAnyStartAndStartsFollowExecutionOrder
   EXPECT_TRUE(log.empty()) << "nothing wakes before the build completes";
   world.EndBuild();
   world.Step(kStep);
-  const HookLog expected{"early.Awake", "early.OnEnable", "late.Awake",  "late.OnEnable",
-                         "early.Start", "late.Start",     "early.Update", "late.Update",
-                         "early.LateUpdate", "late.LateUpdate"};
+  const HookLog expected{"early.Awake", "early.OnEnable", "late.Awake",  "late.OnEnable",    "early.Start",
+                         "late.Start",  "early.Update",   "late.Update", "early.LateUpdate", "late.LateUpdate"};
   EXPECT_EQ(log, expected);
 }
 
@@ -239,8 +237,8 @@ TEST(Lifecycle, ApplicationEventsReachWokenComponentsOfActiveObjects) {
   world.ApplicationFocus(false);
   world.RequestQuit();
   world.Step(kStep);
-  const HookLog expected{"shown.Pause", "shown.FocusLost", "shown.Start", "shown.Update",
-                         "shown.LateUpdate", "shown.Quit"};
+  const HookLog expected{"shown.Pause",  "shown.FocusLost",  "shown.Start",
+                         "shown.Update", "shown.LateUpdate", "shown.Quit"};
   EXPECT_EQ(log, expected);
   EXPECT_TRUE(world.quitDelivered());
 }

@@ -88,10 +88,9 @@ TEST(MisbehavingHooks, WhatADestroyHookAttachesToItsDyingObjectGoesWithIt) {
   EXPECT_FALSE(dying);
   EXPECT_EQ(world.Find("late child"), nullptr);
   EXPECT_TRUE(world.objects().empty());
-  const HookLog expected{"late child.Awake",          "late child.OnEnable",
-                         "late component.Awake",      "late component.OnEnable",
-                         "late component.OnDisable",  "late child.OnDisable",
-                         "late component.OnDestroy",  "late child.OnDestroy"};
+  const HookLog expected{"late child.Awake",         "late child.OnEnable",      "late component.Awake",
+                         "late component.OnEnable",  "late component.OnDisable", "late child.OnDisable",
+                         "late component.OnDestroy", "late child.OnDestroy"};
   EXPECT_EQ(log, expected);
   world.Step(kStep);  // nothing of the dying object may run any more
   EXPECT_EQ(log, expected);
@@ -173,8 +172,7 @@ TEST(MisbehavingHooks, EachFailureIsLoggedUnderItsOwnNameAndTheFrameGoesOn) {
        [](World& w) { w.AddSystem(FramePhase::BeforeStart, [] { throw std::runtime_error("broken"); }); },
        "Exception in a frame system: broken"},
       {"system after late update, any value",
-       [](World& w) { w.AddSystem(FramePhase::AfterLateUpdate, [] { throw 42; }); },
-       "Exception in a frame system"},
+       [](World& w) { w.AddSystem(FramePhase::AfterLateUpdate, [] { throw 42; }); }, "Exception in a frame system"},
   };
   for (const Case& c : cases) {
     HookLog hooks;

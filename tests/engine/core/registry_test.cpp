@@ -85,8 +85,7 @@ void ExpectSearchesMatchTheObjects(World& world) {
     EXPECT_EQ(first ? first->name() : "", expected.empty() ? "" : expected.front());
   }
   EXPECT_EQ(OwnerNames(world.FindObjectsOfType<Marker>()), OfTypeTheSlowWay<Marker>(world));
-  EXPECT_EQ(OwnerNames(world.FindObjectsOfType<SpecialMarker>()),
-            OfTypeTheSlowWay<SpecialMarker>(world));
+  EXPECT_EQ(OwnerNames(world.FindObjectsOfType<SpecialMarker>()), OfTypeTheSlowWay<SpecialMarker>(world));
   std::vector<std::string> labels;
   for (const Named* named : world.FindObjectsOfType<Named>()) labels.push_back(named->label());
   EXPECT_EQ(labels, OfTypeTheSlowWay<Named>(world));
@@ -148,8 +147,7 @@ TEST(Registries, EverySearchFollowsTheChangeThatWasJustMade) {
          f.a.SetParent(&f.shelf);
          f.a.SetParent(nullptr);
        }},
-      {"taken out of a hidden parent",
-       [](World&, Field& f) { f.e.SetParent(nullptr); }},
+      {"taken out of a hidden parent", [](World&, Field& f) { f.e.SetParent(nullptr); }},
       {"inactive own flag under a parent that is shown",
        [](World&, Field& f) {
          f.e.SetActive(false);
@@ -248,16 +246,15 @@ TEST(Registries, TheMainCameraFollowsEveryChangeToTheCameras) {
     std::string afterTheFrame;
   };
   const Case cases[] = {
-      {"main camera disabled", [](World&, Camera& first, Camera&) { first.SetEnabled(false); },
-       "second", "second"},
-      {"main camera re-tagged", [](World&, Camera& first, Camera&) { first.gameObject().SetTag("Untagged"); },
-       "second", "second"},
-      {"main camera hidden", [](World&, Camera& first, Camera&) { first.gameObject().SetActive(false); },
-       "second", "second"},
-      {"main camera destroyed", [](World& w, Camera& first, Camera&) { w.Destroy(first.gameObject()); },
-       "first", "second"},
-      {"main camera component destroyed", [](World& w, Camera& first, Camera&) { w.Destroy(first); },
-       "first", "second"},
+      {"main camera disabled", [](World&, Camera& first, Camera&) { first.SetEnabled(false); }, "second", "second"},
+      {"main camera re-tagged", [](World&, Camera& first, Camera&) { first.gameObject().SetTag("Untagged"); }, "second",
+       "second"},
+      {"main camera hidden", [](World&, Camera& first, Camera&) { first.gameObject().SetActive(false); }, "second",
+       "second"},
+      {"main camera destroyed", [](World& w, Camera& first, Camera&) { w.Destroy(first.gameObject()); }, "first",
+       "second"},
+      {"main camera component destroyed", [](World& w, Camera& first, Camera&) { w.Destroy(first); }, "first",
+       "second"},
       {"every camera disabled",
        [](World&, Camera& first, Camera& second) {
          first.SetEnabled(false);
@@ -270,9 +267,8 @@ TEST(Registries, TheMainCameraFollowsEveryChangeToTheCameras) {
          first.SetEnabled(true);
        },
        "first", "first"},
-      {"an older untagged camera tagged", [](World& w, Camera&, Camera&) {
-         w.Find("older")->SetTag("MainCamera");
-       }, "older", "older"},
+      {"an older untagged camera tagged", [](World& w, Camera&, Camera&) { w.Find("older")->SetTag("MainCamera"); },
+       "older", "older"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

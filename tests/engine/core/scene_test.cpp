@@ -56,9 +56,9 @@ TEST(Scenes, LoadingReplacesTheSceneAtTheEndOfTheFrameAndWakesTheNewOneNextFrame
   world.Step(kStep);
   ASSERT_NE(world.Find("playObject"), nullptr);
   EXPECT_EQ(world.scenes().activeSceneIndex(), 1);
-  const HookLog expected{"startObject.Update", "startObject.LateUpdate", "startObject.OnDisable",
-                         "startObject.OnDestroy", "playObject.Awake", "playObject.OnEnable",
-                         "playObject.Start", "playObject.Update", "playObject.LateUpdate"};
+  const HookLog expected{"startObject.Update",    "startObject.LateUpdate", "startObject.OnDisable",
+                         "startObject.OnDestroy", "playObject.Awake",       "playObject.OnEnable",
+                         "playObject.Start",      "playObject.Update",      "playObject.LateUpdate"};
   EXPECT_EQ(log, expected);
 }
 
@@ -114,7 +114,6 @@ TEST(Scenes, AsyncLoadStopsAtNineTenthsUntilActivationIsAllowed) {
   EXPECT_NE(world.Find("playObject"), nullptr);
 }
 
-
 // Wakes before the other recorders of a build, wherever it was created.
 class EarlyRecorder : public HookRecorder {
  public:
@@ -127,22 +126,21 @@ constexpr int kArenaSteps = 3;
 // Scene 0 holds one recorder; scene 1 ("Arena") is built in three steps, each making a
 // tagged recorder with a child; the last step also makes one that wakes first.
 void RegisterSteppedScenes(World& world, HookLog& log) {
-  world.scenes().RegisterScene(0, "Start", [&log](World& w) {
-    w.CreateObject("startObject").AddComponent<HookRecorder>(log);
-  });
+  world.scenes().RegisterScene(0, "Start",
+                               [&log](World& w) { w.CreateObject("startObject").AddComponent<HookRecorder>(log); });
   world.scenes().RegisterScene(1, "Arena", SceneManager::Plan([&log] {
-    SceneManager::Steps steps;
-    for (int i = 1; i <= kArenaSteps; ++i) {
-      steps.push_back([&log, i](World& w) {
-        GameObject& made = w.CreateObject("step" + std::to_string(i));
-        made.SetTag("Staged");
-        made.AddComponent<HookRecorder>(log);
-        w.CreateObject("child" + std::to_string(i), &made).AddComponent<HookRecorder>(log);
-        if (i == kArenaSteps) w.CreateObject("early").AddComponent<EarlyRecorder>(log);
-      });
-    }
-    return steps;
-  }));
+                                 SceneManager::Steps steps;
+                                 for (int i = 1; i <= kArenaSteps; ++i) {
+                                   steps.push_back([&log, i](World& w) {
+                                     GameObject& made = w.CreateObject("step" + std::to_string(i));
+                                     made.SetTag("Staged");
+                                     made.AddComponent<HookRecorder>(log);
+                                     w.CreateObject("child" + std::to_string(i), &made).AddComponent<HookRecorder>(log);
+                                     if (i == kArenaSteps) w.CreateObject("early").AddComponent<EarlyRecorder>(log);
+                                   });
+                                 }
+                                 return steps;
+                               }));
 }
 
 // The hooks from the old scene's end on, over a few frames after it is replaced.
@@ -206,8 +204,7 @@ TEST_F(SteppedLoad, StagedObjectsAreOutOfSightAndGetNoHooksBeforeActivation) {
   for (const std::string& hook : log) {
     EXPECT_EQ(hook.rfind("startObject.", 0), 0u) << "staged object woken: " << hook;
   }
-  EXPECT_NE(std::find(log.begin(), log.end(), "startObject.Update"), log.end())
-      << "the old scene runs on";
+  EXPECT_NE(std::find(log.begin(), log.end(), "startObject.Update"), log.end()) << "the old scene runs on";
 
   operation->allowSceneActivation = true;
   world.Step(kStep);
@@ -239,14 +236,11 @@ TEST_F(SteppedLoad, ActivationEndsTheOldSceneAndWakesTheNewOneAsABuildAtOnce) {
   EXPECT_EQ(stepped, HookLog(atOnceHooks.begin(), atOnceHooks.begin() + stepped.size()));
   EXPECT_EQ(stepped[1], "startObject.OnDestroy");
   EXPECT_EQ(stepped[2], "early.Awake") << "execution order over every step";
-  const auto firstStart = std::find_if(stepped.begin(), stepped.end(), [](const std::string& hook) {
-    return hook.ends_with(".Start");
-  });
-  const auto lastWake = std::find_if(stepped.rbegin(), stepped.rend(), [](const std::string& hook) {
-    return hook.ends_with(".OnEnable");
-  });
-  EXPECT_LE(lastWake.base() - stepped.begin(), firstStart - stepped.begin())
-      << "every object wakes before any starts";
+  const auto firstStart =
+      std::find_if(stepped.begin(), stepped.end(), [](const std::string& hook) { return hook.ends_with(".Start"); });
+  const auto lastWake = std::find_if(stepped.rbegin(), stepped.rend(),
+                                     [](const std::string& hook) { return hook.ends_with(".OnEnable"); });
+  EXPECT_LE(lastWake.base() - stepped.begin(), firstStart - stepped.begin()) << "every object wakes before any starts";
 }
 
 TEST(Scenes, AFailingStepIsLoggedAndTheLoadCompletesWithWhatWasBuilt) {
@@ -254,12 +248,12 @@ TEST(Scenes, AFailingStepIsLoggedAndTheLoadCompletesWithWhatWasBuilt) {
   World world;
   world.log().SetEcho(false);
   world.scenes().RegisterScene(2, "Broken", SceneManager::Plan([&log] {
-    return SceneManager::Steps{
-        [&log](World& w) { w.CreateObject("first").AddComponent<HookRecorder>(log); },
-        [](World&) { throw std::runtime_error("missing table"); },
-        [&log](World& w) { w.CreateObject("after").AddComponent<HookRecorder>(log); },
-    };
-  }));
+                                 return SceneManager::Steps{
+                                     [&log](World& w) { w.CreateObject("first").AddComponent<HookRecorder>(log); },
+                                     [](World&) { throw std::runtime_error("missing table"); },
+                                     [&log](World& w) { w.CreateObject("after").AddComponent<HookRecorder>(log); },
+                                 };
+                               }));
   auto operation = world.scenes().LoadSceneAsync(2);
   world.Step(kStep);
   world.Step(kStep);

@@ -88,16 +88,43 @@ TEST_F(TransformTest, ThePlacementStampRisesExactlyWhenTheWorldPlacementMayHaveC
     bool rises;
   };
   const Case cases[] = {
-      {"own position", [&] { tip.transform().SetLocalPosition({0, 1, 1}); }, true},
-      {"own position set to what it is",
-       [&] { tip.transform().SetLocalPosition(tip.transform().localPosition()); }, false},
-      {"own turn", [&] { tip.transform().Rotate({0, 10, 0}); }, true},
-      {"own scale", [&] { tip.transform().SetLocalScale({3, 3, 3}); }, true},
-      {"grandparent moved", [&] { platform.transform().Translate({0, 1, 0}); }, true},
-      {"grandparent turned", [&] { platform.transform().SetEulerAngles({0, 45, 0}); }, true},
-      {"an unrelated object moved", [&] { other.transform().SetPosition({5, 5, 5}); }, false},
+      {"own position",
+       [&] {
+         tip.transform().SetLocalPosition({0, 1, 1});
+       },
+       true},
+      {"own position set to what it is", [&] { tip.transform().SetLocalPosition(tip.transform().localPosition()); },
+       false},
+      {"own turn",
+       [&] {
+         tip.transform().Rotate({0, 10, 0});
+       },
+       true},
+      {"own scale",
+       [&] {
+         tip.transform().SetLocalScale({3, 3, 3});
+       },
+       true},
+      {"grandparent moved",
+       [&] {
+         platform.transform().Translate({0, 1, 0});
+       },
+       true},
+      {"grandparent turned",
+       [&] {
+         platform.transform().SetEulerAngles({0, 45, 0});
+       },
+       true},
+      {"an unrelated object moved",
+       [&] {
+         other.transform().SetPosition({5, 5, 5});
+       },
+       false},
       {"a child moved",
-       [&] { world.CreateObject("leaf", &tip).transform().SetLocalPosition({1, 1, 1}); }, false},
+       [&] {
+         world.CreateObject("leaf", &tip).transform().SetLocalPosition({1, 1, 1});
+       },
+       false},
       // Last: from here on the unrelated object is the parent.
       {"reparented keeping the local placement", [&] { tip.SetParent(&other, false); }, true},
   };

@@ -46,7 +46,7 @@ TEST(Input, OnlyThePointerThatPressedMovesAndReleasesUntilItLetsGo) {
   Input input;
   ASSERT_TRUE(input.PressPointer({10, 20}, kFinger));
   input.EndFrame();
-  EXPECT_FALSE(input.PressPointer({50, 50}));  // the mouse beside the finger
+  EXPECT_FALSE(input.PressPointer({50, 50}));           // the mouse beside the finger
   EXPECT_FALSE(input.PressPointer({60, 60}, kFinger));  // the same finger pressed again
   EXPECT_FALSE(input.GetMouseButtonDown());
   EXPECT_FALSE(input.MovePointer({70, 70}));

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/camera.h"
-#include "engine/input/collider.h"
-#include "engine/render/layers.h"
 #include "engine/core/world.h"
+#include "engine/input/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/layers.h"
 
 namespace engine {
 namespace {
 
 const float kSqrt2 = std::numbers::sqrt2_v<float>;
 
-GameObject& AddBox(World& world, std::string name, Vector3 position, int layer = 0,
-                   Vector3 size = Vector3::one(), GameObject* parent = nullptr) {
+GameObject& AddBox(World& world, std::string name, Vector3 position, int layer = 0, Vector3 size = Vector3::one(),
+                   GameObject* parent = nullptr) {
   GameObject& object = world.CreateObject(std::move(name), parent);
   object.transform().SetPosition(position);
   object.SetLayer(layer);
@@ -28,9 +28,7 @@ GameObject& AddBox(World& world, std::string name, Vector3 position, int layer =
   return object;
 }
 
-std::string NameOf(const std::optional<RaycastHit>& hit) {
-  return hit ? hit->gameObject->name() : "";
-}
+std::string NameOf(const std::optional<RaycastHit>& hit) { return hit ? hit->gameObject->name() : ""; }
 
 // --- layers ------------------------------------------------------------------
 
@@ -39,8 +37,8 @@ TEST(Layers, NamesAndNumbersMapBothWays) {
     std::string_view name;
     int layer;
   };
-  for (const Case& c : {Case{"Default", 0}, Case{"UI", 5}, Case{"Platform", 8},
-                        Case{"Monster", 9}, Case{"Showroom", 10}}) {
+  for (const Case& c :
+       {Case{"Default", 0}, Case{"UI", 5}, Case{"Platform", 8}, Case{"Monster", 9}, Case{"Showroom", 10}}) {
     EXPECT_EQ(Layers::NameToLayer(c.name), c.layer) << c.name;
     EXPECT_EQ(Layers::LayerToName(c.layer), c.name) << c.layer;
   }
@@ -75,8 +73,8 @@ TEST(Physics, RayThroughEachPlatformsProjectionHitsThatPlatformOnly) {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
       platforms.push_back(&AddBox(world, "platform" + std::to_string(platforms.size()),
-                                  {(column - 1.5f) * kSpacing, 0, (row - 1.5f) * kSpacing},
-                                  platformLayer, {kWidth, kThickness, kWidth}));
+                                  {(column - 1.5f) * kSpacing, 0, (row - 1.5f) * kSpacing}, platformLayer,
+                                  {kWidth, kThickness, kWidth}));
     }
   }
   // Above and behind the board, looking down at 55 degrees onto its centre.
@@ -100,8 +98,7 @@ TEST(Physics, RayThroughEachPlatformsProjectionHitsThatPlatformOnly) {
     ASSERT_LE(screen.y, world.screen().height);
 
     const Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
-    const std::vector<RaycastHit> hits =
-        physics.RaycastAll(ray, 100, LayerMask::GetMask({"Platform"}));
+    const std::vector<RaycastHit> hits = physics.RaycastAll(ray, 100, LayerMask::GetMask({"Platform"}));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].gameObject, platform);
     EXPECT_EQ(hits[0].collider, platform->GetComponent<BoxCollider>());
@@ -110,8 +107,7 @@ TEST(Physics, RayThroughEachPlatformsProjectionHitsThatPlatformOnly) {
     EXPECT_LT(std::fabs(hits[0].point.x - centre.x), kWidth / 2);
     EXPECT_LT(std::fabs(hits[0].point.z - centre.z), kWidth / 2);
     EXPECT_NEAR(hits[0].distance, Vector3::Distance(ray.origin, hits[0].point), 1e-3f);
-    EXPECT_EQ(NameOf(physics.Raycast(ray, 100, LayerMask::GetMask({"Platform"}))),
-              platform->name());
+    EXPECT_EQ(NameOf(physics.Raycast(ray, 100, LayerMask::GetMask({"Platform"}))), platform->name());
   }
 }
 
@@ -125,8 +121,7 @@ struct TwoBoxesOnAxis {
   GameObject& farBox = AddBox(world, "far", {0, 0, 10}, Layers::NameToLayer("Platform"));
   const Ray ray{Vector3::zero(), Vector3::forward()};
 
-  std::optional<RaycastHit> Cast(float maxDistance = Physics::kUnlimited,
-                                 LayerMask mask = LayerMask::Everything()) {
+  std::optional<RaycastHit> Cast(float maxDistance = Physics::kUnlimited, LayerMask mask = LayerMask::Everything()) {
     return world.Service<Physics>().Raycast(ray, maxDistance, mask);
   }
 };
@@ -169,8 +164,7 @@ TEST(Physics, DisabledColliderOrHiddenObjectIsNotHit) {
     std::function<void(TwoBoxesOnAxis&)> hideNear;
   };
   const Case cases[] = {
-      {"collider disabled",
-       [](TwoBoxesOnAxis& s) { s.nearBox.GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"collider disabled", [](TwoBoxesOnAxis& s) { s.nearBox.GetComponent<BoxCollider>()->SetEnabled(false); }},
       {"object inactive", [](TwoBoxesOnAxis& s) { s.nearBox.SetActive(false); }},
       {"parent inactive",
        [](TwoBoxesOnAxis& s) {
@@ -224,13 +218,19 @@ TEST(BoxCollider, CollidesAsAnOrientedBoxInItsObjectsPlacement) {
   const Case cases[] = {
       // A 2-unit cube turned 45 degrees about y is a diamond |x| + |z| <= sqrt(2) seen from above.
       {"turned cube, near its middle",
-       [](World& w) { AddBox(w, "box", {}, 0, {2, 2, 2}).transform().SetEulerAngles({0, 45, 0}); },
+       [](World& w) {
+         AddBox(w, "box", {}, 0, {2, 2, 2}).transform().SetEulerAngles({0, 45, 0});
+       },
        Ray({0.9f, 0, -10}, along), 10 - (kSqrt2 - 0.9f)},
       {"turned cube, beyond the unturned faces",
-       [](World& w) { AddBox(w, "box", {}, 0, {2, 2, 2}).transform().SetEulerAngles({0, 45, 0}); },
+       [](World& w) {
+         AddBox(w, "box", {}, 0, {2, 2, 2}).transform().SetEulerAngles({0, 45, 0});
+       },
        Ray({1.2f, 0, -10}, along), 10 - (kSqrt2 - 1.2f)},
       {"turned cube, beyond its corner",
-       [](World& w) { AddBox(w, "box", {}, 0, {2, 2, 2}).transform().SetEulerAngles({0, 45, 0}); },
+       [](World& w) {
+         AddBox(w, "box", {}, 0, {2, 2, 2}).transform().SetEulerAngles({0, 45, 0});
+       },
        Ray({1.5f, 0, -10}, along), std::nullopt},
       {"parent scale doubles the box, inside",
        [](World& w) {
@@ -261,14 +261,20 @@ TEST(BoxCollider, CollidesAsAnOrientedBoxInItsObjectsPlacement) {
        },
        Ray({0, 0, -10}, along), 8.5f},
       {"negative scale still makes a box",
-       [](World& w) { AddBox(w, "box", {}).transform().SetLocalScale({-2, 1, -2}); },
+       [](World& w) {
+         AddBox(w, "box", {}).transform().SetLocalScale({-2, 1, -2});
+       },
        Ray({0, 0, -10}, along), 9.0f},
-      {"ray starting inside", [](World& w) { AddBox(w, "box", {}, 0, {2, 2, 2}); },
+      {"ray starting inside",
+       [](World& w) {
+         AddBox(w, "box", {}, 0, {2, 2, 2});
+       },
        Ray({0, 0, 0}, along), std::nullopt},
-      {"ray pointing away", [](World& w) { AddBox(w, "box", {}); }, Ray({0, 0, -10}, -along),
-       std::nullopt},
+      {"ray pointing away", [](World& w) { AddBox(w, "box", {}); }, Ray({0, 0, -10}, -along), std::nullopt},
       {"slanted ray onto a face",
-       [](World& w) { AddBox(w, "box", {}, 0, {2, 2, 2}); },
+       [](World& w) {
+         AddBox(w, "box", {}, 0, {2, 2, 2});
+       },
        Ray({-11, 0, -10}, {1, 0, 1}), 10 * kSqrt2},  // enters the face x = -1 at z = 0
   };
   for (const Case& c : cases) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/camera.h"
-#include "engine/input/collider.h"
 #include "engine/core/world.h"
+#include "engine/input/collider.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -136,30 +136,53 @@ TEST(PointerHover, WithAStillPointerAChangeUnderItIsSeenOnTheNextFrame) {
     HoverLog expected;  // after the change, beyond the first frame's
   };
   const Case cases[] = {
-      {"box moved under the pointer", 3,
-       [](GameObject& box, Camera&) { box.transform().SetPosition({0, 0, 0}); }, {"box.enter"}},
-      {"box moved away", 0, [](GameObject& box, Camera&) { box.transform().SetPosition({3, 0, 0}); },
+      {"box moved under the pointer",
+       3,
+       [](GameObject& box, Camera&) {
+         box.transform().SetPosition({0, 0, 0});
+       },
+       {"box.enter"}},
+      {"box moved away",
+       0,
+       [](GameObject& box, Camera&) {
+         box.transform().SetPosition({3, 0, 0});
+       },
        {"box.exit"}},
-      {"box's parent moved it away", 0,
-       [](GameObject& box, Camera&) { box.parent()->transform().SetPosition({3, 0, 0}); },
+      {"box's parent moved it away",
+       0,
+       [](GameObject& box, Camera&) {
+         box.parent()->transform().SetPosition({3, 0, 0});
+       },
        {"box.exit"}},
-      {"collider disabled", 0,
+      {"collider disabled",
+       0,
        [](GameObject& box, Camera&) { box.GetComponent<BoxCollider>()->SetEnabled(false); },
        {"box.exit"}},
-      {"collider grown to reach the pointer", 3,
-       [](GameObject& box, Camera&) { box.GetComponent<BoxCollider>()->size = {7, 1, 1}; },
+      {"collider grown to reach the pointer",
+       3,
+       [](GameObject& box, Camera&) {
+         box.GetComponent<BoxCollider>()->size = {7, 1, 1};
+       },
        {"box.enter"}},
-      {"collider moved within its object", 3,
-       [](GameObject& box, Camera&) { box.GetComponent<BoxCollider>()->center = {-3, 0, 0}; },
+      {"collider moved within its object",
+       3,
+       [](GameObject& box, Camera&) {
+         box.GetComponent<BoxCollider>()->center = {-3, 0, 0};
+       },
        {"box.enter"}},
-      {"camera moved over the box", 3,
-       [](GameObject&, Camera& camera) { camera.transform().SetPosition({3, 0, -10}); },
+      {"camera moved over the box",
+       3,
+       [](GameObject&, Camera& camera) {
+         camera.transform().SetPosition({3, 0, -10});
+       },
        {"box.enter"}},
-      {"camera turned away", 0,
-       [](GameObject&, Camera& camera) { camera.transform().SetEulerAngles({0, 90, 0}); },
+      {"camera turned away",
+       0,
+       [](GameObject&, Camera& camera) {
+         camera.transform().SetEulerAngles({0, 90, 0});
+       },
        {"box.exit"}},
-      {"box's object hidden", 0, [](GameObject& box, Camera&) { box.SetActive(false); },
-       {"box.exit"}},
+      {"box's object hidden", 0, [](GameObject& box, Camera&) { box.SetActive(false); }, {"box.exit"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -56,9 +56,13 @@ TEST(Camera, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
          AddCamera(w, "b");
        },
        "b"},
-      {"the only tagged camera disabled", [](World& w) { AddCamera(w, "a").SetEnabled(false); },
-       ""},
-      {"two enabled cameras", [](World& w) { AddCamera(w, "a"); AddCamera(w, "b"); }, "a"},
+      {"the only tagged camera disabled", [](World& w) { AddCamera(w, "a").SetEnabled(false); }, ""},
+      {"two enabled cameras",
+       [](World& w) {
+         AddCamera(w, "a");
+         AddCamera(w, "b");
+       },
+       "a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,8 +87,8 @@ TEST(Camera, WorldToScreenPointFollowsTheVerticalFieldOfViewAndTheScreenShape) {
     const float portrait = 540.0f / 960, landscape = 800.0f / 600;
     return std::vector<Case>{
         {60, 540, 960, {0, 0, 10}, {270, 480, 10}},
-        {60, 540, 960, {0, 10 * t60, 10}, {270, 960, 10}},            // top edge
-        {60, 540, 960, {0, -10 * t60, 10}, {270, 0, 10}},             // bottom edge
+        {60, 540, 960, {0, 10 * t60, 10}, {270, 960, 10}},             // top edge
+        {60, 540, 960, {0, -10 * t60, 10}, {270, 0, 10}},              // bottom edge
         {60, 540, 960, {10 * t60 * portrait, 0, 10}, {540, 480, 10}},  // right edge is +X
         {60, 540, 960, {-5 * t60 * portrait, 5 * t60 / 2, 5}, {0, 720, 5}},
         {30, 540, 960, {0, 4 * t30, 4}, {270, 960, 4}},
@@ -94,9 +98,8 @@ TEST(Camera, WorldToScreenPointFollowsTheVerticalFieldOfViewAndTheScreenShape) {
     };
   }();
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "fov " << c.fov << " screen " << c.width << "x"
-                                      << c.height << " point " << c.world.x << ","
-                                      << c.world.y << "," << c.world.z);
+    SCOPED_TRACE(::testing::Message() << "fov " << c.fov << " screen " << c.width << "x" << c.height << " point "
+                                      << c.world.x << "," << c.world.y << "," << c.world.z);
     World world;
     world.screen() = {c.width, c.height};
     Camera& camera = AddCamera(world, "camera");

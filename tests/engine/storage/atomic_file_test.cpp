@@ -38,8 +38,7 @@ class FileSizeLimit {
 // Changes the working folder for one test.
 class WorkingFolder {
  public:
-  explicit WorkingFolder(const std::filesystem::path& folder)
-      : previous_(std::filesystem::current_path()) {
+  explicit WorkingFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);
   }
   ~WorkingFolder() { std::filesystem::current_path(previous_); }
@@ -126,8 +125,7 @@ TEST(AtomicFile, WriteKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     const auto writeTime = Duration([&] { written = WriteFileAtomically(file, oldContents); });
     ASSERT_TRUE(written);
 
-    RunAndKillAtRandomMoment([&] { WriteFileAtomically(file, newContents); }, 2 * writeTime,
-                             random);
+    RunAndKillAtRandomMoment([&] { WriteFileAtomically(file, newContents); }, 2 * writeTime, random);
 
     const auto found = ReadWholeFile(file);
     ASSERT_TRUE(found);

@@ -122,8 +122,8 @@ std::string ShortestPrintfText(Real value) {
   for (int digits = 1;; ++digits) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    const Real read = std::is_same_v<Real, float> ? std::strtof(text, nullptr)
-                                                  : static_cast<Real>(std::strtod(text, nullptr));
+    const Real read =
+        std::is_same_v<Real, float> ? std::strtof(text, nullptr) : static_cast<Real>(std::strtod(text, nullptr));
     if (read == value) return text;
   }
 }
@@ -167,8 +167,7 @@ TEST(JsonRecord, EverySupportedTypeRoundTrips) {
   std::string error;
   ASSERT_TRUE(FromJson(ToJson(written), read, &error)) << error;
   EXPECT_EQ(read, written);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(read.stats.weights[1]),
-            std::bit_cast<std::uint32_t>(-0.0f));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(read.stats.weights[1]), std::bit_cast<std::uint32_t>(-0.0f));
 }
 
 TEST(JsonRecord, PointOneFloatAndHugeDoubleReadBackExactly) {
@@ -191,11 +190,9 @@ TEST(JsonRecord, EdgeNumbersReadBackBitForBit) {
                            {3.4e-39f, 123456789012345678.0}};
   for (const Numbers& numbers : cases) {
     const Numbers read = RoundTrip(numbers);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.single),
-              std::bit_cast<std::uint32_t>(numbers.single))
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.single), std::bit_cast<std::uint32_t>(numbers.single))
         << numbers.single;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.wide), std::bit_cast<std::uint64_t>(numbers.wide))
-        << numbers.wide;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.wide), std::bit_cast<std::uint64_t>(numbers.wide)) << numbers.wide;
   }
 }
 
@@ -206,8 +203,7 @@ TEST(JsonRecord, AnyFiniteBitPatternReadsBackInItsShortestText) {
                           std::bit_cast<double>(static_cast<std::uint64_t>(bits()))};
     if (!std::isfinite(numbers.single) || !std::isfinite(numbers.wide)) continue;
     const Numbers read = RoundTrip(numbers);
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(read.single),
-              std::bit_cast<std::uint32_t>(numbers.single));
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(read.single), std::bit_cast<std::uint32_t>(numbers.single));
     ASSERT_EQ(std::bit_cast<std::uint64_t>(read.wide), std::bit_cast<std::uint64_t>(numbers.wide));
 
     const std::string text = ToJson(numbers);
@@ -265,8 +261,8 @@ TEST(JsonRecord, OptionalTellsAMissingListFromAnEmptyOne) {
 }
 
 TEST(JsonRecord, InvalidJsonOrNonObjectIsRefused) {
-  for (const char* text : {"", "{", "not json", "{\"count\":1} trailing", "{\"count\":}", "[1]",
-                           "42", "null", "\"text\""}) {
+  for (const char* text :
+       {"", "{", "not json", "{\"count\":1} trailing", "{\"count\":}", "[1]", "42", "null", "\"text\""}) {
     const Everything original = FilledEverything();
     Everything record = original;
     std::string error;
@@ -281,21 +277,18 @@ TEST(JsonRecord, WrongValueKindIsAnErrorNamingTheField) {
     const char* text;
     const char* where;
   };
-  for (const Case c : {Case{R"({"count":"many"})", "count"}, Case{R"({"count":1.5})", "count"},
-                       Case{R"({"count":true})", "count"}, Case{R"({"count":3000000000})", "count"},
-                       Case{R"({"hugeNumber":-1})", "hugeNumber"},
-                       Case{R"({"enabled":1})", "enabled"}, Case{R"({"ratio":1e300})", "ratio"},
-                       Case{R"({"gold":"lots"})", "gold"}, Case{R"({"gold":null})", "gold"},
-                       Case{R"({"name":5})", "name"}, Case{R"({"levels":{}})", "levels"},
-                       Case{R"({"levels":[1,"x"]})", "levels[1]"}, Case{R"({"stats":[]})", "stats"},
-                       Case{R"({"stats":{"weights":[true]}})", "stats.weights[0]"},
-                       Case{R"({"team":[{},{"level":"x"}]})", "team[1].level"},
-                       Case{R"({"monstersOnField":5})", "monstersOnField"}}) {
+  for (const Case c :
+       {Case{R"({"count":"many"})", "count"}, Case{R"({"count":1.5})", "count"}, Case{R"({"count":true})", "count"},
+        Case{R"({"count":3000000000})", "count"}, Case{R"({"hugeNumber":-1})", "hugeNumber"},
+        Case{R"({"enabled":1})", "enabled"}, Case{R"({"ratio":1e300})", "ratio"}, Case{R"({"gold":"lots"})", "gold"},
+        Case{R"({"gold":null})", "gold"}, Case{R"({"name":5})", "name"}, Case{R"({"levels":{}})", "levels"},
+        Case{R"({"levels":[1,"x"]})", "levels[1]"}, Case{R"({"stats":[]})", "stats"},
+        Case{R"({"stats":{"weights":[true]}})", "stats.weights[0]"},
+        Case{R"({"team":[{},{"level":"x"}]})", "team[1].level"}, Case{R"({"monstersOnField":5})", "monstersOnField"}}) {
     const Everything original = FilledEverything();
     Everything record = original;
     std::string error;
-    EXPECT_FALSE(FromJson(std::string(R"({"bestWave":99,)") + (c.text + 1), record, &error))
-        << c.text;
+    EXPECT_FALSE(FromJson(std::string(R"({"bestWave":99,)") + (c.text + 1), record, &error)) << c.text;
     EXPECT_TRUE(error.starts_with(std::string(c.where) + ":")) << c.text << " -> " << error;
     EXPECT_EQ(record, original) << "nothing is taken from a refused text: " << c.text;
   }

@@ -41,19 +41,17 @@ TEST_P(ParseJsonRefuses, WithAShortReasonAndNoThrow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseJsonRefuses,
-    ::testing::Values(
-        HostileText{"DoubleOverflow", "1e309", "overflow"},
-        HostileText{"NegativeOverflowInAList", "[1, -1e400]", "overflow"},
-        HostileText{"OverflowInAnObject", "{\"gold\": 123e999}", "overflow"},
-        HostileText{"DeepLists", NestedLists(100000), "nested"},
-        HostileText{"DeepObjects", Repeated("{\"a\":", 100000) + "1" + Repeated("}", 100000),
-                    "nested"},
-        HostileText{"DeepUnclosed", Repeated("[", 1000000), "nested"},
-        HostileText{"OneLevelTooDeep", NestedLists(kMaxJsonDepth + 1), "nested"},
-        HostileText{"DuplicateKey", "{\"gold\": 1, \"gold\": 2}", "twice"},
-        HostileText{"DuplicateKeyInsideAList", "[{\"a\": 1, \"b\": 2, \"a\": 3}]", "twice"},
-        HostileText{"LongUnterminatedString", "\"" + std::string(1 << 20, 'x'), "parse"},
-        HostileText{"LongBadLiteral", std::string(1 << 20, 'n'), "parse"}),
+    ::testing::Values(HostileText{"DoubleOverflow", "1e309", "overflow"},
+                      HostileText{"NegativeOverflowInAList", "[1, -1e400]", "overflow"},
+                      HostileText{"OverflowInAnObject", "{\"gold\": 123e999}", "overflow"},
+                      HostileText{"DeepLists", NestedLists(100000), "nested"},
+                      HostileText{"DeepObjects", Repeated("{\"a\":", 100000) + "1" + Repeated("}", 100000), "nested"},
+                      HostileText{"DeepUnclosed", Repeated("[", 1000000), "nested"},
+                      HostileText{"OneLevelTooDeep", NestedLists(kMaxJsonDepth + 1), "nested"},
+                      HostileText{"DuplicateKey", "{\"gold\": 1, \"gold\": 2}", "twice"},
+                      HostileText{"DuplicateKeyInsideAList", "[{\"a\": 1, \"b\": 2, \"a\": 3}]", "twice"},
+                      HostileText{"LongUnterminatedString", "\"" + std::string(1 << 20, 'x'), "parse"},
+                      HostileText{"LongBadLiteral", std::string(1 << 20, 'n'), "parse"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseJson, AcceptsTheDeepestAllowedAndBracketsInsideStrings) {
@@ -92,8 +90,7 @@ struct Level {
 // The record reader names the bad value without walking it.
 TEST(FromJson, AWrongValueThatIsHugeOrDeepGivesAShortError) {
   for (const std::string& value :
-       {NestedLists(kMaxJsonDepth - 1), "[" + Repeated("1,", 100000) + "1]",
-        "\"" + std::string(100000, 'z') + "\""}) {
+       {NestedLists(kMaxJsonDepth - 1), "[" + Repeated("1,", 100000) + "1]", "\"" + std::string(100000, 'z') + "\""}) {
     Level record;
     std::string error;
     EXPECT_FALSE(FromJson("{\"level\": " + value + "}", record, &error));

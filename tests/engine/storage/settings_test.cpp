@@ -175,8 +175,7 @@ TEST_P(SettingsUnreadableFile, IsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsUnreadableFile,
-                         testing::Values("", "not json", "[1, 2]", "\"wave\"",
-                                         std::string("{\"wave\"\0\xff", 9)));
+                         testing::Values("", "not json", "[1, 2]", "\"wave\"", std::string("{\"wave\"\0\xff", 9)));
 
 // An entry that can't be read beside one that can, and what must show in the log.
 struct UnreadableEntry {
@@ -192,8 +191,8 @@ TEST_P(SettingsUnreadableEntry, IsKeptAsideAloneAndTheRestIsRead) {
   TempFolder folder;
   const auto file = folder / "settings.json";
   const std::string kept = "\"gameData\": {\"type\": \"string\", \"value\": \"{\\\"level\\\":4}\"}";
-  std::ofstream(file, std::ios::binary)
-      << "{\n  " << GetParam().text << ",\n  " << kept << ",\n  \"zz\": {\"type\": \"int\", \"value\": 9}\n}\n";
+  std::ofstream(file, std::ios::binary) << "{\n  " << GetParam().text << ",\n  " << kept
+                                        << ",\n  \"zz\": {\"type\": \"int\", \"value\": 9}\n}\n";
   Log log = QuietLog();
   Settings settings;
   settings.AttachFile(file, log);
@@ -221,23 +220,22 @@ TEST_P(SettingsUnreadableEntry, IsKeptAsideAloneAndTheRestIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SettingsUnreadableEntry,
-    testing::Values(
-        UnreadableEntry{"\"PlayTime\": {\"type\": \"float\", \"value\": 1e400}", "number overflow"},
-        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": -1e309}", "number overflow"},
-        UnreadableEntry{"\"wave\": 3", "\"wave\""},
-        UnreadableEntry{"\"wave\": {\"type\": \"int\"}", "known type"},
-        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": \"3\"}", "known type"},
-        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 2.5}", "known type"},
-        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 3000000000}", "known type"},
-        UnreadableEntry{"\"wave\": {\"type\": \"float\", \"value\": 1e300}", "known type"},
-        UnreadableEntry{"\"wave\": {\"type\": \"double\", \"value\": 1}", "known type"},
-        UnreadableEntry{"\"bad\": null", "\"bad\""},
-        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 1, \"value\": 2}", "appears twice"},
-        UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 01}", "\"wave\""},
-        UnreadableEntry{"\"bad\\q\": {\"type\": \"int\", \"value\": 1}", "key can't be read"},
-        // Nested far deeper than any settings file.
-        UnreadableEntry{"\"wave\": " + std::string(100000, '[') + std::string(100000, ']'),
-                        "nested deeper than"}));
+    testing::Values(UnreadableEntry{"\"PlayTime\": {\"type\": \"float\", \"value\": 1e400}", "number overflow"},
+                    UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": -1e309}", "number overflow"},
+                    UnreadableEntry{"\"wave\": 3", "\"wave\""},
+                    UnreadableEntry{"\"wave\": {\"type\": \"int\"}", "known type"},
+                    UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": \"3\"}", "known type"},
+                    UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 2.5}", "known type"},
+                    UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 3000000000}", "known type"},
+                    UnreadableEntry{"\"wave\": {\"type\": \"float\", \"value\": 1e300}", "known type"},
+                    UnreadableEntry{"\"wave\": {\"type\": \"double\", \"value\": 1}", "known type"},
+                    UnreadableEntry{"\"bad\": null", "\"bad\""},
+                    UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 1, \"value\": 2}", "appears twice"},
+                    UnreadableEntry{"\"wave\": {\"type\": \"int\", \"value\": 01}", "\"wave\""},
+                    UnreadableEntry{"\"bad\\q\": {\"type\": \"int\", \"value\": 1}", "key can't be read"},
+                    // Nested far deeper than any settings file.
+                    UnreadableEntry{"\"wave\": " + std::string(100000, '[') + std::string(100000, ']'),
+                                    "nested deeper than"}));
 
 TEST(Settings, AKeyNamedTwiceIsKeptAsideInBothPlaces) {
   TempFolder folder;
@@ -281,7 +279,9 @@ TEST(Settings, AnOversizedFileIsKeptAsideAndWhatFitsIsRead) {
   const auto file = folder / "settings.json";
   const std::string text =
       "{\"gameData\": {\"type\": \"string\", \"value\": \"{\\\"level\\\":4}\"},\n"
-      "\"padding\": {\"type\": \"string\", \"value\": \"" + std::string(Settings::kMaxFileBytes, 'p') + "\"},\n"
+      "\"padding\": {\"type\": \"string\", \"value\": \"" +
+      std::string(Settings::kMaxFileBytes, 'p') +
+      "\"},\n"
       "\"zz\": {\"type\": \"int\", \"value\": 9}}\n";
   std::ofstream(file, std::ios::binary) << text;
   Log log = QuietLog();
@@ -339,9 +339,8 @@ TEST(Settings, TempFilesOfKilledSavesAreRemovedAtStartAndOthersKept) {
   const std::string gone = "settings.json.tmp-" + std::to_string(GonePid()) + "-0";
   const std::string own = "settings.json.tmp-" + std::to_string(getpid()) + "-7";
   // Still running: pid 1 always is. And names that are not our temp files.
-  const std::vector<std::string> kept{"other.json.tmp-" + std::to_string(GonePid()) + "-0",
-                                      "settings.json.tmp-1-0", "settings.json.tmp-x-0",
-                                      "settings.json.unreadable-20261217-183034"};
+  const std::vector<std::string> kept{"other.json.tmp-" + std::to_string(GonePid()) + "-0", "settings.json.tmp-1-0",
+                                      "settings.json.tmp-x-0", "settings.json.unreadable-20261217-183034"};
   for (const auto& name : kept) std::ofstream(folder / name) << "x";
   std::ofstream(folder / gone) << "torn";
   std::ofstream(folder / own) << "torn";

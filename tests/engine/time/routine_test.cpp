@@ -201,12 +201,11 @@ TEST_P(SelfEndingRoutine, FinishesItsStepThenNeverResumes) {
                            : (std::vector<std::string>{"rest of the step"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, SelfEndingRoutine,
-    ::testing::Values(SelfEndingCase{"StopCoroutineOfItself", &SelfEnder::StopsItself, true},
-                      SelfEndingCase{"StopAllCoroutines", &SelfEnder::StopsAll, false},
-                      SelfEndingCase{"DestroyItsObject", &SelfEnder::DestroysItsObject, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, SelfEndingRoutine,
+                         ::testing::Values(SelfEndingCase{"StopCoroutineOfItself", &SelfEnder::StopsItself, true},
+                                           SelfEndingCase{"StopAllCoroutines", &SelfEnder::StopsAll, false},
+                                           SelfEndingCase{"DestroyItsObject", &SelfEnder::DestroysItsObject, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Waits on a condition, written in each way a caller naturally spells it.
 class ConditionWaiter : public Component {
@@ -287,15 +286,14 @@ TEST_P(WaitUntilSpelling, ChecksEveryFrameAndResumesOnTheFrameTheConditionHolds)
   EXPECT_EQ(waiter.checks, checksWhenDone) << "a finished wait is not checked again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, WaitUntilSpelling,
-    ::testing::Values(ConditionCase{"TemporaryLambda", &ConditionWaiter::TemporaryLambda},
-                      ConditionCase{"NamedWait", &ConditionWaiter::NamedWait},
-                      ConditionCase{"NamedFunction", &ConditionWaiter::NamedFunction},
-                      ConditionCase{"NamedLambdaWithCopies",
-                                    &ConditionWaiter::NamedLambdaWithCopies},
-                      ConditionCase{"CapturesItsLocals", &ConditionWaiter::CapturesItsLocals}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, WaitUntilSpelling,
+                         ::testing::Values(ConditionCase{"TemporaryLambda", &ConditionWaiter::TemporaryLambda},
+                                           ConditionCase{"NamedWait", &ConditionWaiter::NamedWait},
+                                           ConditionCase{"NamedFunction", &ConditionWaiter::NamedFunction},
+                                           ConditionCase{"NamedLambdaWithCopies",
+                                                         &ConditionWaiter::NamedLambdaWithCopies},
+                                           ConditionCase{"CapturesItsLocals", &ConditionWaiter::CapturesItsLocals}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DelayedCalls, AFailingCallIsLoggedAndTheCallsAfterItStillRun) {
   World world;

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/world.h"
 #include "engine/time/motion_preference.h"
 #include "engine/time/tween.h"
-#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,8 @@ class TweenTest : public ::testing::Test {
       value = v;
       ++writes;
     };
-    return tweens.To(&target, [this] { return value; }, write, end, seconds);
+    return tweens.To(
+        &target, [this] { return value; }, write, end, seconds);
   }
   double Elapsed(double since) const { return world.clock().time() - since; }
 
@@ -66,8 +67,11 @@ TEST_F(TweenTest, CompletesOnTheFirstFrameItsDurationHasPassedWithExactlyTheEndV
 TEST_F(TweenTest, OutQuadIsAheadOfLinearByTheQuadraticCurve) {
   float linear = 0;
   float eased = 0;
-  tweens.To(&target, [&] { return linear; }, [&](float v) { linear = v; }, 10, 1);
-  tweens.To(&target, [&] { return eased; }, [&](float v) { eased = v; }, 10, 1)
+  tweens.To(
+      &target, [&] { return linear; }, [&](float v) { linear = v; }, 10, 1);
+  tweens
+      .To(
+          &target, [&] { return eased; }, [&](float v) { eased = v; }, 10, 1)
       .SetEase(Ease::OutQuad);
   const double createdAt = world.clock().time();
   while (Elapsed(createdAt) < 0.5) world.Step(kStep);
@@ -143,7 +147,10 @@ TEST_F(TweenTest, ATweenBoundToAComponentDiesWithIt) {
   Fill& fill = target.AddComponent<Fill>();
   int completions = 0;
   auto write = [&fill](float v) { fill.amount = v; };
-  tweens.To(fill, [&fill] { return fill.amount; }, write, 1, 1).OnComplete([&] { ++completions; });
+  tweens
+      .To(
+          fill, [&fill] { return fill.amount; }, write, 1, 1)
+      .OnComplete([&] { ++completions; });
   EXPECT_TRUE(tweens.IsTweening(target));
   world.Step(kStep);
   world.Destroy(fill);

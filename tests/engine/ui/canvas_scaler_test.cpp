@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -32,20 +32,19 @@ TEST_P(CanvasScalerTest, FactorFollowsWidthHeightOrTheirLogBlend) {
   EXPECT_NEAR(canvas.scaleFactor(), c.expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CanvasScalerTest,
-    ::testing::Values(
-        // Half the reference on both axes: every match gives one half.
-        ScalerCase{{540, 960}, 0, 0.5f}, ScalerCase{{540, 960}, 1, 0.5f},
-        ScalerCase{{540, 960}, 0.5f, 0.5f},
-        // Half as wide, as tall: width says 1/2, height says 1, halfway is 2^-0.5.
-        ScalerCase{{540, 1920}, 0, 0.5f}, ScalerCase{{540, 1920}, 1, 1},
-        ScalerCase{{540, 1920}, 0.5f, static_cast<float>(1 / std::sqrt(2.0))},
-        // Twice as wide, half as tall: the halfway blend cancels out.
-        ScalerCase{{2160, 960}, 0.5f, 1},
-        ScalerCase{{2160, 960}, 0.25f, static_cast<float>(std::sqrt(2.0))},
-        // A minimised window reports no size.
-        ScalerCase{{0, 0}, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
+                         ::testing::Values(
+                             // Half the reference on both axes: every match gives one half.
+                             ScalerCase{{540, 960}, 0, 0.5f}, ScalerCase{{540, 960}, 1, 0.5f},
+                             ScalerCase{{540, 960}, 0.5f, 0.5f},
+                             // Half as wide, as tall: width says 1/2, height says 1, halfway is 2^-0.5.
+                             ScalerCase{{540, 1920}, 0, 0.5f}, ScalerCase{{540, 1920}, 1, 1},
+                             ScalerCase{{540, 1920}, 0.5f, static_cast<float>(1 / std::sqrt(2.0))},
+                             // Twice as wide, half as tall: the halfway blend cancels out.
+                             ScalerCase{{2160, 960}, 0.5f, 1},
+                             ScalerCase{{2160, 960}, 0.25f, static_cast<float>(std::sqrt(2.0))},
+                             // A minimised window reports no size.
+                             ScalerCase{{0, 0}, 0, 1}));
 
 struct AreaCase {
   Screen screen;

@@ -21,8 +21,8 @@ TEST_P(ImageFillTest, FillAmountIsClampedToZeroToOneOnWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, ImageFillTest,
-                         ::testing::Values(FillCase{1.7f, 1}, FillCase{-0.2f, 0},
-                                           FillCase{0.35f, 0.35f}, FillCase{1, 1}, FillCase{0, 0}));
+                         ::testing::Values(FillCase{1.7f, 1}, FillCase{-0.2f, 0}, FillCase{0.35f, 0.35f},
+                                           FillCase{1, 1}, FillCase{0, 0}));
 
 TEST(GraphicTest, ImagesCatchThePointerByDefaultAndTextsDoNot) {
   EXPECT_TRUE(Image().raycastTarget);

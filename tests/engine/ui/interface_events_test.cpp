@@ -44,8 +44,7 @@ struct PressRelease {
   int clicksB;
 };
 
-class PressAndReleaseTest : public ::testing::TestWithParam<PressRelease>,
-                            protected InterfaceScene {};
+class PressAndReleaseTest : public ::testing::TestWithParam<PressRelease>, protected InterfaceScene {};
 
 TEST_P(PressAndReleaseTest, ClicksOnlyTheButtonPressedAndReleasedOn) {
   const PressRelease& gesture = GetParam();
@@ -59,15 +58,14 @@ TEST_P(PressAndReleaseTest, ClicksOnlyTheButtonPressedAndReleasedOn) {
   EXPECT_EQ(clicksB, gesture.clicksB);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, PressAndReleaseTest,
-    ::testing::Values(PressRelease{"SameButton", kInsideA, kInsideA, 1, 0},
-                      PressRelease{"MovedWithinTheButton", kInsideA, {190, 110}, 1, 0},
-                      PressRelease{"PressOnAReleaseOnB", kInsideA, kInsideB, 0, 0},
-                      PressRelease{"PressOnBReleaseOnA", kInsideB, kInsideA, 0, 0},
-                      PressRelease{"ReleasedOffTheButton", kInsideA, kOutside, 0, 0},
-                      PressRelease{"PressedOffTheButton", kOutside, kInsideA, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, PressAndReleaseTest,
+                         ::testing::Values(PressRelease{"SameButton", kInsideA, kInsideA, 1, 0},
+                                           PressRelease{"MovedWithinTheButton", kInsideA, {190, 110}, 1, 0},
+                                           PressRelease{"PressOnAReleaseOnB", kInsideA, kInsideB, 0, 0},
+                                           PressRelease{"PressOnBReleaseOnA", kInsideB, kInsideA, 0, 0},
+                                           PressRelease{"ReleasedOffTheButton", kInsideA, kOutside, 0, 0},
+                                           PressRelease{"PressedOffTheButton", kOutside, kInsideA, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterfaceEventsTest, PressAndReleaseInOneFrameClicks) {
   int clicks = 0;
@@ -242,8 +240,8 @@ TEST_P(CanvasSortingTest, HigherSortingOrderIsOnTopAndLaterCanvasWinsATie) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, CanvasSortingTest,
-                         ::testing::Values(CanvasOrder{5, 0, true}, CanvasOrder{0, 5, false},
-                                           CanvasOrder{-1, -2, true}, CanvasOrder{3, 3, false}));
+                         ::testing::Values(CanvasOrder{5, 0, true}, CanvasOrder{0, 5, false}, CanvasOrder{-1, -2, true},
+                                           CanvasOrder{3, 3, false}));
 
 struct NestedOrder {
   int nestedSortingOrder;
@@ -273,16 +271,14 @@ TEST_P(NestedCanvasTest, IsSortedAsALayerOfItsOwn) {
   EXPECT_EQ(clicksLater, GetParam().nestedOnTop ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, NestedCanvasTest,
-                         ::testing::Values(NestedOrder{10, true}, NestedOrder{-1, false}));
+INSTANTIATE_TEST_SUITE_P(Orders, NestedCanvasTest, ::testing::Values(NestedOrder{10, true}, NestedOrder{-1, false}));
 
 struct HiddenCanvasCase {
   const char* name;
   void (*hide)(GameObject& canvas);
 };
 
-class HiddenCanvasTest : public ::testing::TestWithParam<HiddenCanvasCase>,
-                         protected InterfaceScene {};
+class HiddenCanvasTest : public ::testing::TestWithParam<HiddenCanvasCase>, protected InterfaceScene {};
 
 TEST_P(HiddenCanvasTest, IsNotHit) {
   int clicks = 0;
@@ -297,13 +293,12 @@ TEST_P(HiddenCanvasTest, IsNotHit) {
   EXPECT_EQ(clicks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, HiddenCanvasTest,
-    ::testing::Values(HiddenCanvasCase{"ObjectHidden", [](GameObject& c) { c.SetActive(false); }},
-                      HiddenCanvasCase{
-                          "CanvasDisabled",
-                          [](GameObject& c) { c.GetComponent<Canvas>()->SetEnabled(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, HiddenCanvasTest,
+                         ::testing::Values(HiddenCanvasCase{"ObjectHidden", [](GameObject& c) { c.SetActive(false); }},
+                                           HiddenCanvasCase{
+                                               "CanvasDisabled",
+                                               [](GameObject& c) { c.GetComponent<Canvas>()->SetEnabled(false); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterfaceEventsTest, HiddenOrDisabledGraphicIsNotHit) {
   GameObject& back = AddImage("back", canvas, {0, 0, 300, 300});
@@ -339,8 +334,7 @@ TEST_F(InterfaceEventsTest, PressOnAButtonCapturesThePointerAndAPressElsewhereDo
 
 TEST_F(InterfaceEventsTest, PressOnANonInteractableButtonStillKeepsItFromTheGame) {
   int clicks = 0;
-  AddButton("button", canvas, {100, 100, 100, 100}, clicks).GetComponent<Button>()->interactable =
-      false;
+  AddButton("button", canvas, {100, 100, 100, 100}, clicks).GetComponent<Button>()->interactable = false;
   PressAt(kInsideA);
   EXPECT_TRUE(events().PointerCapturedByInterface());
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_events.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/world.h"
 
 namespace engine::testing {
 

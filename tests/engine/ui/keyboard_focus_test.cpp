@@ -120,14 +120,14 @@ TEST_F(KeyboardFocusTest, TheRingAppearsOnlyOnceAKeyMovesTheFocusAndFollowsIt) {
 TEST(PointerGesture, EachStepIsSeenOneFrameAfterTheOneBefore) {
   World world;
   using Step = Input::PointerStep;
-  world.input().PlayGesture({{Step::Kind::Move, {10, 10}}, {Step::Kind::Press, {10, 10}}, {Step::Kind::Release, {20, 30}}},
-                            -2);
+  world.input().PlayGesture(
+      {{Step::Kind::Move, {10, 10}}, {Step::Kind::Press, {10, 10}}, {Step::Kind::Release, {20, 30}}}, -2);
   std::vector<std::string> seen;
   for (int frame = 0; frame < 5; ++frame) {
     world.Step(1.0f / 60);
     const Input& input = world.input();
-    seen.push_back(std::to_string(static_cast<int>(input.mousePosition().x)) + (input.GetMouseButtonDown() ? " down" : "") +
-                   (input.GetMouseButtonUp() ? " up" : ""));
+    seen.push_back(std::to_string(static_cast<int>(input.mousePosition().x)) +
+                   (input.GetMouseButtonDown() ? " down" : "") + (input.GetMouseButtonUp() ? " up" : ""));
   }
   // Read after each frame: the step fed at its end is what the next frame will see.
   EXPECT_EQ(seen, (std::vector<std::string>{"10", "10 down", "20 up", "20", "20"}));

@@ -38,8 +38,7 @@ class ScrollRectTest : public ::testing::Test, protected InterfaceScene {
     for (int i = 0; i < rows; ++i) {
       const float top = height - 100 * static_cast<float>(i);
       items.push_back(&AddButton("row " + std::to_string(i), content->gameObject(),
-                                 {0, top - 100, kViewport.width, 100},
-                                 clicks[static_cast<size_t>(i)]));
+                                 {0, top - 100, kViewport.width, 100}, clicks[static_cast<size_t>(i)]));
     }
   }
 

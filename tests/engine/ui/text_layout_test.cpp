@@ -51,10 +51,10 @@ TEST(TextLayout, AScaledLineGrowsWhileItFitsThenShrinksToItsRectButNotBelowItsOw
     float drawn;  // pixel height
   };
   // "abcd" at its own 20 pixels is 40 wide.
-  for (const Case& c : {Case{200, 1.5f, 30},   // room: the full scale
-                        Case{50, 1.5f, 25},    // 50 wide holds 25 pixels
-                        Case{30, 1.5f, 20},    // overflowed already: its own size
-                        Case{30, 1, 20}}) {    // the normal size never shrinks
+  for (const Case& c : {Case{200, 1.5f, 30},  // room: the full scale
+                        Case{50, 1.5f, 25},   // 50 wide holds 25 pixels
+                        Case{30, 1.5f, 20},   // overflowed already: its own size
+                        Case{30, 1, 20}}) {   // the normal size never shrinks
     SCOPED_TRACE(c.width);
     const TextLayout layout = LayOutText(Label("abcd", 20), {0, 0, c.width, 40}, 1, c.scale, HalfWidthFont);
     EXPECT_FLOAT_EQ(layout.pixelHeight, c.drawn);

@@ -113,12 +113,12 @@ TEST_P(PlacementReward, CompletesOnlyAfterTheRewardCame) {
   EXPECT_EQ(fails, c.fails);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Viewers, PlacementReward,
-    ::testing::Values(RewardCase{"watched", 1, [](adsdk::MobileAds& s) { s.WatchToEnd(); }, 1, 0},
-                      RewardCase{"closedEarly", 1, [](adsdk::MobileAds& s) { s.CloseShownAd(); }, 0, 0},
-                      RewardCase{"noVideo", 0, [](adsdk::MobileAds&) {}, 0, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Viewers, PlacementReward,
+                         ::testing::Values(RewardCase{"watched", 1, [](adsdk::MobileAds& s) { s.WatchToEnd(); }, 1, 0},
+                                           RewardCase{"closedEarly", 1, [](adsdk::MobileAds& s) { s.CloseShownAd(); },
+                                                      0, 0},
+                                           RewardCase{"noVideo", 0, [](adsdk::MobileAds&) {}, 0, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(AdmobManager, ServesThePlaygroundBannerOnlyOnceStarted) {
   PlacementScene scene;

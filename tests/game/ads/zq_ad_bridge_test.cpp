@@ -53,49 +53,48 @@ TEST_P(BridgeOutcome, SettlesExactlyOnce) {
   EXPECT_EQ(scene.world.clock().timeScale(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, BridgeOutcome,
-    ::testing::Values(
-        BridgeCase{"alreadyPending",
-                   [](AdScene& s, Outcome& first, Outcome& second) {
-                     s.bridge->LoadAdRewarded(first.complete(), first.fail());
-                     s.bridge->LoadAdRewarded(second.complete(), second.fail());
-                     s.RunFor(0.05f);
-                     s.bridge->LoadAdRewarded(second.complete(), second.fail());
-                     s.sdk.WatchToEnd();
-                   },
-                   1, 0},
-        BridgeCase{"nothingReady",
-                   [](AdScene& s, Outcome& first, Outcome&) {
-                     s.manager().rewardedAd->Destroy();
-                     s.bridge->LoadAdRewarded(first.complete(), first.fail());
-                     EXPECT_EQ(first.fails, 1) << "before LoadAdRewarded returns";
-                     EXPECT_FALSE(s.bridge->loadingrewardad);
-                   },
-                   0, 1},
-        BridgeCase{"watchedToTheReward",
-                   [](AdScene& s, Outcome& first, Outcome&) {
-                     s.OpenRewarded(first.complete(), first.fail());
-                     EXPECT_EQ(s.world.clock().timeScale(), 0);
-                     s.sdk.WatchToEnd();
-                   },
-                   1, 0},
-        BridgeCase{"closedEarly",
-                   [](AdScene& s, Outcome& first, Outcome&) {
-                     s.OpenRewarded(first.complete(), first.fail());
-                     s.RunFor(3);
-                     EXPECT_EQ(s.world.clock().timeScale(), 0);
-                     s.sdk.CloseShownAd();
-                   },
-                   0, 0},
-        BridgeCase{"failedToShow",
-                   [](AdScene& s, Outcome& first, Outcome&) {
-                     s.sdk.simulation().failNextShow = true;
-                     s.bridge->LoadAdRewarded(first.complete(), first.fail());
-                     EXPECT_EQ(first.fails, 0) << "a show failure arrives on a later frame";
-                   },
-                   0, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Outcomes, BridgeOutcome,
+                         ::testing::Values(BridgeCase{"alreadyPending",
+                                                      [](AdScene& s, Outcome& first, Outcome& second) {
+                                                        s.bridge->LoadAdRewarded(first.complete(), first.fail());
+                                                        s.bridge->LoadAdRewarded(second.complete(), second.fail());
+                                                        s.RunFor(0.05f);
+                                                        s.bridge->LoadAdRewarded(second.complete(), second.fail());
+                                                        s.sdk.WatchToEnd();
+                                                      },
+                                                      1, 0},
+                                           BridgeCase{"nothingReady",
+                                                      [](AdScene& s, Outcome& first, Outcome&) {
+                                                        s.manager().rewardedAd->Destroy();
+                                                        s.bridge->LoadAdRewarded(first.complete(), first.fail());
+                                                        EXPECT_EQ(first.fails, 1) << "before LoadAdRewarded returns";
+                                                        EXPECT_FALSE(s.bridge->loadingrewardad);
+                                                      },
+                                                      0, 1},
+                                           BridgeCase{"watchedToTheReward",
+                                                      [](AdScene& s, Outcome& first, Outcome&) {
+                                                        s.OpenRewarded(first.complete(), first.fail());
+                                                        EXPECT_EQ(s.world.clock().timeScale(), 0);
+                                                        s.sdk.WatchToEnd();
+                                                      },
+                                                      1, 0},
+                                           BridgeCase{"closedEarly",
+                                                      [](AdScene& s, Outcome& first, Outcome&) {
+                                                        s.OpenRewarded(first.complete(), first.fail());
+                                                        s.RunFor(3);
+                                                        EXPECT_EQ(s.world.clock().timeScale(), 0);
+                                                        s.sdk.CloseShownAd();
+                                                      },
+                                                      0, 0},
+                                           BridgeCase{"failedToShow",
+                                                      [](AdScene& s, Outcome& first, Outcome&) {
+                                                        s.sdk.simulation().failNextShow = true;
+                                                        s.bridge->LoadAdRewarded(first.complete(), first.fail());
+                                                        EXPECT_EQ(first.fails, 0)
+                                                            << "a show failure arrives on a later frame";
+                                                      },
+                                                      0, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ZQAdBridge, TheCompleteActionRunsWhileTheClockStillStands) {
   AdScene scene;

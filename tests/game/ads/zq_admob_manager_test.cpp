@@ -27,11 +27,12 @@ TEST(ZQAdmobManager, StartsTheSdkThenLoadsBannerInterstitialRewardedAndAppOpenIn
   EXPECT_EQ(log[2].unitId, scene.manager().ID_InterstitialAd);
   EXPECT_TRUE(scene.sdk.raiseAdEventsOnGameThread());
   EXPECT_TRUE(scene.sdk.iosPauseOnBackground());
-  for (const char* line : {"[ADMOB]: admob initialized", "[ADMOB]: Requesting Banner ad.", "[ADMOB]: Banner ad loaded.",
-                           "[ADMOB]: Banner ad recorded an impression.", "[ADMOB]: Interstitial ad loaded.",
-                           "[ADMOB]: Rewarded ad loaded.", "[ADMOB]: AppOpen ad loaded. Please background the app and return.",
-                           "[ADMOB]: Banner ad received a paid event. (currency: USD, value: 1500",
-                           "mapping admob event triggers to ima event triggers"}) {
+  for (const char* line :
+       {"[ADMOB]: admob initialized", "[ADMOB]: Requesting Banner ad.", "[ADMOB]: Banner ad loaded.",
+        "[ADMOB]: Banner ad recorded an impression.", "[ADMOB]: Interstitial ad loaded.",
+        "[ADMOB]: Rewarded ad loaded.", "[ADMOB]: AppOpen ad loaded. Please background the app and return.",
+        "[ADMOB]: Banner ad received a paid event. (currency: USD, value: 1500",
+        "mapping admob event triggers to ima event triggers"}) {
     EXPECT_EQ(scene.Logged(line), 1) << line;
   }
 }
@@ -77,17 +78,18 @@ TEST_P(FailurePolicy, FourFailuresReloadAtOnceTheFifthWaitsTwentySeconds) {
   EXPECT_FALSE(unit.pending(scene.manager()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, FailurePolicy,
-    ::testing::Values(
-        RetryUnit{"interstitial", AdFormat::Interstitial,
-                  [](const ZQAdmobManager& m) { return m.pendingInterstitialRequest; },
-                  [](ZQAdmobManager& m) { m.RequestAndLoadInterstitialAd(); }},
-        RetryUnit{"rewarded", AdFormat::Rewarded, [](const ZQAdmobManager& m) { return m.pendingRewardedRequest; },
-                  [](ZQAdmobManager& m) { m.RequestAndLoadRewardedAd(); }},
-        RetryUnit{"appOpen", AdFormat::AppOpen, [](const ZQAdmobManager& m) { return m.pendingSwitchRequest; },
-                  [](ZQAdmobManager& m) { m.RequestAndLoadAppOpenAd(); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Units, FailurePolicy,
+                         ::testing::Values(RetryUnit{
+                                               "interstitial", AdFormat::Interstitial,
+                                               [](const ZQAdmobManager& m) { return m.pendingInterstitialRequest; },
+                                               [](ZQAdmobManager& m) { m.RequestAndLoadInterstitialAd(); }},
+                                           RetryUnit{"rewarded", AdFormat::Rewarded,
+                                                     [](const ZQAdmobManager& m) { return m.pendingRewardedRequest; },
+                                                     [](ZQAdmobManager& m) { m.RequestAndLoadRewardedAd(); }},
+                                           RetryUnit{"appOpen", AdFormat::AppOpen,
+                                                     [](const ZQAdmobManager& m) { return m.pendingSwitchRequest; },
+                                                     [](ZQAdmobManager& m) { m.RequestAndLoadAppOpenAd(); }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ZQAdmobManager, ASuccessDoesNotResetTheFailureCount) {
   AdScene scene;
@@ -203,8 +205,7 @@ TEST_P(BannerCycle, TheBannerIsRequestedAgainTwentySecondsAfterEachResult) {
   EXPECT_EQ(scene.Loads(AdFormat::Banner), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, BannerCycle,
-                         ::testing::Values(BannerCase{"loaded", 1}, BannerCase{"failed", 0}),
+INSTANTIATE_TEST_SUITE_P(Results, BannerCycle, ::testing::Values(BannerCase{"loaded", 1}, BannerCase{"failed", 0}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(ZQAdmobManager, AClosedBannerAddsOneMoreScheduledRequest) {
@@ -295,7 +296,8 @@ TEST_P(ShowCycleLog, LogsEveryStepOfAShowAndOfAFailedShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Units, ShowCycleLog,
-    ::testing::Values(CycleCase{"interstitial", "Interstitial", [](QUORIN::ZQ::ZQAdmobManager& m) { m.ShowInterstitialAd(); }},
+    ::testing::Values(CycleCase{"interstitial", "Interstitial",
+                                [](QUORIN::ZQ::ZQAdmobManager& m) { m.ShowInterstitialAd(); }},
                       CycleCase{"rewarded", "Rewarded", [](QUORIN::ZQ::ZQAdmobManager& m) { m.ShowRewardedAd(); }},
                       CycleCase{"appOpen", "AppOpen", [](QUORIN::ZQ::ZQAdmobManager& m) { m.ShowAppOpenAd(); }}),
     [](const auto& info) { return info.param.name; });

@@ -34,13 +34,13 @@ TEST_P(PickSectorCases, TheFirstSectorWhoseRunningSumReachesTheDrawWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, PickSectorCases,
-    ::testing::Values(PickCase{{0, 0, 0, 0}, 0, 0},               // all weights 0: r = 0 and sector 0
-                      PickCase{{100, 100, 200, 600}, 200, 1},     // r equals the running sum after sector 1
-                      PickCase{{100, 100, 200, 600}, 200.01f, 2}, // just past it
+    ::testing::Values(PickCase{{0, 0, 0, 0}, 0, 0},                // all weights 0: r = 0 and sector 0
+                      PickCase{{100, 100, 200, 600}, 200, 1},      // r equals the running sum after sector 1
+                      PickCase{{100, 100, 200, 600}, 200.01f, 2},  // just past it
                       PickCase{{100, 100, 200, 600}, 0, 0},
-                      PickCase{{100, 100, 200, 600}, 1000, 3},    // the top end of the draw
-                      PickCase{{100, 100, 200, 600}, 1000.5f, 0}, // past every sum: only rounding gets here
-                      PickCase{{0, 0, 5}, 0, 0}));                // a weightless first sector still takes r = 0
+                      PickCase{{100, 100, 200, 600}, 1000, 3},     // the top end of the draw
+                      PickCase{{100, 100, 200, 600}, 1000.5f, 0},  // past every sum: only rounding gets here
+                      PickCase{{0, 0, 5}, 0, 0}));                 // a weightless first sector still takes r = 0
 
 TEST(SectorAngle, WholeNumberShareOfTheCircleTimesThePlace) {
   for (int count : {7, 8}) {
@@ -190,7 +190,7 @@ TEST(FortuneWheel, ARewardedPaidSpinTurnsOnceAndPaysOnce) {
   ASSERT_TRUE(scene.ads.sdk.WatchToEnd());
   scene.RunFor(bonus_test::kStep);
   EXPECT_TRUE(scene.wheel->_isStarted);
-  EXPECT_FALSE(scene.backShown());  // still turning
+  EXPECT_FALSE(scene.backShown());            // still turning
   EXPECT_EQ(scene.values->freespinTimer, 0);  // a paid spin leaves the free one alone
   scene.FinishSpin();
   scene.RunFor(10);

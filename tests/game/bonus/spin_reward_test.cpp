@@ -39,17 +39,16 @@ TEST_P(Prizes, EachActionPaysItsPrize) {
   EXPECT_EQ(scene.boosts->mergeTimer, c.mergeSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, Prizes,
-    ::testing::Values(PrizeCase{"Reward1", &SpinReward::Reward1, 0, 0, 30, 0},
-                      PrizeCase{"Reward2", &SpinReward::Reward2, kBase * 0.5f, 0, 0, 0},
-                      PrizeCase{"Reward3", &SpinReward::Reward3, 0, 0, 0, 0},
-                      PrizeCase{"Reward4", &SpinReward::Reward4, 0, 0, 0, 30},
-                      PrizeCase{"Reward5", &SpinReward::Reward5, kBase * 5, 0, 0, 0},
-                      PrizeCase{"Reward6", &SpinReward::Reward6, kBase * 3, 0, 0, 0},
-                      PrizeCase{"Reward7", &SpinReward::Reward7, 0, kBase * 3, 0, 0},
-                      PrizeCase{"Reward8", &SpinReward::Reward8, kBase / 5, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<PrizeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, Prizes,
+                         ::testing::Values(PrizeCase{"Reward1", &SpinReward::Reward1, 0, 0, 30, 0},
+                                           PrizeCase{"Reward2", &SpinReward::Reward2, kBase * 0.5f, 0, 0, 0},
+                                           PrizeCase{"Reward3", &SpinReward::Reward3, 0, 0, 0, 0},
+                                           PrizeCase{"Reward4", &SpinReward::Reward4, 0, 0, 0, 30},
+                                           PrizeCase{"Reward5", &SpinReward::Reward5, kBase * 5, 0, 0, 0},
+                                           PrizeCase{"Reward6", &SpinReward::Reward6, kBase * 3, 0, 0, 0},
+                                           PrizeCase{"Reward7", &SpinReward::Reward7, 0, kBase * 3, 0, 0},
+                                           PrizeCase{"Reward8", &SpinReward::Reward8, kBase / 5, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<PrizeCase>& info) { return std::string(info.param.name); });
 
 TEST(SpinReward, BoostsAddToWhatIsLeft) {
   WheelScene scene({1});

@@ -6,10 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/countdown_text.h"
 #include "game/bonus/inactive_timer.h"
 #include "game/bonus/mini_game_button.h"
 #include "game/bonus/reward_gold.h"
+#include "game/core/countdown_text.h"
 #include "game/core/playground_fixture.h"
 #include "game/frontend/loading_screen.h"
 #include "game/ui/button_scaler.h"
@@ -27,9 +27,7 @@ struct CountdownCase {
 
 class Countdown : public ::testing::TestWithParam<CountdownCase> {};
 
-TEST_P(Countdown, MinutesAndSecondsTwoDigitsEach) {
-  EXPECT_EQ(MinutesAndSeconds(GetParam().seconds), GetParam().text);
-}
+TEST_P(Countdown, MinutesAndSecondsTwoDigitsEach) { EXPECT_EQ(MinutesAndSeconds(GetParam().seconds), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Times, Countdown,
                          ::testing::Values(CountdownCase{600, "10:00"}, CountdownCase{300, "05:00"},
@@ -64,8 +62,8 @@ class TimedButtons : public ::testing::Test {
   }
 
   bool miniGameOpen() const {
-    return miniGame->activeImage->gameObject().activeSelf() && miniGame->gameObject().GetComponent<engine::Button>()->enabled() &&
-           scaler->enabled();
+    return miniGame->activeImage->gameObject().activeSelf() &&
+           miniGame->gameObject().GetComponent<engine::Button>()->enabled() && scaler->enabled();
   }
   bool ringShown() const {
     return inactive->image->gameObject().activeSelf() && inactive->bg->gameObject().activeSelf() &&
@@ -155,17 +153,16 @@ TEST_P(InactivityRing, ShowsOnlyInTheLastFiveIdleSecondsBeforeAPossibleInterstit
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, InactivityRing,
-    ::testing::Values(RingCase{14.9f, 40, true, false, false, ""},   // not yet
-                      RingCase{15.01f, 40, true, false, true, "5"},  // a full ring
-                      RingCase{15.5f, 40, true, false, true, "5"},
-                      RingCase{16.5f, 40, true, false, true, "4"},
-                      RingCase{19.5f, 40, true, false, true, "1"},
-                      RingCase{17, 40, false, true, true, "4"},       // the wheel counts as play
-                      RingCase{17, 40, false, false, false, ""},      // a popup holds the field
-                      RingCase{17, 14.9f, true, false, false, ""},    // an interstitial too recent
-                      RingCase{60, 14.9f, true, false, false, ""}));  // however long the idle
+INSTANTIATE_TEST_SUITE_P(Clocks, InactivityRing,
+                         ::testing::Values(RingCase{14.9f, 40, true, false, false, ""},   // not yet
+                                           RingCase{15.01f, 40, true, false, true, "5"},  // a full ring
+                                           RingCase{15.5f, 40, true, false, true, "5"},
+                                           RingCase{16.5f, 40, true, false, true, "4"},
+                                           RingCase{19.5f, 40, true, false, true, "1"},
+                                           RingCase{17, 40, false, true, true, "4"},       // the wheel counts as play
+                                           RingCase{17, 40, false, false, false, ""},      // a popup holds the field
+                                           RingCase{17, 14.9f, true, false, false, ""},    // an interstitial too recent
+                                           RingCase{60, 14.9f, true, false, false, ""}));  // however long the idle
 
 TEST_F(TimedButtons, TheRingNeverShowsWhileTheLastInterstitialIsUnder15SecondsOld) {
   for (float idle = 0; idle < 40; idle += 0.5f) {

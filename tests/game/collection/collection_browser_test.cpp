@@ -171,8 +171,9 @@ TEST(CollectionBrowser, UnlockedSlotsHoldTheirModelsOnlyWhileTheGridShows) {
   }
   const engine::GameObject& filled = *slots[1];
   EXPECT_EQ(filled.GetChild(names::kSlotModel)->name(), "Model 2");
-  EXPECT_EQ(filled.GetChild(names::kSlotCamera)->GetChild(names::kSlotLevelText)->GetComponent<engine::TextMesh>()->text,
-            "2");
+  EXPECT_EQ(
+      filled.GetChild(names::kSlotCamera)->GetChild(names::kSlotLevelText)->GetComponent<engine::TextMesh>()->text,
+      "2");
   browser.screen->SetActive(false);
   browser.Step();
   for (const auto& slot : slots) EXPECT_FALSE(slot->activeSelf());

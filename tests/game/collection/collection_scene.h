@@ -23,7 +23,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "game/playground/turn_off_tool.h"
 #include "game/collection/collection_camera.h"
 #include "game/collection/collection_info.h"
 #include "game/collection/collection_item.h"
@@ -34,8 +33,9 @@
 #include "game/collection/showroom.h"
 #include "game/core/game_values.h"
 #include "game/core/playground_fixture.h"
-#include "game/playground/monster_collections.h"
 #include "game/core/playground_names.h"
+#include "game/playground/monster_collections.h"
+#include "game/playground/turn_off_tool.h"
 
 namespace collection_test {
 
@@ -100,8 +100,8 @@ struct CollectionScene {
     screen = &world.CreateObject("CollectionScreen", &ui);
     screen->AddComponent<engine::Canvas>();
     screen->AddComponent<engine::RectTransform>();
-    engine::GameObject& viewport = AddRect(world, *screen, "Viewport", {0.5f, 0.5f}, {0, 0},
-                                           {100, kRowHeight * kViewportRows});
+    engine::GameObject& viewport =
+        AddRect(world, *screen, "Viewport", {0.5f, 0.5f}, {0, 0}, {100, kRowHeight * kViewportRows});
     viewport.AddComponent<engine::Image>();
     list = &AddRect(world, viewport, names::kCollectionList, {0.5f, 1}, {0, 0}, {100, 0});
     list->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
@@ -119,7 +119,9 @@ struct CollectionScene {
     showcase->showcaseCanvas = showcaseScreen;
     info = &showcaseScreen->AddComponent<CollectionInfo>();
     info->monsterShowcase = showcase;
-    auto label = [&](const char* name) { return &world.CreateObject(name, showcaseScreen).AddComponent<engine::Text>(); };
+    auto label = [&](const char* name) {
+      return &world.CreateObject(name, showcaseScreen).AddComponent<engine::Text>();
+    };
     info->nameText = label("Name");
     info->level = label("Level");
     info->baseGold = label("Base");

@@ -50,12 +50,10 @@ class GameEventsTest : public ::testing::Test {
 TEST(GameActionTest, NumbersAreFixed) {
   static_assert(std::is_same_v<std::underlying_type_t<GameAction>, int32_t>);
   const std::pair<GameAction, int32_t> numbers[] = {
-      {GameAction::ThemeClick, 0},     {GameAction::CollectionReady, 1},
-      {GameAction::Battle, 2},         {GameAction::Attack, 3},
-      {GameAction::WinBattle, 4},      {GameAction::LoseBattle, 5},
-      {GameAction::ChangeShowcase, 6}, {GameAction::BattleCancel, 7},
-      {GameAction::EndBattle, 8},      {GameAction::Spawn, 9},
-      {GameAction::Begin, 10},         {GameAction::AdFail, 11},
+      {GameAction::ThemeClick, 0},     {GameAction::CollectionReady, 1}, {GameAction::Battle, 2},
+      {GameAction::Attack, 3},         {GameAction::WinBattle, 4},       {GameAction::LoseBattle, 5},
+      {GameAction::ChangeShowcase, 6}, {GameAction::BattleCancel, 7},    {GameAction::EndBattle, 8},
+      {GameAction::Spawn, 9},          {GameAction::Begin, 10},          {GameAction::AdFail, 11},
       {GameAction::Combat, 12},
   };
   for (const auto& [action, number] : numbers) {
@@ -109,8 +107,7 @@ TEST_F(GameEventsTest, UnsubscribingDuringDeliveryDoesNotChangeWhoHearsTheCurren
 
   subject.NotifyObserver(GameAction::Battle);
   EXPECT_EQ(log,
-            (std::vector<Delivery>{
-                {"a", GameAction::Battle}, {"b", GameAction::Battle}, {"c", GameAction::Battle}}));
+            (std::vector<Delivery>{{"a", GameAction::Battle}, {"b", GameAction::Battle}, {"c", GameAction::Battle}}));
 
   log.clear();
   subject.NotifyObserver(GameAction::EndBattle);
@@ -137,8 +134,7 @@ TEST_F(GameEventsTest, ExceptionStopsDeliveryAndReachesTheRaiser) {
   subject.AddObserver(&c);
 
   EXPECT_THROW(subject.NotifyObserver(GameAction::WinBattle), std::runtime_error);
-  EXPECT_EQ(log,
-            (std::vector<Delivery>{{"a", GameAction::WinBattle}, {"b", GameAction::WinBattle}}));
+  EXPECT_EQ(log, (std::vector<Delivery>{{"a", GameAction::WinBattle}, {"b", GameAction::WinBattle}}));
 }
 
 TEST_F(GameEventsTest, EventWithoutObserversIsLostNotQueued) {

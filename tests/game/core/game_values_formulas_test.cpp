@@ -38,11 +38,10 @@ TEST_P(PricesAndExperience, FollowTheSinglePrecisionFormulas) {
   EXPECT_EQ(values.reward, row.nextEXP * kFloat03);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels1To3, PricesAndExperience,
-    ::testing::Values(LevelRow{1, 30000, 25000, 55000, 500},
-                      LevelRow{2, 60000, ByTheFloatRule(kFloat36, 1, 25000), 165000, 2500},
-                      LevelRow{3, 120000, ByTheFloatRule(kFloat36, 2, 25000), 495000, 12500}));
+INSTANTIATE_TEST_SUITE_P(Levels1To3, PricesAndExperience,
+                         ::testing::Values(LevelRow{1, 30000, 25000, 55000, 500},
+                                           LevelRow{2, 60000, ByTheFloatRule(kFloat36, 1, 25000), 165000, 2500},
+                                           LevelRow{3, 120000, ByTheFloatRule(kFloat36, 2, 25000), 495000, 12500}));
 
 TEST(PricesAndExperienceWorkedValues, LevelTwoIsTheMultipleOfLevelOne) {
   GameValues one;
@@ -119,9 +118,7 @@ TEST_P(FloatOverflow, FormulaTurnsInfiniteExactlyAtTheNamedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FloatOverflow,
-                         ::testing::Values(OverflowRow{Formula::Speed, 115},
-                                           OverflowRow{Formula::Monster, 63},
-                                           OverflowRow{Formula::Income, 72},
-                                           OverflowRow{Formula::Experience, 53}));
+                         ::testing::Values(OverflowRow{Formula::Speed, 115}, OverflowRow{Formula::Monster, 63},
+                                           OverflowRow{Formula::Income, 72}, OverflowRow{Formula::Experience, 53}));
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/date_time.h"
-#include "engine/storage/json_record.h"
 #include "engine/base/locale.h"
-#include "game/core/game_data.h"
+#include "engine/storage/json_record.h"
 #include "engine/temp_folder.h"
+#include "game/core/game_data.h"
 #include "playground_fixture.h"
 
 namespace {
@@ -43,8 +43,7 @@ GameData SavedRecord(std::int64_t secondsAgo) {
   record.mergeTimer = 12.5f;
   record.speedTimer = 33.25f;
   record.freespinTimer = 120;
-  const auto then =
-      engine::DateTime::FromEpochSeconds(engine::DateTime::Now().ToEpochSeconds() - secondsAgo);
+  const auto then = engine::DateTime::FromEpochSeconds(engine::DateTime::Now().ToEpochSeconds() - secondsAgo);
   record.lastLogin = engine::Locale::Current().FormatGeneral(then);
   return record;
 }
@@ -240,8 +239,7 @@ TEST_P(GameValuesAudioSettings, SoundAndMusicFollowTheStoredVolumes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, GameValuesAudioSettings,
-                         ::testing::Values(AudioSettingsRow{1, 1, true, true},
-                                           AudioSettingsRow{0, 0.5f, false, true},
+                         ::testing::Values(AudioSettingsRow{1, 1, true, true}, AudioSettingsRow{0, 0.5f, false, true},
                                            AudioSettingsRow{0.2f, 0, true, false}));
 
 TEST(GameValuesStart, MissingVolumesMeanSoundAndMusicOn) {
@@ -275,8 +273,7 @@ TEST(GameValuesPlaySound, PlaysTheGivenOrTheOwnClipOnlyWhileSoundIsOn) {
 
   scene.values->PlaySound(&source, nullptr);
   scene.values->PlaySound(&source, clips.Load("Audio/Merge Success"));
-  EXPECT_EQ(PlayedClips(scene.world),
-            (std::vector<std::string>{"Audio/Own", "Audio/Merge Success"}));
+  EXPECT_EQ(PlayedClips(scene.world), (std::vector<std::string>{"Audio/Own", "Audio/Merge Success"}));
 
   scene.values->soundOn = false;
   scene.values->PlaySound(&source, clips.Load("Audio/Own"));
@@ -306,7 +303,7 @@ TEST(GameValuesInactivity, IdlePlayerGetsOneAfter20SecondsAndTheNext36SecondsLat
 TEST(GameValuesInactivity, TooSoonAfterAnotherInterstitialTheIdleOneIsSkipped) {
   Playground scene;
   scene.Build();
-  RunFor(scene.world, 15);  // idle 15 s
+  RunFor(scene.world, 15);       // idle 15 s
   scene.values->interDelay = 0;  // as every other interstitial caller does
   // Idle time counts again from interDelay 16 on and reaches 20 at interDelay 21.
   RunFor(scene.world, 21.1f);
@@ -354,9 +351,8 @@ TEST_P(GameValuesInactivityPlayable, NeedsTheFieldDraggableOrTheWheelOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, GameValuesInactivityPlayable,
-                         ::testing::Values(PlayableRow{false, false, 0},
-                                           PlayableRow{true, false, 1}, PlayableRow{false, true, 1},
-                                           PlayableRow{true, true, 1}));
+                         ::testing::Values(PlayableRow{false, false, 0}, PlayableRow{true, false, 1},
+                                           PlayableRow{false, true, 1}, PlayableRow{true, true, 1}));
 
 TEST(GameValuesInactivity, HiddenHudsSkipTheRequestButRestartTheIdleCount) {
   Playground scene;
@@ -390,8 +386,8 @@ TEST(GameValuesInactivity, WithoutAnAdBridgeTheSpacingStillRestarts) {
 struct PacedInterstitialRow {
   float interDelay;
   bool bridge;
-  bool asks;            // the return value
-  size_t requests;      // what reached the ad bridge
+  bool asks;        // the return value
+  size_t requests;  // what reached the ad bridge
   float interDelayAfter;
 };
 
@@ -420,13 +416,10 @@ TEST_P(GameValuesPacedInterstitial, AsksOnlyThirtySecondsAfterTheLastAndRestarts
 
 INSTANTIATE_TEST_SUITE_P(
     Spacing, GameValuesPacedInterstitial,
-    ::testing::Values(PacedInterstitialRow{0, true, false, 0, 0},
-                      PacedInterstitialRow{29.9f, true, false, 0, 29.9f},
-                      PacedInterstitialRow{30, true, true, 1, 0},
-                      PacedInterstitialRow{75.5f, true, true, 1, 0},
+    ::testing::Values(PacedInterstitialRow{0, true, false, 0, 0}, PacedInterstitialRow{29.9f, true, false, 0, 29.9f},
+                      PacedInterstitialRow{30, true, true, 1, 0}, PacedInterstitialRow{75.5f, true, true, 1, 0},
                       // Without a bridge the count still restarts: the chance was spent.
-                      PacedInterstitialRow{30, false, true, 0, 0},
-                      PacedInterstitialRow{12, false, false, 0, 12}));
+                      PacedInterstitialRow{30, false, true, 0, 0}, PacedInterstitialRow{12, false, false, 0, 12}));
 
 // --- clocks and the gold tick ----------------------------------------------------
 
@@ -564,9 +557,8 @@ TEST_P(GameValuesLifeCycle, SavesOnPauseFocusLossAndQuitOnly) {
     EXPECT_EQ(settings.GetFloat("PlayTime"), scene.values->playTime);
   }
   if (row.line) expectedLines.push_back(row.line);
-  EXPECT_EQ(
-      std::vector<std::string>(scene.world.log().Lines().begin(), scene.world.log().Lines().end()),
-      expectedLines);
+  EXPECT_EQ(std::vector<std::string>(scene.world.log().Lines().begin(), scene.world.log().Lines().end()),
+            expectedLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, GameValuesLifeCycle,
@@ -588,8 +580,7 @@ TEST(GameValuesLifeCycleSave, SavesTheFieldAndCollectionOfItsOwnObject) {
 
   GameData stored;
   ASSERT_TRUE(engine::FromJson(scene.world.settings().GetString("gameData"), stored));
-  EXPECT_EQ(stored.monstersOnField,
-            (std::vector<int>{0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(stored.monstersOnField, (std::vector<int>{0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(stored.highestMonsterLevel, 3);
   EXPECT_EQ(stored.mergeTimer, 8);
 }
@@ -649,17 +640,13 @@ TEST_P(GameValuesAutosaveInterval, ComesFromTheStoredSetting) {
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 1);
   const auto& lines = scene.world.log().Lines();
   EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                        [](const std::string& line) {
-                          return line.starts_with("Setting autosaveSeconds");
-                        }),
+                        [](const std::string& line) { return line.starts_with("Setting autosaveSeconds"); }),
             row.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, GameValuesAutosaveInterval,
-                         ::testing::Values(AutosaveIntervalRow{10, 10, false},
-                                           AutosaveIntervalRow{45, 45, false},
-                                           AutosaveIntervalRow{0, 30, true},
-                                           AutosaveIntervalRow{-5, 30, true},
+                         ::testing::Values(AutosaveIntervalRow{10, 10, false}, AutosaveIntervalRow{45, 45, false},
+                                           AutosaveIntervalRow{0, 30, true}, AutosaveIntervalRow{-5, 30, true},
                                            AutosaveIntervalRow{NAN, 30, true}));
 
 }  // namespace

@@ -78,9 +78,7 @@ TEST_P(RewardLabel, ShowsTheLevelRewardPlainOrTripledWhenShown) {
 
 // Level 1 pays a little over 150, level 2 a little over 750, level 3 a little over 3750.
 INSTANTIATE_TEST_SUITE_P(Levels, RewardLabel,
-                         ::testing::Values(RewardLabelRow{false, 1, "150"},
-                                           RewardLabelRow{true, 1, "450"},
-                                           RewardLabelRow{false, 2, "750"},
-                                           RewardLabelRow{true, 3, "11.3K"}));
+                         ::testing::Values(RewardLabelRow{false, 1, "150"}, RewardLabelRow{true, 1, "450"},
+                                           RewardLabelRow{false, 2, "750"}, RewardLabelRow{true, 3, "11.3K"}));
 
 }  // namespace

@@ -85,8 +85,6 @@ TEST_F(IncomePopUpTest, DisabledMainCameraCountsAsNone) {
   EXPECT_EQ(popup->transform().position(), (engine::Vector3{1, 2, 3}));
 }
 
-TEST(IncomePopUpWithoutRecord, CreateNeedsTheCentralRecord) {
-  EXPECT_EQ(IncomePopUp::Create({0, 0, 0}, 10), nullptr);
-}
+TEST(IncomePopUpWithoutRecord, CreateNeedsTheCentralRecord) { EXPECT_EQ(IncomePopUp::Create({0, 0, 0}, 10), nullptr); }
 
 }  // namespace

@@ -54,8 +54,7 @@ class NewRewardTest : public ::testing::Test {
   }
 
   std::size_t SoundsPlayed() {
-    auto& backend =
-        static_cast<engine::NullAudioBackend&>(scene.world.Service<engine::Audio>().backend());
+    auto& backend = static_cast<engine::NullAudioBackend&>(scene.world.Service<engine::Audio>().backend());
     return backend.plays().size();
   }
 
@@ -148,8 +147,7 @@ TEST_P(NewRewardHiding, CreditsOnceWhetherTheDelayOrTheDeactivationComesFirst) {
   EXPECT_EQ(gold(), kGold + 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, NewRewardHiding,
-                         ::testing::Values(HidingRow{1, 0}, HidingRow{3, 100}));
+INSTANTIATE_TEST_SUITE_P(Moments, NewRewardHiding, ::testing::Values(HidingRow{1, 0}, HidingRow{3, 100}));
 
 TEST_F(NewRewardTest, DisablingOnlyTheComponentAlsoCreditsOnce) {
   NewReward& display = MakeDisplay(false);

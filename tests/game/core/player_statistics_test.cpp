@@ -16,9 +16,9 @@ TEST(GoldEarnedCounter, CountsEveryRiseAndNoFall) {
   RunFor(scene.world, 0.1f);
   scene.values->gold = 620;  // +120
   RunFor(scene.world, 0.1f);
-  scene.values->gold = 20;   // spent
+  scene.values->gold = 20;  // spent
   RunFor(scene.world, 0.1f);
-  scene.values->gold = 50;   // +30
+  scene.values->gold = 50;  // +30
   RunFor(scene.world, 0.1f);
   EXPECT_FLOAT_EQ(scene.world.settings().GetFloat(player_statistics::kGoldEarned), 150);
 }
@@ -29,8 +29,8 @@ TEST(PlayerStatistics, CountsStayWithinTheirRange) {
     int stored;
     int after;
   };
-  for (const Case c : {Case{0, 1}, Case{41, 42}, Case{-7, 1}, Case{std::numeric_limits<int>::max(),
-                                                                   std::numeric_limits<int>::max()}}) {
+  for (const Case c : {Case{0, 1}, Case{41, 42}, Case{-7, 1},
+                       Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
     world.settings().SetInt(player_statistics::kMerges, c.stored);
     player_statistics::Count(world, player_statistics::kMerges);
     EXPECT_EQ(world.settings().GetInt(player_statistics::kMerges), c.after) << c.stored;

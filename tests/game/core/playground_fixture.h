@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/render/text_mesh.h"
 #include "engine/core/world.h"
+#include "engine/render/text_mesh.h"
 #include "game/core/ad_requests.h"
 #include "game/core/boost_timers.h"
 #include "game/core/collection_store.h"
@@ -28,9 +28,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 class RecordingField : public engine::Component, public FieldStore {
  public:
-  void LoadMap(const std::vector<int>& monstersOnField) override {
-    loadedMaps.push_back(monstersOnField);
-  }
+  void LoadMap(const std::vector<int>& monstersOnField) override { loadedMaps.push_back(monstersOnField); }
   void FirstPlay() override { ++firstPlays; }
   int GetMonsterLevel(int platformIndex) const override {
     const auto found = levels.find(platformIndex);

@@ -18,8 +18,7 @@ class RecordingRewardedVideos : public engine::Component, public RewardedVideoRe
     std::function<void()> fail;
   };
 
-  void LoadAdRewarded(std::function<void()> rewardCompleteAction,
-                      std::function<void()> rewardFailAction) override {
+  void LoadAdRewarded(std::function<void()> rewardCompleteAction, std::function<void()> rewardFailAction) override {
     open.push_back({std::move(rewardCompleteAction), std::move(rewardFailAction)});
     ++requests;
   }

@@ -31,8 +31,8 @@ std::string Record() {
 }
 
 engine::SettingValues Progress() {
-  return {{"gameData", Record()},       {"PlayTime", 3600.75f}, {"unlock2", 1},
-          {"music_volume", 0.0f},       {"sdt_win", 12},        {"firstmergecomplete", 1}};
+  return {{"gameData", Record()}, {"PlayTime", 3600.75f}, {"unlock2", 1},
+          {"music_volume", 0.0f}, {"sdt_win", 12},        {"firstmergecomplete", 1}};
 }
 
 // The machine's own settings and what was kept aside: never part of a code.
@@ -154,7 +154,7 @@ class SaveCodeImport : public ::testing::Test {
 
 TEST_F(SaveCodeImport, ReplacesTheGameKeepsTheMachineAndTheOldSaveAside) {
   settings_.SetString("gameData", Record());  // this machine's own game, to be replaced
-  settings_.SetInt("unlock1", 1);                  // not in the code: goes with the old game
+  settings_.SetInt("unlock1", 1);             // not in the code: goes with the old game
   settings_.SetFloat("http.timeout", 12);
   ASSERT_TRUE(settings_.Save());
   const std::string before = SaveCode::Make(settings_.values());

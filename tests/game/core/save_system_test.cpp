@@ -3,25 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/base/locale.h"
+#include "engine/core/world.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/json_record.h"
-#include "engine/base/locale.h"
 #include "engine/temp_folder.h"
-#include "engine/core/world.h"
 #include "game/core/game_data.h"
 #include "playground_fixture.h"
 
@@ -103,8 +103,7 @@ TEST(SaveSystem, SavedRecordReadInAFreshWorldRestoresEveryFieldBitForBit) {
   EXPECT_TRUE(loaded->soundOn);
   EXPECT_EQ(Bits(loaded->newReward), Bits(v.newReward));
   EXPECT_EQ(loaded->highestMonsterLevel, 12);
-  EXPECT_EQ(loaded->monstersOnField,
-            (std::vector<int>{2, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}));
+  EXPECT_EQ(loaded->monstersOnField, (std::vector<int>{2, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}));
   EXPECT_EQ(Bits(loaded->timeToMiniGame), Bits(v.timeToMiniGame));
   EXPECT_EQ(Bits(loaded->mergeTimer), Bits(1e-7f));
   EXPECT_EQ(Bits(loaded->speedTimer), Bits(12.345f));
@@ -225,9 +224,8 @@ TEST_P(UnreadableRecord, StartsANewGameAndKeepsTheTextAside) {
   EXPECT_EQ(scene.collection->loads, std::vector<int>{1});
   EXPECT_TRUE(scene.field->loadedMaps.empty());
   const auto& lines = scene.world.log().Lines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.starts_with("Game data unreadable");
-  }));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("Game data unreadable"); }));
 
   engine::World later;  // the text is kept on disk, not only in memory
   later.log().SetEcho(false);
@@ -246,8 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableRecord,
                                            CompleteRecordExcept("monstersOnField", ZerosList(15)),
                                            CompleteRecordExcept("monstersOnField", ZerosList(17)),
                                            // Numbers no double holds.
-                                           "{\"gold\": 1e309, \"monstersOnField\": []}",
-                                           "{\"speedLevel\": -4e400}",
+                                           "{\"gold\": 1e309, \"monstersOnField\": []}", "{\"speedLevel\": -4e400}",
                                            // Deep enough to overflow a recursive reader.
                                            "{\"gold\": " + Nested(100000) + "}",
                                            // Which gold is the real one cannot be known.
@@ -274,10 +271,9 @@ TEST(SaveSystem, ARecordStoredAsANumberIsKeptAsItWas) {
   const std::vector<std::string> kept = KeptAsideKeys(world.settings());
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(world.settings().GetFloat(kept[0]), 12.5f);
-  EXPECT_TRUE(std::any_of(world.log().Lines().begin(), world.log().Lines().end(),
-                          [](const std::string& line) {
-                            return line.find("stored as a number") != std::string::npos;
-                          }));
+  EXPECT_TRUE(std::any_of(world.log().Lines().begin(), world.log().Lines().end(), [](const std::string& line) {
+    return line.find("stored as a number") != std::string::npos;
+  }));
 }
 
 TEST(SaveSystem, EachUnreadableRecordIsKeptUnderItsOwnKey) {
@@ -344,9 +340,8 @@ TEST(SaveSystem, AFailedWriteIsLoggedNotCalledSavedAndTheOldFileStays) {
   EXPECT_FALSE(SaveSystem::SaveGame(*scene.values, scene.collection, scene.field));
   EXPECT_FALSE(Logged(scene.world, "Game saved"));
   const auto& lines = scene.world.log().Lines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.starts_with("Game not saved");
-  }));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("Game not saved"); }));
   EXPECT_EQ(engine::ReadWholeFile(folder / "moved" / "settings.json"), before);
 }
 
@@ -377,4 +372,3 @@ TEST(SaveSystem, SaveIfChangedWritesNothingWhenOnlyTheTimeWouldChange) {
 }
 
 }  // namespace
-

@@ -61,8 +61,8 @@ struct AudioWorld {
   }
   int EffectPlays() {
     const auto& plays = backend.plays();
-    return static_cast<int>(std::count_if(plays.begin(), plays.end(),
-                                          [](const auto& play) { return play.sourceName == "Effects"; }));
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [](const auto& play) { return play.sourceName == "Effects"; }));
   }
 
   engine::World world;

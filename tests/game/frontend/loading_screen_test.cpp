@@ -31,10 +31,10 @@ struct LoadingWorld {
       if (withLoader) w.CreateObject("LoadPlayGround").AddComponent<LoadPlayGround>();
     });
     world.scenes().RegisterScene(1, "Playground", engine::SceneManager::Plan([] {
-      engine::SceneManager::Steps steps{[](engine::World& w) { w.CreateObject("Field"); }};
-      steps.resize(kPlaygroundSteps, [](engine::World& w) { w.CreateObject("Platform"); });
-      return steps;
-    }));
+                                   engine::SceneManager::Steps steps{[](engine::World& w) { w.CreateObject("Field"); }};
+                                   steps.resize(kPlaygroundSteps, [](engine::World& w) { w.CreateObject("Platform"); });
+                                   return steps;
+                                 }));
     world.scenes().LoadScene(0);
     world.Step(kStep);
     world.Step(kStep);

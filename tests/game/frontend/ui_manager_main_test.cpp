@@ -23,7 +23,8 @@ struct HubWorld {
   HubWorld() {
     world.log().SetEcho(false);
     world.scenes().RegisterScene(2, "Hub", [this](engine::World& w) { Build(w); });
-    for (int scene : {0, 3, 4, 5}) world.scenes().RegisterScene(scene, "Scene " + std::to_string(scene), [](engine::World&) {});
+    for (int scene : {0, 3, 4, 5})
+      world.scenes().RegisterScene(scene, "Scene " + std::to_string(scene), [](engine::World&) {});
     world.scenes().LoadScene(2);
     world.Step(kStep);
     world.Step(kStep);
@@ -87,7 +88,8 @@ TEST(UiManagerMain, AFreshInstallShowsEverySideModeLockedAtLevelOneWithNoGamesPl
     EXPECT_TRUE(scene.LockedShown(k)) << k;
   }
   UiManagerMain& hub = *scene.hub;
-  for (const auto* labels : {&hub.sdt_level, &hub.mbd_level, &hub.kx_level}) EXPECT_EQ(scene.Label(*labels), "Level: 1");
+  for (const auto* labels : {&hub.sdt_level, &hub.mbd_level, &hub.kx_level})
+    EXPECT_EQ(scene.Label(*labels), "Level: 1");
   for (const auto* labels : {&hub.sdt_lose, &hub.mbd_lose, &hub.kx_lose}) EXPECT_EQ(scene.Label(*labels), "Lose: 0");
   for (const auto* labels : {&hub.sdt_win, &hub.mbd_win, &hub.kx_win}) EXPECT_EQ(scene.Label(*labels), "Win: 0");
   // No save: the merge card shows 1 for each of its three labels.
@@ -105,10 +107,14 @@ TEST(UiManagerMain, ReadsEveryStatisticFromStorageEachFrame) {
     engine::Ref<engine::Text> UiManagerMain::*label;
     std::string shown;
   } cases[] = {
-      {"sdt_level_number", 4, &UiManagerMain::sdt_level, "Level: 5"}, {"sdt_win", 3, &UiManagerMain::sdt_win, "Win: 3"},
-      {"sdt_lose", 2, &UiManagerMain::sdt_lose, "Lose: 2"},           {"mbd_level_number", 0, &UiManagerMain::mbd_level, "Level: 1"},
-      {"mbd_win", 7, &UiManagerMain::mbd_win, "Win: 7"},             {"mbd_lose", 9, &UiManagerMain::mbd_lose, "Lose: 9"},
-      {"KXLevel", 11, &UiManagerMain::kx_level, "Level: 12"},        {"kx_win", 1, &UiManagerMain::kx_win, "Win: 1"},
+      {"sdt_level_number", 4, &UiManagerMain::sdt_level, "Level: 5"},
+      {"sdt_win", 3, &UiManagerMain::sdt_win, "Win: 3"},
+      {"sdt_lose", 2, &UiManagerMain::sdt_lose, "Lose: 2"},
+      {"mbd_level_number", 0, &UiManagerMain::mbd_level, "Level: 1"},
+      {"mbd_win", 7, &UiManagerMain::mbd_win, "Win: 7"},
+      {"mbd_lose", 9, &UiManagerMain::mbd_lose, "Lose: 9"},
+      {"KXLevel", 11, &UiManagerMain::kx_level, "Level: 12"},
+      {"kx_win", 1, &UiManagerMain::kx_win, "Win: 1"},
       {"kx_lose", 5, &UiManagerMain::kx_lose, "Lose: 5"},
   };
   for (const auto& c : cases) settings.SetInt(c.key, c.value);
@@ -235,8 +241,7 @@ TEST(UiManagerMain, StatisticsAtTheEndsOfIntShowWithoutOverflowAndBadOnesAreHeld
   const auto& lines = scene.world.log().Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("Setting mbd_lose = -5"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[1].find("Setting kx_win is stored as another type; kept it as kx_win.unreadable-"),
-            std::string::npos)
+  EXPECT_NE(lines[1].find("Setting kx_win is stored as another type; kept it as kx_win.unreadable-"), std::string::npos)
       << lines[1];
 }
 

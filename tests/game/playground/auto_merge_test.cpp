@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "field_scene.h"
-#include "tests/game/core/recording_rewarded_videos.h"
 #include "engine/ui/text.h"
+#include "field_scene.h"
 #include "game/core/float_formula.h"
 #include "game/playground/auto_merge.h"
+#include "tests/game/core/recording_rewarded_videos.h"
 
 namespace {
 
@@ -238,8 +238,7 @@ TEST_P(FormatTime, GivesWholeMinutesAndSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatTime,
-                         testing::Values(TimeCase{59.9f, "00:59"}, TimeCase{0, "00:00"},
-                                         TimeCase{30, "00:30"}, TimeCase{75, "01:15"},
-                                         TimeCase{600, "10:00"}, TimeCase{3599.5f, "59:59"}));
+                         testing::Values(TimeCase{59.9f, "00:59"}, TimeCase{0, "00:00"}, TimeCase{30, "00:30"},
+                                         TimeCase{75, "01:15"}, TimeCase{600, "10:00"}, TimeCase{3599.5f, "59:59"}));
 
 }  // namespace

@@ -15,26 +15,26 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
-#include "engine/input/collider.h"
 #include "engine/core/game_object.h"
-#include "engine/storage/json_record.h"
-#include "engine/render/layers.h"
+#include "engine/core/world.h"
+#include "engine/input/collider.h"
 #include "engine/input/pointer_hover.h"
+#include "engine/render/camera.h"
+#include "engine/render/layers.h"
+#include "engine/storage/json_record.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_events.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/world.h"
 #include "game/core/game_data.h"
 #include "game/core/game_values.h"
 #include "game/core/login_time.h"
+#include "game/core/playground_names.h"
 #include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/offline_earnings.h"
 #include "game/playground/platform.h"
-#include "game/core/playground_names.h"
 #include "game/playground/progress_bar.h"
 
 namespace playground_test {
@@ -52,8 +52,7 @@ constexpr const char* kMergeFailClip = "Audio/Merge Fail";
 inline double LadderIncome(int level) { return 5.0 * std::pow(3.0, level - 1); }
 
 inline engine::Vector3 PlatformPosition(int index) {
-  return {static_cast<float>(index % 4) * kPlatformSpacing, 0,
-          static_cast<float>(index / 4) * kPlatformSpacing};
+  return {static_cast<float>(index % 4) * kPlatformSpacing, 0, static_cast<float>(index / 4) * kPlatformSpacing};
 }
 
 // Remembers every offer of offline earnings.
@@ -63,8 +62,7 @@ class RecordingOfflineEarnings : public engine::Component, public OfflineEarning
     std::string lastLogin;
     std::vector<int> monstersOnField;
   };
-  void ShowOfflineEarning(const std::string& lastLogin,
-                          const std::vector<int>& monstersOnField) override {
+  void ShowOfflineEarning(const std::string& lastLogin, const std::vector<int>& monstersOnField) override {
     offers.push_back({lastLogin, monstersOnField});
   }
   std::vector<Offer> offers;
@@ -95,8 +93,7 @@ struct FieldScene {
   }
 
   // A save that the central record restores on wake, the field on the first frame.
-  void StoreSave(const std::vector<int>& monstersOnField, int highestMonsterLevel,
-                 int monsterLevel = 1) {
+  void StoreSave(const std::vector<int>& monstersOnField, int highestMonsterLevel, int monsterLevel = 1) {
     GameData record;
     record.speedLevel = record.incomeLevel = record.level = 1;
     record.monsterLevel = monsterLevel;
@@ -132,9 +129,7 @@ struct FieldScene {
 
   // --- the field ---
 
-  engine::GameObject& PlatformObject(int index) {
-    return *platforms.at(static_cast<size_t>(index));
-  }
+  engine::GameObject& PlatformObject(int index) { return *platforms.at(static_cast<size_t>(index)); }
 
   Monster* MonsterOn(int index) {
     engine::GameObject* standing = PlatformObject(index).GetChild(names::kStandingMonster);
@@ -179,8 +174,7 @@ struct FieldScene {
 
   // Clip paths of every sound started so far, in order.
   std::vector<std::string> SoundsPlayed() {
-    auto& backend =
-        dynamic_cast<engine::NullAudioBackend&>(world.Service<engine::Audio>().backend());
+    auto& backend = dynamic_cast<engine::NullAudioBackend&>(world.Service<engine::Audio>().backend());
     std::vector<std::string> paths;
     for (const auto& play : backend.plays()) paths.push_back(play.clipPath);
     return paths;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "field_scene.h"
-#include "tests/game/core/recording_rewarded_videos.h"
 #include "engine/time/motion_preference.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "field_scene.h"
 #include "game/playground/auto_merge.h"
 #include "game/playground/floating_boosts.h"
+#include "tests/game/core/recording_rewarded_videos.h"
 
 namespace {
 

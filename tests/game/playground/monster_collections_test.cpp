@@ -63,8 +63,7 @@ TEST_P(CatalogueRestore, TakesTheSavedLevelAndItsStrongestMonster) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CatalogueRestore,
-                         ::testing::Values(RestoreCase{1, 0}, RestoreCase{3, 2}, RestoreCase{5, 4},
-                                           RestoreCase{9, 4}));
+                         ::testing::Values(RestoreCase{1, 0}, RestoreCase{3, 2}, RestoreCase{5, 4}, RestoreCase{9, 4}));
 
 TEST_F(CatalogueTest, TheBrowserGetsOneEntryPerRecordLockedOrNot) {
   auto& entries = world.CreateObject("Showroom").AddComponent<CountingEntries>();

@@ -132,7 +132,7 @@ struct ReleaseCase {
   engine::Vector3 offset;  // from the target platform's centre
   int endsOn;              // platform the dragged monster stands on afterwards
   int endLevel;
-  int otherEndsOn;          // where the target's monster stands afterwards; -1: absorbed
+  int otherEndsOn;  // where the target's monster stands afterwards; -1: absorbed
   std::vector<int> occupied;
   int puffs;
   std::vector<std::string> sounds;
@@ -153,8 +153,8 @@ TEST_P(ReleaseDecision, FollowsTheTable) {
   const double goldBefore = scene.values->gold;
   const auto soundsBefore = scene.SoundsPlayed().size();
 
-  const engine::Vector3 to = c.target == kOffTheField ? engine::Vector3{-30, 0, -30}
-                                                      : PlatformPosition(c.target) + c.offset;
+  const engine::Vector3 to =
+      c.target == kOffTheField ? engine::Vector3{-30, 0, -30} : PlatformPosition(c.target) + c.offset;
   scene.Drag(0, to);
 
   EXPECT_EQ(dragged.gameObject().parent(), &scene.PlatformObject(c.endsOn));
@@ -183,15 +183,12 @@ TEST_P(ReleaseDecision, FollowsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReleaseDecision,
-    ::testing::Values(
-        ReleaseCase{"EmptyPlatformMoves", 5, {}, 5, 1, 0, {1, 2, 3, 5}, 1, {kMoveClip}, 0},
-        ReleaseCase{"OwnPlatformSnapsBack", 0, {0.6f, 0, 0.4f}, 0, 1, 0, {0, 1, 2, 3}, 1,
-                    {kMoveClip}, 0},
-        ReleaseCase{"SameLevelMerges", 1, {}, 1, 2, -1, {1, 2, 3}, 0, {kMergeSuccessClip}, 52},
-        ReleaseCase{"OtherLevelSwaps", 2, {}, 2, 1, 0, {0, 1, 2, 3}, 1, {kMergeFailClip}, 0},
-        ReleaseCase{"TargetInAnAutoMergeSendsBack", 3, {}, 0, 1, 3, {0, 1, 2, 3}, 0, {}, 0},
-        ReleaseCase{"OffTheFieldSendsBackWithAPuff", kOffTheField, {}, 0, 1, 0, {0, 1, 2, 3}, 1,
-                    {}, 0}),
+    ::testing::Values(ReleaseCase{"EmptyPlatformMoves", 5, {}, 5, 1, 0, {1, 2, 3, 5}, 1, {kMoveClip}, 0},
+                      ReleaseCase{"OwnPlatformSnapsBack", 0, {0.6f, 0, 0.4f}, 0, 1, 0, {0, 1, 2, 3}, 1, {kMoveClip}, 0},
+                      ReleaseCase{"SameLevelMerges", 1, {}, 1, 2, -1, {1, 2, 3}, 0, {kMergeSuccessClip}, 52},
+                      ReleaseCase{"OtherLevelSwaps", 2, {}, 2, 1, 0, {0, 1, 2, 3}, 1, {kMergeFailClip}, 0},
+                      ReleaseCase{"TargetInAnAutoMergeSendsBack", 3, {}, 0, 1, 3, {0, 1, 2, 3}, 0, {}, 0},
+                      ReleaseCase{"OffTheFieldSendsBackWithAPuff", kOffTheField, {}, 0, 1, 0, {0, 1, 2, 3}, 1, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonsterRelease, TwoTopLevelMonstersDoNotMergeAndTheDraggedOneGoesBack) {
@@ -308,8 +305,7 @@ TEST(MonsterCleanUp, AMonsterLeftBetweenPlatformsReturnsAfterTheNextRelease) {
   EXPECT_EQ(stray.transform().position(), (engine::Vector3{1, 0, 1}));
   scene.Run(3);
   EXPECT_EQ(stray.transform().position(), PlatformPosition(4));
-  EXPECT_TRUE(NearlyEqual(resting.transform().position(), PlatformPosition(7)))
-      << "a monster on a platform stays";
+  EXPECT_TRUE(NearlyEqual(resting.transform().position(), PlatformPosition(7))) << "a monster on a platform stays";
 }
 
 TEST(MonsterCleanUp, ASurplusModelGoesAfterASwap) {

@@ -8,8 +8,8 @@
 namespace {
 
 using playground_test::FieldScene;
-using playground_test::LadderIncome;
 using playground_test::kStep;
+using playground_test::LadderIncome;
 
 struct IncomeCase {
   int incomeLevel;
@@ -27,8 +27,7 @@ TEST_P(IncomeFactor, ScalesTheRecordsIncome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, IncomeFactor,
-                         ::testing::Values(IncomeCase{1, 1.0}, IncomeCase{2, 1.1f},
-                                           IncomeCase{20, 2.0}));
+                         ::testing::Values(IncomeCase{1, 1.0}, IncomeCase{2, 1.1f}, IncomeCase{20, 2.0}));
 
 TEST(IncomeFactor, IsTakenInSinglePrecision) {
   FieldScene scene;

@@ -99,9 +99,8 @@ TEST_P(SpawnInterval, GrowsTowardsSevenSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SpawnInterval,
-                         ::testing::Values(IntervalCase{1, 6.0f}, IntervalCase{2, 6.9f},
-                                           IntervalCase{3, 6.99f}, IntervalCase{8, 7.0f},
-                                           IntervalCase{40, 7.0f}));
+                         ::testing::Values(IntervalCase{1, 6.0f}, IntervalCase{2, 6.9f}, IntervalCase{3, 6.99f},
+                                           IntervalCase{8, 7.0f}, IntervalCase{40, 7.0f}));
 
 TEST(SpawnInterval, FromLevelEightOnIsSevenExactly) {
   for (int level : {8, 9, 40}) {

@@ -152,13 +152,11 @@ TEST(FieldUnderRandomInput, EveryMonsterStaysOnExactlyOnePlatform) {
 
     const FieldCensus after = TakeCensus(scene);
     const std::string where =
-        "seed " + std::to_string(kSeed) + ", frame " + std::to_string(frame) + " after" +
-        stream.Recent();
+        "seed " + std::to_string(kSeed) + ", frame " + std::to_string(frame) + " after" + stream.Recent();
     ASSERT_LE(after.mostOnOnePlatform, 1) << where;
     ASSERT_EQ(after.onPlatforms, after.monsters) << "a monster is off the field; " << where;
     ASSERT_EQ(scene.Occupied(), after.platformsWithAMonster) << where;
-    ASSERT_EQ(after.monsters - before.monsters, (spawns - spawnsBefore) - (merges - mergesBefore))
-        << where;
+    ASSERT_EQ(after.monsters - before.monsters, (spawns - spawnsBefore) - (merges - mergesBefore)) << where;
     mergesSeen += merges - mergesBefore;
     before = after;
   }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "progression_scene.h"
 #include "game/progression/level_up.h"
+#include "progression_scene.h"
 
 namespace {
 
-using progression_test::ProgressionScene;
 using playground_test::kStep;
+using progression_test::ProgressionScene;
 
 // The experience bar, the popup with its two collect buttons and its level labels.
 struct LevelUpScene : ProgressionScene {
@@ -88,8 +88,7 @@ TEST_P(ExperienceBar, ShowsThePercentageUntilFullThenLevelUp) {
   scene.world.Step(kStep);
   EXPECT_EQ(scene.label->text, GetParam().text);
   EXPECT_EQ(scene.bar->button->interactable, GetParam().clickable);
-  EXPECT_FLOAT_EQ(scene.fillImage->fillAmount(),
-                  std::min(1.0f, static_cast<float>(GetParam().currentEXP / 500)));
+  EXPECT_FLOAT_EQ(scene.fillImage->fillAmount(), std::min(1.0f, static_cast<float>(GetParam().currentEXP / 500)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ExperienceBar,
@@ -164,10 +163,8 @@ TEST_P(CollectInterstitial, OnlyThePlainCollectFromLevelThreeOnAfterThirtySecond
 INSTANTIATE_TEST_SUITE_P(Cases, CollectInterstitial,
                          testing::Values(InterstitialCase{1, 100, false, false},  // new level 2
                                          InterstitialCase{2, 30, false, true},    // new level 3
-                                         InterstitialCase{2, 29.9f, false, false},
-                                         InterstitialCase{5, 45, false, true},
-                                         InterstitialCase{2, 100, true, false},
-                                         InterstitialCase{5, 100, true, false}));
+                                         InterstitialCase{2, 29.9f, false, false}, InterstitialCase{5, 45, false, true},
+                                         InterstitialCase{2, 100, true, false}, InterstitialCase{5, 100, true, false}));
 
 TEST(LevelCollectX3, AWatchedVideoPaysThreeTimesTheReward) {
   LevelUpScene scene;

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "tests/game/core/playground_fixture.h"
-#include "tests/game/core/recording_rewarded_videos.h"
-#include "tests/game/playground/field_scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/new_reward.h"
 #include "game/core/observer.h"
+#include "tests/game/core/playground_fixture.h"
+#include "tests/game/core/recording_rewarded_videos.h"
+#include "tests/game/playground/field_scene.h"
 
 namespace progression_test {
 

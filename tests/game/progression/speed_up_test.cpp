@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "progression_scene.h"
 #include "game/progression/speed_up.h"
+#include "progression_scene.h"
 
 namespace {
 
-using progression_test::ProgressionScene;
 using playground_test::kStep;
+using progression_test::ProgressionScene;
 
 struct SpeedUpScene : ProgressionScene {
   SpeedUpScene() {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "progression_scene.h"
 #include "game/core/float_formula.h"
 #include "game/progression/upgrade_button.h"
+#include "progression_scene.h"
 
 namespace {
 
@@ -126,8 +126,7 @@ TEST_P(Upgrade, AffordableLookShowsPriceAndArrow) {
   EXPECT_TRUE(Interactable());
   EXPECT_TRUE(Child(0).activeSelf());
   EXPECT_EQ(Child(0).GetComponent<engine::Text>()->text, GameValues::FormatNumber(Price()));
-  EXPECT_EQ(Child(1).GetComponent<engine::Text>()->text,
-            GetParam().infoPrefix + std::to_string(Level()));
+  EXPECT_EQ(Child(1).GetComponent<engine::Text>()->text, GetParam().infoPrefix + std::to_string(Level()));
   EXPECT_TRUE(Child(2).activeSelf());
   EXPECT_FALSE(Child(3).activeSelf());
 }
@@ -185,32 +184,29 @@ TEST_P(Upgrade, APointerClickOnTheButtonBuys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Family, Upgrade,
-    testing::Values(
-        UpgradeCase{"Speed",
-                    [](ProgressionScene& s, float t) -> UpgradeButton& {
-                      return s.AddUpgradeButton<SpeedUpgrade>("SpeedUpgrade", t);
-                    },
-                    &GameValues::speedLevel, &GameValues::nextSpeedPrice, "Speed Lvl: ", "1", 40},
-        UpgradeCase{"Monster",
-                    [](ProgressionScene& s, float t) -> UpgradeButton& {
-                      return s.AddUpgradeButton<MonsterUpgrade>("MonsterUpgrade", t);
-                    },
-                    &GameValues::monsterLevel, &GameValues::nextMonsterPrice, "Boxer Lvl: ", "2",
-                    playground_test::kLadderLength},
-        UpgradeCase{"Income",
-                    [](ProgressionScene& s, float t) -> UpgradeButton& {
-                      return s.AddUpgradeButton<IncomeUpgrade>("IncomeUpgrade", t);
-                    },
-                    &GameValues::incomeLevel, &GameValues::nextIncomePrice, "Income Lvl: ", "3",
-                    40}),
+    testing::Values(UpgradeCase{"Speed",
+                                [](ProgressionScene& s, float t) -> UpgradeButton& {
+                                  return s.AddUpgradeButton<SpeedUpgrade>("SpeedUpgrade", t);
+                                },
+                                &GameValues::speedLevel, &GameValues::nextSpeedPrice, "Speed Lvl: ", "1", 40},
+                    UpgradeCase{"Monster",
+                                [](ProgressionScene& s, float t) -> UpgradeButton& {
+                                  return s.AddUpgradeButton<MonsterUpgrade>("MonsterUpgrade", t);
+                                },
+                                &GameValues::monsterLevel, &GameValues::nextMonsterPrice, "Boxer Lvl: ", "2",
+                                playground_test::kLadderLength},
+                    UpgradeCase{"Income",
+                                [](ProgressionScene& s, float t) -> UpgradeButton& {
+                                  return s.AddUpgradeButton<IncomeUpgrade>("IncomeUpgrade", t);
+                                },
+                                &GameValues::incomeLevel, &GameValues::nextIncomePrice, "Income Lvl: ", "3", 40}),
     CaseName);
 
 TEST(MonsterUpgradeSound, PlaysTheMergeSoundOnAMonsterOfTheField) {
   ProgressionScene scene;
   scene.OpenWithAds();
   auto& upgrade = scene.AddUpgradeButton<MonsterUpgrade>("MonsterUpgrade", 1);
-  upgrade.mergeSucess =
-      scene.world.Service<engine::AudioClips>().Load(playground_test::kMergeSuccessClip);
+  upgrade.mergeSucess = scene.world.Service<engine::AudioClips>().Load(playground_test::kMergeSuccessClip);
   scene.world.Step(playground_test::kStep);
   scene.values->gold = scene.values->nextMonsterPrice + 1;
   upgrade.OnClick();

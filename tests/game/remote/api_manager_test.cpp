@@ -73,7 +73,8 @@ TEST(ApiManagerTest, AReplyOverTheSizeLimitEndsTheFetchingLikeAnUnparseableOne) 
   remote.AddApiManager();
   ASSERT_TRUE(remote.WaitFor([&] {
     return remote.LinesStartingWith("error while fetching global game data: ") +
-               remote.LinesStartingWith("qv: normal ad error on request: ") > 0;
+               remote.LinesStartingWith("qv: normal ad error on request: ") >
+           0;
   }));
   remote.Advance(10);
   ASSERT_TRUE(remote.WaitFor([&] { return remote.world.Service<platform::WebRequests>().inFlightCount() == 0; }));
@@ -166,8 +167,8 @@ TEST(ApiManagerTest, AddressReplyRules) {
     std::optional<std::string> address;
   };
   for (const Case& c : {Case{R"({"ip":"10.1.2.3"})", 2, "10.1.2.3"}, Case{R"(ip:"10.1.2.3")", 1, "10.1.2.3"},
-                        Case{"no colon here", 2, std::nullopt}, Case{"a:xy", 2, std::nullopt},
-                        Case{"a:xyz", 2, ""}, Case{"a:x", 1, std::nullopt}, Case{"a:xy", 1, ""}, Case{"a::", 1, std::nullopt},
+                        Case{"no colon here", 2, std::nullopt}, Case{"a:xy", 2, std::nullopt}, Case{"a:xyz", 2, ""},
+                        Case{"a:x", 1, std::nullopt}, Case{"a:xy", 1, ""}, Case{"a::", 1, std::nullopt},
                         Case{"a:\"1\":more", 1, "1"}}) {
     EXPECT_EQ(QUORIN::ZQ::AddressFromReply(c.reply, c.dropAtEnd), c.address) << c.reply;
   }

@@ -43,8 +43,8 @@ class RemoteWorld {
 
   int LinesStartingWith(std::string_view prefix) {
     const auto& lines = world.log().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
   }
 
   bool HasLine(std::string_view text) {

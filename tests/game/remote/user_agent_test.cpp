@@ -28,8 +28,8 @@ class UserAgentTest : public ::testing::Test {
 TEST_F(UserAgentTest, WorkedExample) {
   EXPECT_EQ(API_Manager::USER_AGENT(), "Murkle+Arena%2f1.0.3+%28Linux%3b+Android+12%29+ExoPlayerLib%2fF2.11");
   const std::deque<std::string> expected = {
-      "user agent: Murkle+Arena%2f1.0.3+(Linux%3b+Android+12)+ExoPlayerLib%2fF2.11",
-      "user agent: contains (", "user agent: contains )"};
+      "user agent: Murkle+Arena%2f1.0.3+(Linux%3b+Android+12)+ExoPlayerLib%2fF2.11", "user agent: contains (",
+      "user agent: contains )"};
   EXPECT_EQ(remote.world.log().Lines(), expected);
 }
 
@@ -59,8 +59,8 @@ TEST_F(UserAgentTest, RandomTextAddsTheSaturatedClockAndTwoDrawsWithWrapAround) 
   API_Manager::rand2 = std::mt19937(12);
   std::mt19937 first(11), second(12);
   std::uniform_int_distribution<int> draw(0, std::numeric_limits<int>::max() - 1);
-  const std::uint32_t sum = std::uint32_t{2147483647} + static_cast<std::uint32_t>(draw(first)) +
-                            static_cast<std::uint32_t>(draw(second));
+  const std::uint32_t sum =
+      std::uint32_t{2147483647} + static_cast<std::uint32_t>(draw(first)) + static_cast<std::uint32_t>(draw(second));
   EXPECT_EQ(API_Manager::GetRandomCB(), std::to_string(static_cast<std::int32_t>(sum)));
   EXPECT_EQ(API_Manager::ms, std::numeric_limits<int>::max());
 }

@@ -21,17 +21,21 @@ enum class Role { Levels, Wins, Losses, Rewarded };
 
 struct BadModeValue {
   Role role;
-  std::string entry;  // the stored entry's text in the settings file
-  int after;          // the key's value after a won and a lost level 1
+  std::string entry;   // the stored entry's text in the settings file
+  int after;           // the key's value after a won and a lost level 1
   bool logged = true;  // false for the top of int: in range, it only must not overflow
 };
 
 std::string_view KeyOf(const SideModeKeys& keys, Role role) {
   switch (role) {
-    case Role::Levels: return keys.levelNumber;
-    case Role::Wins: return keys.win;
-    case Role::Losses: return keys.lose;
-    case Role::Rewarded: return keys.rewardedLevel;
+    case Role::Levels:
+      return keys.levelNumber;
+    case Role::Wins:
+      return keys.win;
+    case Role::Losses:
+      return keys.lose;
+    case Role::Rewarded:
+      return keys.rewardedLevel;
   }
   return {};
 }
@@ -95,8 +99,8 @@ TEST_P(BadSideModeValue, IsHeldOrSetAsideWithALogLineAndTheRestIsKept) {
 
   TempFolder folder;
   std::ofstream(folder / "settings.json")
-      << "{\"" << key << "\": " << row.entry << ",\n \"gameData\": {\"type\": \"string\", \"value\": "
-      << record << "},\n \"unlock3\": " << Int("1") << "}\n";
+      << "{\"" << key << "\": " << row.entry << ",\n \"gameData\": {\"type\": \"string\", \"value\": " << record
+      << "},\n \"unlock3\": " << Int("1") << "}\n";
   engine::World world;
   world.log().SetEcho(false);
   world.settings().AttachFile(folder / "settings.json", world.log());
@@ -106,8 +110,9 @@ TEST_P(BadSideModeValue, IsHeldOrSetAsideWithALogLineAndTheRestIsKept) {
 
   EXPECT_EQ(world.settings().GetInt(key, -1), row.after);
   bool named = false;
-  for (const auto& line : world.log().Lines()) named = named || line.find("\"" + key + "\"") != std::string::npos ||
-                                                      line.find("Setting " + key + " ") != std::string::npos;
+  for (const auto& line : world.log().Lines())
+    named = named || line.find("\"" + key + "\"") != std::string::npos ||
+            line.find("Setting " + key + " ") != std::string::npos;
   EXPECT_EQ(named, row.logged) << "a log line names " << key << " exactly when it was bad";
   for (Role other : {Role::Levels, Role::Wins, Role::Losses, Role::Rewarded}) {
     if (other == row.role) continue;

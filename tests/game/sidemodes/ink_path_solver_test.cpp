@@ -26,20 +26,19 @@ TEST_P(InkPathSolver, FindsAWinWhereOneExists) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, InkPathSolver,
-    ::testing::Values(
-        SolverCase{"StraightLineWithExactInk", "level 1\nink 4\nS...G\n", true},
-        SolverCase{"OneInkShort", "level 1\nink 3\nS...G\n", false},
-        SolverCase{"AroundAWall", "level 1\nink 4\nS#G\n...\n...\n", true},
-        SolverCase{"AroundAWallShort", "level 1\nink 3\nS#G\n...\n...\n", false},
-        SolverCase{"HazardBlocksTheOnlyWay", "level 1\nink 9\nS#G\n.#.\n.X.\n", false},
-        SolverCase{"KeyDetour", "level 1\nink 6\nS.K\n#..\nG..\n", true},
-        SolverCase{"KeyDetourShort", "level 1\nink 5\nS.K\n#..\nG..\n", false},
-        // The key sits in a dead end: fetching it means drawing over the path again.
-        SolverCase{"KeyInADeadEnd", "level 1\nink 20\nS.G\n#.#\n#K#\n", false},
-        SolverCase{"WallsAllRound", "level 1\nink 20\nS#.\n##.\n..G\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, InkPathSolver,
+                         ::testing::Values(SolverCase{"StraightLineWithExactInk", "level 1\nink 4\nS...G\n", true},
+                                           SolverCase{"OneInkShort", "level 1\nink 3\nS...G\n", false},
+                                           SolverCase{"AroundAWall", "level 1\nink 4\nS#G\n...\n...\n", true},
+                                           SolverCase{"AroundAWallShort", "level 1\nink 3\nS#G\n...\n...\n", false},
+                                           SolverCase{"HazardBlocksTheOnlyWay", "level 1\nink 9\nS#G\n.#.\n.X.\n",
+                                                      false},
+                                           SolverCase{"KeyDetour", "level 1\nink 6\nS.K\n#..\nG..\n", true},
+                                           SolverCase{"KeyDetourShort", "level 1\nink 5\nS.K\n#..\nG..\n", false},
+                                           // The key sits in a dead end: fetching it means drawing over the path again.
+                                           SolverCase{"KeyInADeadEnd", "level 1\nink 20\nS.G\n#.#\n#K#\n", false},
+                                           SolverCase{"WallsAllRound", "level 1\nink 20\nS#.\n##.\n..G\n", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InkBoard, NeedsOneStartAndOneGoal) {
   const LevelSheets sheets = ParseLevelSheets("level 1\nink 4\nS.S.G\n");

@@ -42,18 +42,18 @@ TEST_P(BadLevelSheet, IsNamedAndLeftOut) {
   EXPECT_EQ(sheets.levels.size(), GetParam().levelsKept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadLevelSheet,
-    ::testing::Values(BadSheet{"level 1\n...\n..\n", "line 3: a row of 2 cells", 0},
-                      BadSheet{"level 2\n...\n", "line 1: level 2 where level 1", 0},
-                      BadSheet{"level 1\n.\nlevel 3\n.\n", "line 3: level 3 where level 2", 1},
-                      BadSheet{"level 1\nseconds soon\n.\n", "line 2: 'soon' is not a number", 0},
-                      BadSheet{"level 1\nseconds nan\n.\n", "line 2: 'nan' is not a number", 0},
-                      BadSheet{"...\nlevel 1\n.\n", "line 1: a grid row outside a level", 1},
-                      BadSheet{"seconds 3\nlevel 1\n.\n", "line 1: 'seconds' outside a level", 1},
-                      BadSheet{"level 1\n.\nlevel 2\nseconds 3\n", "line 3: level 2 has no grid", 1},
-                      BadSheet{"level 1.5\n.\n", "line 1: level 1.5 where level 1", 0},
-                      BadSheet{"level 1e30\n.\n", "line 1: level 1e30 where level 1", 0},
-                      BadSheet{"level -3e9\n.\n", "line 1: level -3e9 where level 1", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, BadLevelSheet,
+                         ::testing::Values(BadSheet{"level 1\n...\n..\n", "line 3: a row of 2 cells", 0},
+                                           BadSheet{"level 2\n...\n", "line 1: level 2 where level 1", 0},
+                                           BadSheet{"level 1\n.\nlevel 3\n.\n", "line 3: level 3 where level 2", 1},
+                                           BadSheet{"level 1\nseconds soon\n.\n", "line 2: 'soon' is not a number", 0},
+                                           BadSheet{"level 1\nseconds nan\n.\n", "line 2: 'nan' is not a number", 0},
+                                           BadSheet{"...\nlevel 1\n.\n", "line 1: a grid row outside a level", 1},
+                                           BadSheet{"seconds 3\nlevel 1\n.\n", "line 1: 'seconds' outside a level", 1},
+                                           BadSheet{"level 1\n.\nlevel 2\nseconds 3\n", "line 3: level 2 has no grid",
+                                                    1},
+                                           BadSheet{"level 1.5\n.\n", "line 1: level 1.5 where level 1", 0},
+                                           BadSheet{"level 1e30\n.\n", "line 1: level 1e30 where level 1", 0},
+                                           BadSheet{"level -3e9\n.\n", "line 1: level -3e9 where level 1", 0}));
 
 }  // namespace

@@ -86,8 +86,7 @@ struct PressCase {
   bool shrinks;
 };
 
-class ButtunScalerPressTest : public ButtunScalerTest,
-                              public ::testing::WithParamInterface<PressCase> {};
+class ButtunScalerPressTest : public ButtunScalerTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(ButtunScalerPressTest, OnlyAPressInsideAnInteractableButtonShrinksIt) {
   const PressCase& c = GetParam();
@@ -100,14 +99,13 @@ TEST_P(ButtunScalerPressTest, OnlyAPressInsideAnInteractableButtonShrinksIt) {
   EXPECT_EQ(ScaleOf(scaler), c.shrinks ? scaler.pressedScale : kRestingScale) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, ButtunScalerPressTest,
-    ::testing::Values(PressCase{"InsideInteractable", kInside, true, true},
-                      PressCase{"OnTheBottomLeftCorner", {100, 100}, true, true},
-                      PressCase{"JustPastTheRightEdge", {300, 150}, true, false},
-                      PressCase{"Outside", kOutside, true, false},
-                      PressCase{"InsideNotInteractable", kInside, false, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Presses, ButtunScalerPressTest,
+                         ::testing::Values(PressCase{"InsideInteractable", kInside, true, true},
+                                           PressCase{"OnTheBottomLeftCorner", {100, 100}, true, true},
+                                           PressCase{"JustPastTheRightEdge", {300, 150}, true, false},
+                                           PressCase{"Outside", kOutside, true, false},
+                                           PressCase{"InsideNotInteractable", kInside, false, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ButtunScalerTest, EveryPressedScalerGrowsBackOnOneRelease) {
   ButtunScaler& first = AddScaler("First", {0, 0, 540, 480});
@@ -212,8 +210,7 @@ struct IdleCase {
   bool draggable;
 };
 
-class ButtunScalerIdleTest : public ButtunScalerTest,
-                             public ::testing::WithParamInterface<IdleCase> {};
+class ButtunScalerIdleTest : public ButtunScalerTest, public ::testing::WithParamInterface<IdleCase> {};
 
 TEST_P(ButtunScalerIdleTest, NoAutomaticPress) {
   const IdleCase& c = GetParam();

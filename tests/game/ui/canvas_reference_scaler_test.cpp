@@ -54,15 +54,14 @@ TEST_P(CanvasReferenceScalerTest, TallScreensStretchTheReferenceHeightSquatOnesM
   EXPECT_EQ(fit.GetScreenReferenceResolution(), scaler.referenceResolution);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CanvasReferenceScalerTest,
-    ::testing::Values(ScreenCase{"SixteenByNine", {1080, 1920}, true},
-                      ScreenCase{"NineteenAndAHalfByNine", {1080, 2340}, true},
-                      ScreenCase{"HalfSizeSixteenByNine", {540, 960}, true},
-                      ScreenCase{"FiveByThree", {1080, 1800}, false},
-                      ScreenCase{"FourByThree", {1536, 2048}, false},
-                      ScreenCase{"Landscape", {1920, 1080}, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasReferenceScalerTest,
+                         ::testing::Values(ScreenCase{"SixteenByNine", {1080, 1920}, true},
+                                           ScreenCase{"NineteenAndAHalfByNine", {1080, 2340}, true},
+                                           ScreenCase{"HalfSizeSixteenByNine", {540, 960}, true},
+                                           ScreenCase{"FiveByThree", {1080, 1800}, false},
+                                           ScreenCase{"FourByThree", {1536, 2048}, false},
+                                           ScreenCase{"Landscape", {1920, 1080}, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CanvasReferenceScalerSizeTest, AMinimisedWindowKeepsTheAuthoredSettings) {
   WidgetScene scene(false);

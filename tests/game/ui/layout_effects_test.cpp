@@ -1,8 +1,8 @@
 #include "engine/base/math.h"
+#include "engine/near_vector.h"
 #include "game/ui/constraints.h"
 #include "game/ui/set_size.h"
 #include "game/ui/spin.h"
-#include "engine/near_vector.h"
 #include "widget_scene.h"
 
 #include <gtest/gtest.h>
@@ -76,14 +76,12 @@ TEST_P(SetSizeTest, OwnWidthFollowsTheTargetPlusFiftyAndTheHeightStays) {
     labelRect.sizeDelta.x = labelWidth;
     world.Step(kStep);
     EXPECT_NEAR(backRect.size().x, labelWidth + 50, 1e-3f) << GetParam().name;
-    EXPECT_NEAR(back.GetComponent<engine::RectTransform>()->screenRect().width, labelWidth + 50,
-                1e-3f);
+    EXPECT_NEAR(back.GetComponent<engine::RectTransform>()->screenRect().width, labelWidth + 50, 1e-3f);
     EXPECT_EQ(backRect.size().y, height);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, SetSizeTest,
-                         ::testing::Values(SizeCase{"Fixed", false}, SizeCase{"Stretched", true}),
+INSTANTIATE_TEST_SUITE_P(Anchors, SetSizeTest, ::testing::Values(SizeCase{"Fixed", false}, SizeCase{"Stretched", true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(LayoutEffectsTest, ConstraintHoldsTheWorldOriginWhateverTheParentDoes) {

@@ -47,19 +47,18 @@ TEST_P(SelfDisbaleTest, EnabledAgainItCountsFromTheNewStart) {
   EXPECT_GE(again, kSeconds - 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, SelfDisbaleTest,
-    ::testing::Values(RestartCase{"ObjectHiddenAndShown",
-                                  [](SelfDisbale& self) {
-                                    self.gameObject().SetActive(false);
-                                    self.gameObject().SetActive(true);
-                                  }},
-                      RestartCase{"ComponentDisabledAndEnabled",
-                                  [](SelfDisbale& self) {
-                                    self.SetEnabled(false);
-                                    self.SetEnabled(true);
-                                  }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ways, SelfDisbaleTest,
+                         ::testing::Values(RestartCase{"ObjectHiddenAndShown",
+                                                       [](SelfDisbale& self) {
+                                                         self.gameObject().SetActive(false);
+                                                         self.gameObject().SetActive(true);
+                                                       }},
+                                           RestartCase{"ComponentDisabledAndEnabled",
+                                                       [](SelfDisbale& self) {
+                                                         self.SetEnabled(false);
+                                                         self.SetEnabled(true);
+                                                       }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(SelfDestroyTest, CountsFromItsStartNotFromItsCreation) {
   WidgetScene scene(false);

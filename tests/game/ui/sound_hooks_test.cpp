@@ -1,5 +1,5 @@
-#include "game/ui/disable_audio_on_pause.h"
 #include "game/ui/sound_hooks.h"
+#include "game/ui/disable_audio_on_pause.h"
 #include "widget_scene.h"
 
 #include <gtest/gtest.h>

@@ -100,8 +100,7 @@ TEST_F(UpDownTest, AnotherTweenOfTheObjectHoldsTheNextBobBack) {
   Record(2 * kDuration + kCheckInterval + 2 * kStep);  // one bob done, the next begun
   float value = 0;
   engine::Tween slide = world.Service<engine::Tweens>().To(
-      engine::Ref<engine::GameObject>(badge), [&] { return value; }, [&](float v) { value = v; },
-      1, 10);
+      engine::Ref<engine::GameObject>(badge), [&] { return value; }, [&](float v) { value = v; }, 1, 10);
   const std::vector<Sample> samples = Record(3);
   EXPECT_TRUE(BobStarts(samples).empty());
   slide.Kill();

@@ -40,9 +40,8 @@ class WidgetScene : public engine::testing::InterfaceScene {
 
   int Plays(const std::string& sourceName) const {
     const auto& plays = backend.plays();
-    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const auto& play) {
-      return play.sourceName == sourceName;
-    }));
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [&](const auto& play) { return play.sourceName == sourceName; }));
   }
 
   // Fixed frames for about `seconds` of unscaled time.
@@ -57,8 +56,7 @@ class WidgetScene : public engine::testing::InterfaceScene {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
   }
 
-  engine::NullAudioBackend& backend =
-      world.Service<engine::Audio>().UseBackend<engine::NullAudioBackend>();
+  engine::NullAudioBackend& backend = world.Service<engine::Audio>().UseBackend<engine::NullAudioBackend>();
   GameValues* values = nullptr;
   core_test::StandInBoosts* boosts = nullptr;
 };

@@ -25,10 +25,8 @@ class XButtonTest : public ::testing::Test, protected WidgetScene {
     engine::AnimatorController controller;
     controller.parameters = {{"TurnOff", engine::ParameterType::Trigger}};
     controller.states = {{"Open", {1, true}}, {"Closing", {kCloseDelay, false}}};
-    controller.transitions = {
-        {"Open", "Closing", {{"TurnOff", engine::ConditionMode::TriggerSet}}}};
-    animator = &panel->AddComponent<engine::Animator>(
-        std::make_shared<const engine::AnimatorController>(controller));
+    controller.transitions = {{"Open", "Closing", {{"TurnOff", engine::ConditionMode::TriggerSet}}}};
+    animator = &panel->AddComponent<engine::Animator>(std::make_shared<const engine::AnimatorController>(controller));
     closeObject = &AddImage("Close", *panel, {400, 640, 80, 80});
     closeButton = &closeObject->AddComponent<engine::Button>();
     close = &closeObject->AddComponent<XButton>();

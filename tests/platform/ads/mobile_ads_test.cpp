@@ -27,9 +27,8 @@ struct Sdk {
   }
   std::shared_ptr<RewardedAd> LoadRewarded() {
     std::shared_ptr<RewardedAd> loaded;
-    RewardedAd::Load(ads, "unit/rewarded", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
-      loaded = std::move(ad);
-    });
+    RewardedAd::Load(ads, "unit/rewarded", {},
+                     [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
     RunFor(ads.simulation().loadLatency + 0.1f);
     return loaded;
   }
@@ -40,7 +39,9 @@ struct Sdk {
     ad.OnAdFullScreenContentFailed = [this](const AdError& e) { events.push_back("failed: " + e.GetMessage()); };
     ad.OnAdImpressionRecorded = [this] { events.push_back("impression"); };
     ad.OnAdClicked = [this] { events.push_back("click"); };
-    ad.OnAdPaid = [this](const AdValue& v) { events.push_back("paid " + v.CurrencyCode + " " + std::to_string(v.Value)); };
+    ad.OnAdPaid = [this](const AdValue& v) {
+      events.push_back("paid " + v.CurrencyCode + " " + std::to_string(v.Value));
+    };
   }
   std::function<void(const Reward&)> RecordReward() {
     return [this](const Reward& r) { events.push_back("reward " + std::to_string(static_cast<int>(r.Amount))); };
@@ -85,11 +86,12 @@ TEST_P(LoadOutcome, ArrivesAfterTheLatencyAndIsLogged) {
   int results = 0;
   bool gotAd = false;
   std::optional<AdError> gotError;
-  InterstitialAd::Load(sdk.ads, "unit/inter", {}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
-    ++results;
-    gotAd = ad != nullptr;
-    gotError = error;
-  });
+  InterstitialAd::Load(sdk.ads, "unit/inter", {},
+                       [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
+                         ++results;
+                         gotAd = ad != nullptr;
+                         gotError = error;
+                       });
   sdk.RunFor(0.4f);
   EXPECT_EQ(results, 0);
   sdk.RunFor(0.2f);
@@ -117,7 +119,8 @@ TEST(MobileAds, AFillRateFillsAboutThatShareOfLoads) {
   int filled = 0;
   constexpr int kLoads = 2000;
   for (int i = 0; i < kLoads; ++i) {
-    RewardedAd::Load(sdk.ads, "u", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { filled += ad ? 1 : 0; });
+    RewardedAd::Load(sdk.ads, "u", {},
+                     [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { filled += ad ? 1 : 0; });
   }
   sdk.world.Step(kStep);
   sdk.world.Step(kStep);
@@ -205,27 +208,28 @@ TEST_P(ShowFailure, ReportsFailedToShowAndNeverOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, ShowFailure,
-    ::testing::Values(
-        ShowFailureCase{"nextShowFails", [](Sdk& s, RewardedAd&) { s.ads.simulation().failNextShow = true; },
-                        "The ad could not be shown."},
-        ShowFailureCase{"failureRate", [](Sdk& s, RewardedAd&) { s.ads.simulation().showFailureRate = 1; },
-                        "The ad could not be shown."},
-        ShowFailureCase{"destroyed", [](Sdk&, RewardedAd& ad) { ad.Destroy(); }, "The ad was destroyed."},
-        ShowFailureCase{"alreadyShown",
-                        [](Sdk& s, RewardedAd& ad) {
-                          ad.Show(nullptr);
-                          s.world.Step(kStep);
-                          s.ads.CloseShownAd();
-                          s.world.Step(kStep);
-                        },
-                        "The ad has already been shown."},
-        ShowFailureCase{"anotherAdShowing",
-                        [](Sdk& s, RewardedAd&) {
-                          auto other = s.LoadRewarded();
-                          other->Show(nullptr);
-                          s.world.Step(kStep);
-                        },
-                        "Another full-screen ad is already showing."}),
+    ::testing::Values(ShowFailureCase{"nextShowFails",
+                                      [](Sdk& s, RewardedAd&) { s.ads.simulation().failNextShow = true; },
+                                      "The ad could not be shown."},
+                      ShowFailureCase{"failureRate",
+                                      [](Sdk& s, RewardedAd&) { s.ads.simulation().showFailureRate = 1; },
+                                      "The ad could not be shown."},
+                      ShowFailureCase{"destroyed", [](Sdk&, RewardedAd& ad) { ad.Destroy(); }, "The ad was destroyed."},
+                      ShowFailureCase{"alreadyShown",
+                                      [](Sdk& s, RewardedAd& ad) {
+                                        ad.Show(nullptr);
+                                        s.world.Step(kStep);
+                                        s.ads.CloseShownAd();
+                                        s.world.Step(kStep);
+                                      },
+                                      "The ad has already been shown."},
+                      ShowFailureCase{"anotherAdShowing",
+                                      [](Sdk& s, RewardedAd&) {
+                                        auto other = s.LoadRewarded();
+                                        other->Show(nullptr);
+                                        s.world.Step(kStep);
+                                      },
+                                      "Another full-screen ad is already showing."}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MobileAds, TheOverlayShowsTheAdAndItsCloseControlEndsIt) {
@@ -239,7 +243,8 @@ TEST(MobileAds, TheOverlayShowsTheAdAndItsCloseControlEndsIt) {
   engine::GameObject* overlay = sdk.world.Find("AdOverlay");
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(sdk.world.Find("AdLabel")->GetComponent<engine::Text>()->text, "Advertisement");
-  EXPECT_NE(sdk.world.Find("AdNoteDetail")->GetComponent<engine::Text>()->text.find("forgoes the reward"), std::string::npos);
+  EXPECT_NE(sdk.world.Find("AdNoteDetail")->GetComponent<engine::Text>()->text.find("forgoes the reward"),
+            std::string::npos);
   EXPECT_EQ(sdk.world.Find("AdCountdown")->GetComponent<engine::Text>()->text, "15");
   ASSERT_TRUE(events.Click(*sdk.world.Find("AdClose")));
   sdk.RunFor(0.1f);

@@ -121,7 +121,8 @@ TEST_F(WebRequestsTest, RequestLoggingFollowsTheRequestAndTheSwitch) {
 TEST_F(WebRequestsTest, AThrowingHandlerIsLoggedAndLaterRepliesStillArrive) {
   platform::HttpRequest request;
   request.url = "http://127.0.0.1:1/a";
-  requests().Send(request, nullptr, [](const std::string&) { throw std::runtime_error("boom"); }, nullptr);
+  requests().Send(
+      request, nullptr, [](const std::string&) { throw std::runtime_error("boom"); }, nullptr);
   Outcome outcome;
   Send("http://127.0.0.1:1/b", outcome);
   for (auto& s : *sent) http_test::Complete(s, http_test::Reply("ok"));

@@ -14,13 +14,13 @@ TEST(JsonNodeTest, IntConversionOfEachKindOfValue) {
     int whenAbsent;
     int expected;
   };
-  for (const Case c : {Case{"", 30, 30}, Case{"null", 30, 30}, Case{"0", 30, 0}, Case{"\"45\"", 30, 45},
-                       Case{"45.9", 0, 45}, Case{"-45.9", 0, -45}, Case{"\"-7.5\"", 0, -7},
-                       Case{"\"abc\"", 30, 0}, Case{"true", 30, 0}, Case{"[1]", 30, 0}, Case{"{}", 30, 0},
-                       Case{"\"\"", 30, 0}, Case{"1e12", 0, 2147483647}, Case{"-1e12", 0, -2147483647 - 1},
-                       Case{"18446744073709551615", 0, 2147483647},
-                       // A number followed by anything else is no number at all.
-                       Case{"\"45abc\"", 30, 0}, Case{"\"45 5\"", 30, 0}, Case{"\" 45 \"", 30, 45}}) {
+  for (const Case c :
+       {Case{"", 30, 30}, Case{"null", 30, 30}, Case{"0", 30, 0}, Case{"\"45\"", 30, 45}, Case{"45.9", 0, 45},
+        Case{"-45.9", 0, -45}, Case{"\"-7.5\"", 0, -7}, Case{"\"abc\"", 30, 0}, Case{"true", 30, 0}, Case{"[1]", 30, 0},
+        Case{"{}", 30, 0}, Case{"\"\"", 30, 0}, Case{"1e12", 0, 2147483647}, Case{"-1e12", 0, -2147483647 - 1},
+        Case{"18446744073709551615", 0, 2147483647},
+        // A number followed by anything else is no number at all.
+        Case{"\"45abc\"", 30, 0}, Case{"\"45 5\"", 30, 0}, Case{"\" 45 \"", 30, 45}}) {
     const std::string document = *c.value ? std::string(R"({"f":)") + c.value + "}" : "{}";
     EXPECT_EQ(JsonNode::Parse(document)["f"].AsInt(c.whenAbsent), c.expected) << document;
   }
@@ -31,8 +31,8 @@ TEST(JsonNodeTest, TextConversionOfEachKindOfValue) {
     const char* value;
     std::optional<std::string> expected;
   };
-  for (const Case& c : {Case{"", std::nullopt}, Case{"null", std::nullopt}, Case{"\"a b\"", "a b"},
-                        Case{"\"\"", ""}, Case{"53", "53"}, Case{"true", "true"}, Case{"[1,2]", "[1,2]"}}) {
+  for (const Case& c : {Case{"", std::nullopt}, Case{"null", std::nullopt}, Case{"\"a b\"", "a b"}, Case{"\"\"", ""},
+                        Case{"53", "53"}, Case{"true", "true"}, Case{"[1,2]", "[1,2]"}}) {
     const std::string document = *c.value ? std::string(R"({"f":)") + c.value + "}" : "{}";
     EXPECT_EQ(JsonNode::Parse(document)["f"].AsText(), c.expected) << document;
   }
@@ -62,13 +62,14 @@ TEST(JsonNodeTest, MissingKeysAreToldFromNullOnes) {
 }
 
 TEST(JsonNodeTest, BadTextThrowsAJsonError) {
-  const std::string tooDeep =
-      std::string(JsonNode::kMaxDepth + 1, '[') + std::string(JsonNode::kMaxDepth + 1, ']');
-  for (const std::string& text : std::vector<std::string>{"", "{", "{\"a\":1", "not json", "{} {}", "{\"a\":1e999}", tooDeep}) {
+  const std::string tooDeep = std::string(JsonNode::kMaxDepth + 1, '[') + std::string(JsonNode::kMaxDepth + 1, ']');
+  for (const std::string& text :
+       std::vector<std::string>{"", "{", "{\"a\":1", "not json", "{} {}", "{\"a\":1e999}", tooDeep}) {
     EXPECT_THROW(JsonNode::Parse(text), platform::JsonError) << text.substr(0, 40);
   }
   EXPECT_NO_THROW(JsonNode::Parse(std::string(JsonNode::kMaxDepth, '[') + std::string(JsonNode::kMaxDepth, ']')));
-  EXPECT_NO_THROW(JsonNode::Parse(R"({"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})"));
+  EXPECT_NO_THROW(
+      JsonNode::Parse(R"({"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})"));
 }
 
 }  // namespace
