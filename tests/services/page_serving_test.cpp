@@ -63,7 +63,9 @@ TEST_P(CrossOrigin, OnlyTheServersOwnOriginMayReadReplies) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 200);
   EXPECT_EQ(reply->has_header("Access-Control-Allow-Origin"), GetParam().allowed);
-  if (GetParam().allowed) EXPECT_EQ(reply->get_header_value("Access-Control-Allow-Origin"), origin);
+  if (GetParam().allowed) {
+    EXPECT_EQ(reply->get_header_value("Access-Control-Allow-Origin"), origin);
+  }
 
   auto preflight = client_->Options("/store-device-id", {{"Origin", origin},
                                                          {"Access-Control-Request-Method", "POST"},

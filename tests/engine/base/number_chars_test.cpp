@@ -68,7 +68,9 @@ TEST(PortableChars, MatchTheLibraryOnRandomValues) {
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(Portable(value), Library(value)) << std::bit_cast<std::uint64_t>(value);
     const float narrow = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-    if (std::isfinite(narrow)) ASSERT_EQ(Portable(narrow), Library(narrow)) << std::bit_cast<std::uint32_t>(narrow);
+    if (std::isfinite(narrow)) {
+      ASSERT_EQ(Portable(narrow), Library(narrow)) << std::bit_cast<std::uint32_t>(narrow);
+    }
     ++checked;
   }
   for (int exponent = -1074; exponent < 1024; ++exponent) {
@@ -103,13 +105,17 @@ TEST(PortableChars, ReadLikeTheLibrary) {
     const auto b = portable_chars::FromChars(text.data(), text.data() + text.size(), portable);
     EXPECT_EQ(a.ec, b.ec) << text;
     EXPECT_EQ(a.ptr, b.ptr) << text;
-    if (a.ec == std::errc() && !std::isnan(library)) EXPECT_EQ(library, portable) << text;
+    if (a.ec == std::errc() && !std::isnan(library)) {
+      EXPECT_EQ(library, portable) << text;
+    }
     float libraryFloat = -7, portableFloat = -7;
     const auto c = std::from_chars(text.data(), text.data() + text.size(), libraryFloat);
     const auto d = portable_chars::FromChars(text.data(), text.data() + text.size(), portableFloat);
     EXPECT_EQ(c.ec, d.ec) << text;
     EXPECT_EQ(c.ptr, d.ptr) << text;
-    if (c.ec == std::errc() && !std::isnan(libraryFloat)) EXPECT_EQ(libraryFloat, portableFloat) << text;
+    if (c.ec == std::errc() && !std::isnan(libraryFloat)) {
+      EXPECT_EQ(libraryFloat, portableFloat) << text;
+    }
   }
 }
 #endif
