@@ -55,8 +55,10 @@ void BuildHud(engine::World& world, SideModeSession& session) {
                                   kText, engine::TextAlignment::MiddleLeft);
   session.hudStatusText = &AddText(world, bar.gameObject(), "HudStatus", {{0, 1}, {380, -160}, {720, 90}}, "",
                                    font::kBody, kGoldText, engine::TextAlignment::MiddleLeft);
+  // Escape asks before leaving a mode: it opens the pause panel, which offers the hub.
   AddModeButton(world, bar.gameObject(), "PauseButton", {{1, 1}, {-110, -120}, {170, 170}}, "II", kAccentButton,
-                [&session] { session.Pause(); });
+                [&session] { session.Pause(); })
+      .escapeCloses = true;
 }
 
 void BuildStartPanel(engine::World& world, SideModeSession& session, const SideModeLook& look) {
@@ -73,8 +75,9 @@ void BuildStartPanel(engine::World& world, SideModeSession& session, const SideM
 
 void BuildPausePanel(engine::World& world, SideModeSession& session) {
   const Panel pause = AddPanel(world, "PausePanel", "Paused", 700);
-  AddModeButton(world, pause.panel, "PauseResume", ButtonAt(130 + kButtonGap), "Resume", kCollectButton,
-                [&session] { session.Resume(); });
+  AddModeButton(world, pause.panel, "PauseResume", ButtonAt(130 + kButtonGap), "Resume", kCollectButton, [&session] {
+    session.Resume();
+  }).escapeCloses = true;
   AddModeButton(world, pause.panel, "PauseHub", ButtonAt(130), "Hub", kNavigateButton,
                 [&session] { session.BackToHub(); });
   session.pausePanel = &pause.canvas;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/driver/playground_commands.h"
+#include "app/driver/sidemode_commands.h"
 #include "driver_fixture.h"
 
 namespace app {
@@ -13,7 +14,10 @@ namespace {
 
 class KeyboardPlayTest : public DriverTest {
  protected:
-  void RegisterMoreCommands(Driver& driver) override { RegisterPlaygroundCommands(driver); }
+  void RegisterMoreCommands(Driver& driver) override {
+    RegisterPlaygroundCommands(driver);
+    RegisterSideModeCommands(driver);
+  }
 };
 
 // A new game stands level-1 monsters on platforms 4, 7 and 9.
@@ -54,6 +58,15 @@ TEST_F(KeyboardPlayTest, EscapeClosesThePopupInFront) {
   EXPECT_FALSE(lines[7]["dump"]["children"][0]["activeSelf"].get<bool>()) << "Escape closed the settings";
   EXPECT_TRUE(lines[10]["found"]["objects"][0]["activeSelf"].get<bool>()) << "the wheel is open";
   EXPECT_FALSE(lines.back()["found"]["objects"][0]["activeSelf"].get<bool>()) << "Escape closed the wheel";
+}
+
+TEST_F(KeyboardPlayTest, EscapeInASideModeAsksBeforeLeavingAndAgainPlaysOn) {
+  const auto lines =
+      Run("await-scene Playground\nsidemode open 3\nframes 5\nclick StartPlay\nframes 30\ndump PausePanel\n"
+          "key Escape\nframes 30\ndump PausePanel\nkey Escape\nframes 30\ndump PausePanel\n");
+  EXPECT_FALSE(lines[5]["dump"]["activeSelf"].get<bool>());
+  EXPECT_TRUE(lines[8]["dump"]["activeSelf"].get<bool>()) << "Escape paused and offers the hub";
+  EXPECT_FALSE(lines[11]["dump"]["activeSelf"].get<bool>()) << "Escape again plays on";
 }
 
 }  // namespace
