@@ -6,6 +6,7 @@
 #include "content/audio_clips.h"
 #include "content/fight_animations.h"
 #include "content/fight_pose.h"
+#include "content/reward_feedback.h"
 #include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -317,6 +318,8 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   rewardSound.SetPlayOnAwake(false);
   auto& battleReward = rewardObject.AddComponent<NewReward>();
   battleReward.inBattle = true;
+  // Names the prize as it is collected: "+amount" and "gold" under it.
+  battleReward.floatingText = FloatingRewardText();
   b.battleReward = &battleReward;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/audio_clips.h"
 #include "content/level_up_hud.h"
+#include "content/reward_feedback.h"
 #include "content/upgrade_bar.h"
 #include "content/widget_kit.h"
 #include "engine/audio/audio.h"
@@ -13,28 +14,17 @@
 #include "game/core/new_reward.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/progress_bar.h"
-#include "game/ui/self_destroy.h"
 
 namespace content {
 
 namespace {
 
-constexpr float kFloatingTextSeconds = 1.5f;
-
-// The rising amount a reward display shows.
-engine::ObjectTemplate FloatingRewardText() {
-  return {[](engine::World& world) -> engine::GameObject& {
-    engine::GameObject& holder = world.CreateObject("FloatingReward");
-    AddText(world, holder, "Amount", {{0.5f, 0.5f}, {0, 0}, {700, 120}}, "", font::kTitle, kGoldText);
-    holder.AddComponent<engine::RectTransform>().sizeDelta = {700, 120};
-    holder.AddComponent<SelfDestroy>(kFloatingTextSeconds);
-    return holder;
-  }};
-}
+constexpr const char* kGoldLabel = "GoldLabel";
+const engine::Vector2 kRewardDisplayAt{0, 420};  // from the screen's centre
 
 void BuildGoldCounter(engine::World& world, engine::GameObject& canvas) {
   auto& panel = AddImage(world, canvas, "GoldPanel", {{0, 1}, {200, spacing::kTopBarY}, {360, 130}}, kPanel);
-  auto& label = AddText(world, panel.gameObject(), "GoldLabel", {{0.5f, 0.5f}, {0, 0}, {340, 120}}, "0", font::kHeading,
+  auto& label = AddText(world, panel.gameObject(), kGoldLabel, {{0.5f, 0.5f}, {0, 0}, {340, 120}}, "0", font::kHeading,
                         kGoldText);
   label.gameObject().AddComponent<Gold>();
 }
@@ -51,12 +41,17 @@ ProgressBar& BuildSpawnBar(engine::World& world, engine::GameObject& canvas, Mon
 }
 
 NewReward& BuildRewardDisplay(engine::World& world, engine::GameObject& canvas) {
-  engine::GameObject& display = AddRect(world, canvas, "RewardDisplay", {{0.5f, 0.5f}, {0, 420}, {700, 120}});
+  engine::GameObject& display = AddRect(world, canvas, "RewardDisplay", {{0.5f, 0.5f}, kRewardDisplayAt, {700, 120}});
   auto& sound = display.AddComponent<engine::AudioSource>();
   sound.SetClip(world.Service<engine::AudioClips>().Load(kRewardClip));
   sound.SetPlayOnAwake(false);
   auto& reward = display.AddComponent<NewReward>();
   reward.floatingText = FloatingRewardText();
+  // The gold counter is built with the canvas, before the display.
+  if (engine::GameObject* counter = world.Find(kGoldLabel)) {
+    if (auto* rect = counter->GetComponent<engine::RectTransform>())
+      reward.coins = RewardCoins(kRewardDisplayAt, *rect);
+  }
   return reward;
 }
 

@@ -109,6 +109,7 @@ engine::ObjectTemplate MonsterTemplate() {
     monster.vfx_Merge = MergeEffect();
     monster.vfx_Smoke = SmokeEffect();
     monster.vfx_upgrade = UpgradeEffect();
+    monster.mergeFeedback = FieldMergeFeedback();
     return root;
   }};
 }
@@ -230,6 +231,7 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
             autoMerge.spawner = &spawner;
             autoMerge.monsterTemplates = spawner.monster;
             autoMerge.vfx_Merge = MergeEffect();
+            autoMerge.mergeFeedback = FieldMergeFeedback();
             built->autoMerge = &autoMerge;
           },
           [built](engine::World& world) { built->hud = &BuildPlaygroundHud(world, *built->values, *built->spawner); },

@@ -34,7 +34,8 @@ inline constexpr engine::Color kFrameInside{0.08f, 0.1f, 0.2f, 1};
 inline constexpr engine::Color kWarningPanel{0.596f, 0.122f, 0.144f, 1};
 inline constexpr engine::Color kDevPanel{0.05f, 0.05f, 0.08f, 0.85f};
 inline constexpr engine::Color kFlash{1, 1, 1, 0.55f};
-inline constexpr engine::Color kClear{0, 0, 0, 0};  // takes presses, shows nothing
+inline constexpr engine::Color kMessageBadge{0.07f, 0.08f, 0.16f, 0.92f};  // a short message over a popup
+inline constexpr engine::Color kClear{0, 0, 0, 0};                         // takes presses, shows nothing
 
 // --- text -----------------------------------------------------------------------------
 inline constexpr engine::Color kText{1, 1, 1, 1};
@@ -91,6 +92,12 @@ inline constexpr engine::Color kCharge{0.45f, 0.8f, 1.0f, 0.45f};
 inline constexpr engine::Color kEyeWhite{0.97f, 0.97f, 0.95f, 1};
 inline constexpr engine::Color kFireLow{1.0f, 0.62f, 0.1f, 0.85f};
 inline constexpr engine::Color kFireHigh{1.0f, 0.25f, 0.05f, 0.9f};
+inline constexpr engine::Color kMergeFlash{1.0f, 0.9f, 0.3f, 0.45f};
+inline constexpr engine::Color kMergeSpark{1.0f, 0.78f, 0.2f, 1};
+inline constexpr engine::Color kSparkWhite{1, 1, 0.9f, 1};
+// The coins a reward sends to the gold counter.
+inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.2f, 1};
+inline constexpr engine::Color kCoinRim{0.72f, 0.45f, 0.05f, 1};
 
 // --- sorting orders: interface layers, back to front ----------------------------------
 namespace layer {
@@ -106,6 +113,7 @@ inline constexpr int kCollection = 45;    // the showcase one above it
 inline constexpr int kConsolation = 45;
 inline constexpr int kOffline = 50;
 inline constexpr int kNotice = 50;  // the hub's failed-video notice
+inline constexpr int kCoins = 55;   // on their way to the gold counter, over the popups that pay
 inline constexpr int kNoVideoMessage = 60;
 inline constexpr int kAdError = 70;
 inline constexpr int kDeveloperLog = 100;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/reward_feedback.h"
 #include "content/wheel_table.h"
 #include "content/widget_kit.h"
 #include "engine/core/world.h"
@@ -111,6 +112,8 @@ engine::GameObject& BuildWheelPopup(engine::World& world) {
   auto& wheel = popup.canvas.AddComponent<FortuneWheelManager>();
   auto& prizes = popup.canvas.AddComponent<SpinReward>();
   prizes.newReward = FindInstance<NewReward>(world);
+  // Between the wheel and the spin buttons.
+  prizes.prizeMessage = PrizeMessage({0, -320});
   AddText(world, popup.panel, "WheelTitle", {{0.5f, 0.5f}, {0, 650}, {900, 100}}, "Fortune Wheel", font::kTitle, kText);
   BuildWheel(world, popup.panel, wheel, prizes);
 

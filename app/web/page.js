@@ -28,6 +28,7 @@
     const source = audio.context.createBufferSource();
     source.buffer = entry.buffer;
     source.loop = entry.loop;
+    source.playbackRate.value = entry.rate;  // the voice's pitch: speed and height together
     source.connect(entry.gain);
     source.start(0, entry.offset % entry.buffer.duration);
     entry.startedAt = audio.context.currentTime;

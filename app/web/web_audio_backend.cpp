@@ -19,7 +19,7 @@ EM_JS(int, AudioAvailable, (), { return Module.murkleAudio && Module.murkleAudio
 // sources); a paused voice remembers where it stood, since a Web Audio source cannot
 // pause.
 // clang-format off
-EM_JS(void, AudioPlay, (double voice, const char* file, double volume, int loop), {
+EM_JS(void, AudioPlay, (double voice, const char* file, double volume, double rate, int loop), {
   const audio = Module.murkleAudio;
   const context = audio.context;
   if (!loop && context.state !== 'running') return;
@@ -37,7 +37,7 @@ EM_JS(void, AudioPlay, (double voice, const char* file, double volume, int loop)
           .catch(() => { console.warn('murkle-arena: sound ' + path + ' cannot be decoded'); return null; });
     }
   }
-  const entry = { gain: context.createGain(), loop: !!loop, offset: 0, source: null, startedAt: 0, paused: false, stopped: false, buffer: null };
+  const entry = { gain: context.createGain(), loop: !!loop, rate: rate, offset: 0, source: null, startedAt: 0, paused: false, stopped: false, buffer: null };
   entry.gain.gain.value = volume;
   entry.gain.connect(context.destination);
   audio.voices.set(voice, entry);
@@ -64,7 +64,7 @@ EM_JS(void, AudioPause, (double voice), {
   if (!entry || entry.paused) return;
   entry.paused = true;
   if (entry.source) {
-    entry.offset += audio.context.currentTime - entry.startedAt;
+    entry.offset += (audio.context.currentTime - entry.startedAt) * entry.rate;
     entry.source.onended = null;
     try { entry.source.stop(); } catch (e) {}
     entry.source = null;
@@ -93,7 +93,8 @@ WebAudioBackend::WebAudioBackend(engine::Log& log) : available_(AudioAvailable()
 
 void WebAudioBackend::Play(engine::VoiceId voice, const engine::SoundRequest& sound) {
   if (!available_ || !sound.clip || sound.clip->file.empty()) return;
-  AudioPlay(static_cast<double>(voice), sound.clip->file.c_str(), std::clamp(sound.volume, 0.0f, 1.0f), sound.loop);
+  AudioPlay(static_cast<double>(voice), sound.clip->file.c_str(), std::clamp(sound.volume, 0.0f, 1.0f),
+            static_cast<double>(sound.pitch), sound.loop);
 }
 
 void WebAudioBackend::Stop(engine::VoiceId voice) {

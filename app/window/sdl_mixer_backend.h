@@ -4,8 +4,11 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/fwd.h"
@@ -27,12 +30,21 @@ class SdlMixerBackend : public engine::AudioBackend {
 
  private:
   Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
+  // The clip's sound resampled to play at `pitch` (made once per clip and pitch); the
+  // plain chunk at pitch 1 or when the device's format is not 16-bit.
+  Mix_Chunk* ChunkFor(const engine::AudioClip& clip, float pitch);
   // The channel still playing this voice, or -1.
   int ChannelOf(engine::VoiceId voice) const;
 
   engine::Log& log_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
+  // By file and pitch in thousandths; each chunk plays from the samples kept beside it.
+  struct PitchedChunk {
+    std::vector<std::uint8_t> samples;
+    Mix_Chunk* chunk = nullptr;
+  };
+  std::map<std::pair<std::string, int>, PitchedChunk> pitched_;
   std::map<int, engine::VoiceId> voiceOnChannel_;
 };
 

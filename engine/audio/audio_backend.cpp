@@ -5,8 +5,8 @@
 namespace engine {
 
 void NullAudioBackend::Play(VoiceId voice, const SoundRequest& sound) {
-  plays_.push_back({voice, sound.clip ? sound.clip->path : std::string(), sound.volume, sound.loop, sound.oneShot,
-                    sound.sourceName, VoiceState::Playing});
+  plays_.push_back({voice, sound.clip ? sound.clip->path : std::string(), sound.volume, sound.pitch, sound.loop,
+                    sound.oneShot, sound.sourceName, VoiceState::Playing});
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {

@@ -20,6 +20,7 @@ using VoiceId = std::uint64_t;
 struct SoundRequest {
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;  // 0..1, already including the source's volume, scale and mute
+  float pitch = 1;   // playback speed: 2 plays an octave higher in half the time
   bool loop = false;
   bool oneShot = false;    // an overlapping PlayOneShot rather than the source's own clip
   std::string sourceName;  // the object whose source plays it
@@ -45,6 +46,7 @@ class NullAudioBackend : public AudioBackend {
     VoiceId voice = 0;
     std::string clipPath;
     float volume = 0;  // as last set
+    float pitch = 1;
     bool loop = false;
     bool oneShot = false;
     std::string sourceName;

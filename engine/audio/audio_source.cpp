@@ -15,6 +15,8 @@ void AudioSource::SetVolume(float volume) {
   ApplyVolume();
 }
 
+void AudioSource::SetPitch(float pitch) { pitch_ = std::clamp(pitch, kMinPitch, kMaxPitch); }
+
 void AudioSource::SetMute(bool mute) {
   mute_ = mute;
   ApplyVolume();
@@ -68,8 +70,8 @@ void AudioSource::OnDisable() { Stop(); }
 
 AudioSource::Voice AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop, bool oneShot,
                                            float volumeScale) {
-  const VoiceId id = audio().Play({clip, VolumeOf(volumeScale), loop, oneShot, gameObject().name()});
-  return {id, clip->length, loop, volumeScale, now(), std::nullopt};
+  const VoiceId id = audio().Play({clip, VolumeOf(volumeScale), pitch_, loop, oneShot, gameObject().name()});
+  return {id, clip->length / pitch_, loop, volumeScale, now(), std::nullopt};
 }
 
 float AudioSource::VolumeOf(float volumeScale) const {

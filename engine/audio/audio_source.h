@@ -31,6 +31,12 @@ class AudioSource : public Component {
   bool loop() const { return loop_; }
   // Takes effect at the next Play.
   void SetLoop(bool loop) { loop_ = loop; }
+  float pitch() const { return pitch_; }
+  // Playback speed, clamped to kMinPitch..kMaxPitch; takes effect at the next Play or
+  // PlayOneShot (a sound at pitch 2 is an octave higher and lasts half as long).
+  void SetPitch(float pitch);
+  static constexpr float kMinPitch = 0.25f;
+  static constexpr float kMaxPitch = 4;
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
   bool mute() const { return mute_; }
@@ -73,6 +79,7 @@ class AudioSource : public Component {
 
   std::shared_ptr<const AudioClip> clip_;
   float volume_ = 1;
+  float pitch_ = 1;
   bool loop_ = false;
   bool playOnAwake_ = true;
   bool mute_ = false;

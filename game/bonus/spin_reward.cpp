@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "game/core/boost_timers.h"
 #include "game/core/game_values.h"
 #include "game/core/instance_lookup.h"
@@ -31,7 +32,22 @@ BoostTimers* SpinReward::Boosts(const char* prize) {
   return boosts;
 }
 
+void SpinReward::Announce(const std::string& message) {
+  if (!prizeMessage) return;
+  engine::GameObject& shown = world().Instantiate(prizeMessage, gameObject());
+  if (auto* label = shown.GetComponentInChildren<engine::Text>(true)) label->text = message;
+}
+
+std::string SpinReward::GoldMessage(float prize) {
+  return "+" + GameValues::FormatNumber(static_cast<double>(prize)) + " gold";
+}
+
+std::string SpinReward::BoostMessage(const char* boost) {
+  return std::string(boost) + " +" + std::to_string(static_cast<int>(kBoostSeconds)) + " s";
+}
+
 void SpinReward::Pay(float prize) {
+  Announce(GoldMessage(prize));
   if (NewReward* display = newReward.get()) {
     display->AddReward(static_cast<double>(prize));
     return;
@@ -42,14 +58,16 @@ void SpinReward::Pay(float prize) {
 }
 
 void SpinReward::Reward1() {
+  Announce(BoostMessage("Speed boost"));
   if (BoostTimers* boosts = Boosts("speed boost")) boosts->speedTimer += kBoostSeconds;
 }
 
 void SpinReward::Reward2() { Pay(Base() * 0.5f); }
 
-void SpinReward::Reward3() {}
+void SpinReward::Reward3() { Announce("No prize this time"); }
 
 void SpinReward::Reward4() {
+  Announce(BoostMessage("Auto-merge"));
   if (BoostTimers* boosts = Boosts("auto-merge")) boosts->mergeTimer += kBoostSeconds;
 }
 
@@ -58,7 +76,10 @@ void SpinReward::Reward5() { Pay(Base() * 5); }
 void SpinReward::Reward6() { Pay(Base() * 3); }
 
 void SpinReward::Reward7() {
-  if (GameValues* values = GameValues::values.get()) values->gold += static_cast<double>(Base() * 3);
+  // No reward display, so no floating amount and no sound: only the message names it.
+  const float prize = Base() * 3;
+  Announce(GoldMessage(prize));
+  if (GameValues* values = GameValues::values.get()) values->gold += static_cast<double>(prize);
 }
 
 void SpinReward::Reward8() { Pay(Base() / 5); }

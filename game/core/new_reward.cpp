@@ -17,8 +17,11 @@ void NewReward::AddReward(double reward) {
   PlayRewardSound();
   const std::string amount = GameValues::FormatNumber(reward);
   ShowFloatingText(inBattle ? "+" + amount : amount, !inBattle);
-  // The playground display shows fresh gold; whatever was pending is superseded.
-  if (!inBattle && GameValues::values) GameValues::values->newReward = 0;
+  if (!inBattle) {
+    ShowCoins();
+    // The playground display shows fresh gold; whatever was pending is superseded.
+    if (GameValues::values) GameValues::values->newReward = 0;
+  }
   CreditLater(reward);
 }
 
@@ -37,6 +40,7 @@ void NewReward::OnEnable() {
   ShowFloatingText(GameValues::FormatNumber(amount), true);
   // A battle screen only shows the winnings; the playground display collects them.
   if (inBattle) return;
+  ShowCoins();
   values->newReward = 0;
   CreditLater(amount);
 }
@@ -57,6 +61,11 @@ void NewReward::ShowFloatingText(const std::string& text, bool onFieldRow) {
   clone = &shown;
   if (onFieldRow) shown.transform().SetPosition({transform().position().x, 0, 0});
   if (auto* label = shown.GetComponentInChildren<engine::Text>(true)) label->text = text;
+}
+
+void NewReward::ShowCoins() {
+  // A hidden display credits at once: there is no flight to see.
+  if (coins && isActiveAndEnabled()) world().Instantiate(coins, gameObject());
 }
 
 void NewReward::CreditLater(double amount) {

@@ -20,6 +20,10 @@
 // Every amount is credited exactly once: when its delay has passed, or at once when
 // the display goes inactive first, or, on the playground, when the application quits.
 // A save made inside the delay holds the amount as credited (see AddOwedTo).
+//
+// Gold on its way to the counter can be seen going there: a display with a `coins`
+// template makes it for every amount it will credit to gold (the coins land before the
+// credit, which keeps its time).
 class NewReward : public engine::Component {
  public:
   // Its quit hook runs before the central record's, so the quit credit is in the quit save.
@@ -29,6 +33,7 @@ class NewReward : public engine::Component {
   static inline engine::Ref<NewReward> instance;
 
   engine::ObjectTemplate floatingText;           // carries a Text label
+  engine::ObjectTemplate coins;                  // flies to the gold counter; optional, set in the scene
   bool inBattle = false;                         // set in the scene for the battle screens' displays
   double _reward = 0;                            // the amount shown last
   engine::Ref<engine::GameObject> clone;         // the floating text created last
@@ -54,6 +59,7 @@ class NewReward : public engine::Component {
   void PlayRewardSound();
   // A floating text under the display; on the row of the field (y and z 0) if asked.
   void ShowFloatingText(const std::string& text, bool onFieldRow);
+  void ShowCoins();
   void CreditLater(double amount);
   engine::Routine CreditAfterDelay(std::uint64_t id);
   void CreditAllPending();

@@ -165,7 +165,8 @@ void AutoMerge::MergePair(Monster& staying, Monster& absorbed) {
 
   const Ally& result = catalogue->AllyOfLevel(oldLevel + 1);
   // Paid by the old level: 3.2 times less than the same merge by hand.
-  values->gold += FloatPowerTimes(3.2f, static_cast<float>(oldLevel - 2), 52);
+  const double bonus = FloatPowerTimes(3.2f, static_cast<float>(oldLevel - 2), 52);
+  values->gold += bonus;
   player_statistics::Count(world(), player_statistics::kMerges);
   if (catalogue->RaiseHighestMonsterLevel(result.level)) {
     if (newMonsterCanvas) {
@@ -187,5 +188,8 @@ void AutoMerge::MergePair(Monster& staying, Monster& absorbed) {
     monster->interactable = true;
   }
   ShowEffect(world(), vfx_Merge, model.transform().position() + engine::Vector3::up() * kEffectLift);
-  values->PlaySound(audioSource.get());
+  // The whole monster bounces: it carries a model of its own beside this one until a
+  // drag cleans up.
+  mergeFeedback.Show(world(), at, bonus, merged);
+  mergeFeedback.PlaySound(*values, audioSource.get(), nullptr, result.level);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/boost_timers.h"
+#include "game/playground/merge_feedback.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/platform.h"
 
@@ -33,6 +34,7 @@ class AutoMerge : public engine::Component, public BoostTimers {
 
   engine::Ref<MonsterSpawner> spawner;  // set in the scene
   engine::ObjectTemplate vfx_Merge;     // set in the scene
+  MergeFeedback mergeFeedback;          // as the hand merge's; set in the scene
   float autoMergeInterval = 2;          // kept with the record; pairing runs every second
   // mergeTimer and speedTimer come with BoostTimers.
   engine::ObjectTemplate monsterTemplates;           // the field monster; set in the scene

@@ -105,11 +105,12 @@ void Monster::RiseTo(int newLevel) {
   BuildModel();
 }
 
-void Monster::BuildModel() {
+engine::GameObject& Monster::BuildModel() {
   const engine::Vector3 at = transform().position() + engine::Vector3{0, 0, kModelOffsetZ};
   engine::GameObject& model = world().Instantiate(body->model, at, engine::Quaternion::identity());
   model.transform().Rotate({0, 180, 0});
   model.SetParent(&gameObject());
+  return model;
 }
 
 void Monster::DestroyModel() {
@@ -254,7 +255,8 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
 
   GameValues* values = GameValues::values.get();
   // Each level's bonus is 3.2 times the one below; a level-2 monster pays 52.
-  values->gold += FloatPowerTimes(3.2f, static_cast<float>(level - 2), 52);
+  const double bonus = FloatPowerTimes(3.2f, static_cast<float>(level - 2), 52);
+  values->gold += bonus;
   player_statistics::Count(world(), player_statistics::kMerges);
   if (collections.RaiseHighestMonsterLevel(level)) {
     if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, kRevealPanel, true);
@@ -262,11 +264,12 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
   }
 
   DestroyModel();
-  BuildModel();
+  engine::GameObject& model = BuildModel();
   gameObject().SetParent(&platform);
   ShowEffect(world(), vfx_Merge, EffectPoint(transform()));
+  mergeFeedback.Show(world(), transform().position(), bonus, model);
   if (MonsterSpawner* spawner = Spawner()) spawner->Remap();
-  values->PlaySound(audioSource.get(), mergeSucess);
+  mergeFeedback.PlaySound(*values, audioSource.get(), mergeSucess, level);
 }
 
 MonsterSpawner* Monster::Spawner() const { return gameManager ? gameManager->GetComponent<MonsterSpawner>() : nullptr; }

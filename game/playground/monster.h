@@ -14,6 +14,7 @@
 #include "engine/render/layers.h"
 #include "engine/time/routine.h"
 #include "game/core/income_source.h"
+#include "game/playground/merge_feedback.h"
 #include "game/playground/monster_records.h"
 
 class MonsterSpawner;
@@ -51,6 +52,7 @@ class Monster : public engine::Component, public IncomeSource {
   engine::Ref<engine::AudioSource> audioSource;          // its own
   std::shared_ptr<const engine::AudioClip> mergeSucess;  // "Audio/Merge Success"
   std::shared_ptr<const engine::AudioClip> mergeFail;    // "Audio/Merge Fail"
+  MergeFeedback mergeFeedback;                           // the bonus text, bounce and pitch; set in the scene
 
   // Removes a surplus model 0.2 s of game time later.
   engine::Routine CheckModel();
@@ -64,7 +66,7 @@ class Monster : public engine::Component, public IncomeSource {
   void OnPointerExit() override;
 
  private:
-  void BuildModel();
+  engine::GameObject& BuildModel();
   void DestroyModel();
   // Takes the record of `newLevel` with its model.
   void RiseTo(int newLevel);
