@@ -18,7 +18,8 @@ void FlyTo::Update() {
     start_ = rect->screenPosition();
     flying_ = true;
   }
-  const engine::Vector2 end = goal->screenPosition();
+  const engine::Rect aim = goal->screenRect();
+  const engine::Vector2 end{aim.x + aim.width / 2, aim.y + aim.height / 2};
   const engine::Vector2 way = end - start_;
   // A quadratic curve through a point pushed off the straight line, to the left of it.
   const engine::Vector2 control = start_ + way * 0.5f + engine::Vector2{-way.y, way.x} * bow;

@@ -111,6 +111,37 @@ TEST_F(AudioTest, IsPlayingLastsTheClipLengthInRealTimeEvenWithTheGameClockPause
   EXPECT_NEAR(playingFrames, kMergeLength / kStep, 1);
 }
 
+TEST_F(AudioTest, APitchReachesTheBackendAtTheNextPlayAndShortensTheSound) {
+  AudioSource& source = NewSource(merge);
+  source.SetPlayOnAwake(false);
+  world.Step(kStep);
+  source.Play();
+  source.SetPitch(2);
+  EXPECT_EQ(backend.plays().back().pitch, 1) << "a sound already playing keeps its pitch";
+  source.Play();
+  source.PlayOneShot(coin);
+  ASSERT_EQ(backend.plays().size(), 3u);
+  EXPECT_EQ(backend.plays()[1].pitch, 2);
+  EXPECT_EQ(backend.plays()[2].pitch, 2);
+
+  // Twice as fast: the 0.75 s clip is over after 0.375 s.
+  const double playedAt = world.clock().unscaledTime();
+  while (world.clock().unscaledTime() - playedAt < 0.36) world.Step(kStep);
+  EXPECT_TRUE(source.isPlaying());
+  while (world.clock().unscaledTime() - playedAt < 0.39) world.Step(kStep);
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, PitchIsHeldToAQuarterUpToFourTimes) {
+  AudioSource& source = NewSource(merge);
+  source.SetPitch(0);
+  EXPECT_EQ(source.pitch(), 0.25f);
+  source.SetPitch(9);
+  EXPECT_EQ(source.pitch(), 4);
+  source.SetPitch(1.5f);
+  EXPECT_EQ(source.pitch(), 1.5f);
+}
+
 TEST_F(AudioTest, LoopingPlaysUntilStopped) {
   AudioSource& source = NewSource(coin);
   source.SetPlayOnAwake(false);
