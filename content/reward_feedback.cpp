@@ -56,7 +56,7 @@ engine::ObjectTemplate RewardCoins(engine::Vector2 from, engine::RectTransform& 
       flight.delay = kFirstLeaves + kBetweenCoins * static_cast<float>(i);
       flight.seconds = kFlightSeconds;
     }
-    canvas.AddComponent<SelfDestroy>(kFirstLeaves + kBetweenCoins * kCoinCount + kFlightSeconds);
+    canvas.AddComponent<SelfDestroy>(kFirstLeaves + kBetweenCoins * (kCoinCount - 1) + kFlightSeconds);
     return canvas;
   }};
 }
