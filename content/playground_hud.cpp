@@ -47,11 +47,13 @@ NewReward& BuildRewardDisplay(engine::World& world, engine::GameObject& canvas) 
   sound.SetPlayOnAwake(false);
   auto& reward = display.AddComponent<NewReward>();
   reward.floatingText = FloatingRewardText();
-  // The gold counter is built with the canvas, before the display.
-  if (engine::GameObject* counter = world.Find(kGoldLabel)) {
-    if (auto* rect = counter->GetComponent<engine::RectTransform>())
-      reward.coins = RewardCoins(kRewardDisplayAt, *rect);
-  }
+  // The gold counter is built with the canvas, before the display; the canvas may be
+  // hidden while the scene loads.
+  engine::RectTransform* counter = nullptr;
+  canvas.ForEachInSubtree([&counter](engine::GameObject& object) {
+    if (!counter && object.name() == kGoldLabel) counter = object.GetComponent<engine::RectTransform>();
+  });
+  if (counter) reward.coins = RewardCoins(kRewardDisplayAt, *counter);
   return reward;
 }
 

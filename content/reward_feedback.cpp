@@ -63,7 +63,7 @@ engine::ObjectTemplate RewardCoins(engine::Vector2 from, engine::RectTransform& 
 
 engine::ObjectTemplate PrizeMessage(engine::Vector2 at) {
   return {[at](engine::World& world) -> engine::GameObject& {
-    constexpr engine::Vector2 kSize{760, 96};
+    constexpr engine::Vector2 kSize{760, 110};
     engine::GameObject& holder = world.CreateObject("PrizeMessage");
     holder.AddComponent<engine::RectTransform>();
     engine::Image& badge = AddPanel(world, holder, "PrizeMessageBadge", {{0.5f, 0.5f}, {0, 0}, kSize}, kMessageBadge);
@@ -75,7 +75,7 @@ engine::ObjectTemplate PrizeMessage(engine::Vector2 at) {
     rect.anchoredPosition = at;
     rect.sizeDelta = kSize;
     auto& rising = holder.AddComponent<RisingText>();
-    rising.riseSpeed = 15;
+    rising.riseSpeed = 10;
     rising.readableSeconds = 2.2f;
     rising.fadeSeconds = 0.4f;
     return holder;
