@@ -311,8 +311,9 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   cancelPress.onClick.AddListener([&cancel] { cancel.OnClick(); });
   b.cancel = &cancel;
 
+  // Between the stat panel and the ring, where nothing else is drawn.
   engine::GameObject& rewardObject =
-      AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 420}, {700, 120}});
+      AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 130}, {700, 120}});
   auto& rewardSound = rewardObject.AddComponent<engine::AudioSource>();
   rewardSound.SetClip(clips.Load(kRewardClip));
   rewardSound.SetPlayOnAwake(false);

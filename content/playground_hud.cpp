@@ -20,7 +20,8 @@ namespace content {
 namespace {
 
 constexpr const char* kGoldLabel = "GoldLabel";
-const engine::Vector2 kRewardDisplayAt{0, 420};  // from the screen's centre
+// Over the field, below the top bar's notices: nothing hides the amount there.
+const engine::Vector2 kRewardDisplayAt{0, 150};  // from the screen's centre
 
 void BuildGoldCounter(engine::World& world, engine::GameObject& canvas) {
   auto& panel = AddImage(world, canvas, "GoldPanel", {{0, 1}, {200, spacing::kTopBarY}, {360, 130}}, kPanel);

@@ -61,21 +61,21 @@ engine::ObjectTemplate RewardCoins(engine::Vector2 from, engine::RectTransform& 
   }};
 }
 
-engine::ObjectTemplate PrizeMessage(engine::Vector2 at) {
-  return {[at](engine::World& world) -> engine::GameObject& {
-    constexpr engine::Vector2 kSize{760, 110};
+engine::ObjectTemplate PrizeMessage(engine::Vector2 at, engine::Vector2 size, int fontSize) {
+  return {[at, size, fontSize](engine::World& world) -> engine::GameObject& {
     engine::GameObject& holder = world.CreateObject("PrizeMessage");
     holder.AddComponent<engine::RectTransform>();
-    engine::Image& badge = AddPanel(world, holder, "PrizeMessageBadge", {{0.5f, 0.5f}, {0, 0}, kSize}, kMessageBadge);
+    engine::Image& badge = AddPanel(world, holder, "PrizeMessageBadge", {{0.5f, 0.5f}, {0, 0}, size}, kMessageBadge);
     badge.raycastTarget = false;
-    AddText(world, badge.gameObject(), "PrizeMessageText", {{0.5f, 0.5f}, {0, 0}, {kSize.x - 20, kSize.y - 10}}, "",
-            font::kBody, kGoldText);
+    AddText(world, badge.gameObject(), "PrizeMessageText", {{0.5f, 0.5f}, {0, 0}, {size.x - 20, size.y - 8}}, "",
+            fontSize, kGoldText);
     AddPopIn(badge.gameObject());
     auto& rect = *holder.GetComponent<engine::RectTransform>();
     rect.anchoredPosition = at;
-    rect.sizeDelta = kSize;
+    rect.sizeDelta = size;
+    // It stays in its place: the room round it belongs to other controls.
     auto& rising = holder.AddComponent<RisingText>();
-    rising.riseSpeed = 10;
+    rising.riseSpeed = 0;
     rising.readableSeconds = 2.2f;
     rising.fadeSeconds = 0.4f;
     return holder;

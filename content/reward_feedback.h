@@ -16,8 +16,8 @@ engine::ObjectTemplate FloatingRewardText();
 // another and land on `counter` before a display credits the amount.
 engine::ObjectTemplate RewardCoins(engine::Vector2 from, engine::RectTransform& counter);
 
-// A short message on a popup at `at` (from its centre): rises a little, stays readable
-// for two seconds, then fades.
-engine::ObjectTemplate PrizeMessage(engine::Vector2 at);
+// A short message on a badge of `size` at `at` (from its parent's centre): pops in,
+// stays readable for two seconds, then fades.
+engine::ObjectTemplate PrizeMessage(engine::Vector2 at, engine::Vector2 size, int fontSize);
 
 }  // namespace content

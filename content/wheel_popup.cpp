@@ -112,8 +112,8 @@ engine::GameObject& BuildWheelPopup(engine::World& world) {
   auto& wheel = popup.canvas.AddComponent<FortuneWheelManager>();
   auto& prizes = popup.canvas.AddComponent<SpinReward>();
   prizes.newReward = FindInstance<NewReward>(world);
-  // Across the wheel's middle, where the eye is when it stops.
-  prizes.prizeMessage = PrizeMessage({0, kWheelCentreY});
+  // In the strip between the wheel and the spin buttons.
+  prizes.prizeMessage = PrizeMessage({0, kWheelCentreY - kWheelSize / 2 - 34}, {760, 64}, font::kCaption);
   AddText(world, popup.panel, "WheelTitle", {{0.5f, 0.5f}, {0, 650}, {900, 100}}, "Fortune Wheel", font::kTitle, kText);
   BuildWheel(world, popup.panel, wheel, prizes);
 

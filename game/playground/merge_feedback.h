@@ -15,7 +15,7 @@ class GameValues;
 
 struct MergeFeedback {
   engine::ObjectTemplate bonusText;  // carries a TextMesh; made over the new monster
-  float bonusTextHeight = 1.5f;      // above the monster's feet
+  float bonusTextHeight = 1.9f;      // above the monster's feet, clear of its level badge
   float levelTwoPitch = 1;           // the merge sound's pitch for a merge into level 2
   float semitonesPerLevel = 0;       // how much higher each further level sounds
 
