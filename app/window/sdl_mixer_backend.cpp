@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
+#include "app/window/pitched_samples.h"
 #include "app/window/standard_error_silenced.h"
 #include "engine/base/log.h"
 
@@ -14,29 +17,6 @@ namespace {
 constexpr int kChannels = 32;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-// 16-bit frames of `channels` samples, read at `pitch` times their speed with linear
-// interpolation between neighbours.
-std::vector<std::uint8_t> Resampled(const Mix_Chunk& chunk, int channels, float pitch) {
-  const auto* in = reinterpret_cast<const Sint16*>(chunk.abuf);
-  const std::size_t inFrames = chunk.alen / sizeof(Sint16) / static_cast<std::size_t>(channels);
-  const auto outFrames = static_cast<std::size_t>(static_cast<double>(inFrames) / pitch);
-  std::vector<std::uint8_t> bytes(outFrames * static_cast<std::size_t>(channels) * sizeof(Sint16));
-  auto* out = reinterpret_cast<Sint16*>(bytes.data());
-  for (std::size_t frame = 0; frame < outFrames; ++frame) {
-    const double at = static_cast<double>(frame) * pitch;
-    const auto first = std::min(static_cast<std::size_t>(at), inFrames - 1);
-    const std::size_t second = std::min(first + 1, inFrames - 1);
-    const double share = at - static_cast<double>(first);
-    for (int c = 0; c < channels; ++c) {
-      const double a = in[first * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
-      const double b = in[second * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
-      out[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] =
-          static_cast<Sint16>(std::lround(a + (b - a) * share));
-    }
-  }
-  return bytes;
-}
 
 }  // namespace
 
@@ -93,10 +73,13 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const engine::AudioClip& clip, float pitch)
   auto it = pitched_.find(key);
   if (it != pitched_.end()) return it->second.chunk;
   PitchedChunk& made = pitched_[key];
-  made.samples = Resampled(*plain, channels, static_cast<float>(thousandths) / 1000);
+  const std::span<const std::int16_t> plainSamples(reinterpret_cast<const std::int16_t*>(plain->abuf),
+                                                   plain->alen / sizeof(std::int16_t));
+  made.samples = PitchedSamples(plainSamples, channels, static_cast<float>(thousandths) / 1000);
   // Kept by this backend: a quick-loaded chunk does not own its samples.
   if (!made.samples.empty()) {
-    made.chunk = Mix_QuickLoad_RAW(made.samples.data(), static_cast<Uint32>(made.samples.size()));
+    made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.samples.data()),
+                                   static_cast<Uint32>(made.samples.size() * sizeof(std::int16_t)));
   }
   return made.chunk;
 }

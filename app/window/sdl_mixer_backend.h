@@ -41,7 +41,7 @@ class SdlMixerBackend : public engine::AudioBackend {
   std::map<std::string, Mix_Chunk*> chunks_;
   // By file and pitch in thousandths; each chunk plays from the samples kept beside it.
   struct PitchedChunk {
-    std::vector<std::uint8_t> samples;
+    std::vector<std::int16_t> samples;
     Mix_Chunk* chunk = nullptr;
   };
   std::map<std::pair<std::string, int>, PitchedChunk> pitched_;
