@@ -34,6 +34,8 @@ void RisingText::Update() {
   if (age_ > readableSeconds) Fade(1 - (age_ - readableSeconds) / fadeSeconds);
 }
 
+void RisingText::OnDisable() { world().Destroy(gameObject()); }
+
 void RisingText::Fade(float strength) {
   const float share = std::clamp(strength, 0.0f, 1.0f);
   for (const auto& faded : worldTexts_) {

@@ -7,6 +7,7 @@
 // watched.
 //
 // Whatever the interface draws under it fades with the text (a coin beside an amount).
+// Hidden with its screen, it is gone: it belongs to the moment it was shown in.
 
 #include <vector>
 
@@ -25,6 +26,7 @@ class RisingText : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   template <class Label>

@@ -101,6 +101,18 @@ TEST_F(FeedbackEffects, WithReducedMotionATextStaysWhereItAppearedForAsLong) {
   EXPECT_FALSE(Alive(shown));
 }
 
+TEST_F(FeedbackEffects, ATextHiddenWithItsScreenIsGoneWhenTheScreenShowsAgain) {
+  engine::GameObject& screen = AddRect("Popup", canvas, {0, 0, 540, 960});
+  engine::GameObject& message = AddRect("Message", screen, {100, 200, 300, 60});
+  message.AddComponent<RisingText>();
+  const engine::Ref<engine::GameObject> shown(&message);
+  RunUntil(0.2f);
+  screen.SetActive(false);
+  world.Step(kStep);
+  screen.SetActive(true);
+  EXPECT_FALSE(Alive(shown));
+}
+
 TEST_F(FeedbackEffects, AnInterfaceTextRisesUpItsCanvas) {
   engine::GameObject& holder = AddRect("Reward", canvas, {100, 200, 300, 60});
   auto& rising = holder.AddComponent<RisingText>();
