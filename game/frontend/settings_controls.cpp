@@ -7,7 +7,7 @@
 void musicSettingsBtn::Start() {
   if (engine::GameObject* offLook = gameObject().GetChild(0)) image = offLook->GetComponent<engine::Image>();
   btn = gameObject().GetComponent<engine::Image>();
-  isActive = world().settings().GetFloat(isMusic ? kMusicVolumeKey : kSoundVolumeKey, 1) > 0;
+  isActive = ReadVolume(world(), isMusic ? kMusicVolumeKey : kSoundVolumeKey) > 0;
   UpdateLook();
 }
 

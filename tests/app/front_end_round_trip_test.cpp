@@ -125,6 +125,21 @@ TEST_F(FrontEndTest, TheFirstMergeOpensTheRevealAndHidesTheGuide) {
   EXPECT_EQ(log.find("\"show\""), std::string::npos) << log;
 }
 
+// The reveal takes 0.8 s to go after its close; the controls under it answer at once.
+TEST_F(FrontEndTest, ControlsAnswerAtOnceAfterTheRevealCloses) {
+  const auto lines =
+      Run("await-scene Playground\nadvance 3\ndrag 4 7\nclick NewMonsterClose\nclick SpeedUpgrade\n"
+          "drag 9 4\ndump NewMonsterPanel\n");
+  const auto clicks = Replies(lines, "fired");
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0], true) << "the close";
+  EXPECT_EQ(clicks[1], true) << "the upgrade right after it";
+  const auto fields = Replies(lines, "field");
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields[1]["levels"], Json::parse("[0,0,0,0,1,0,0,2,0,0,0,0,0,0,0,0]")) << "the drag right after it";
+  EXPECT_EQ(Replies(lines, "dump").at(0)["activeSelf"], true) << "the reveal still plays its closing look";
+}
+
 TEST_F(FrontEndTest, TheSoundToggleOffIsStoredAndSurvivesARestart) {
   const auto lines =
       Run("await-scene Playground\nclick SettingsButton\nclick SoundToggle\nsettings\nstate\n"

@@ -78,6 +78,24 @@ TEST_F(XButtonTest, ReopenedPopupCanBeClosedAgain) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(XButtonTest, TheClosingPanelLetsTheNextTapThroughToTheScreenBelow) {
+  int belowClicks = 0;
+  AddButton("Below", canvas, {100, 300, 200, 100}, belowClicks);  // under the panel
+  const engine::Vector2 belowPoint{200, 350};
+  Tap(belowPoint);
+  ASSERT_EQ(belowClicks, 0) << "the open panel covers it";
+
+  Tap(kClosePoint);
+  Tap(belowPoint);
+  EXPECT_EQ(belowClicks, 1) << "at once after the close, while the panel still plays its closing look";
+  EXPECT_TRUE(panel->activeSelf());
+
+  RunFor(kCloseDelay);
+  panel->SetActive(true);
+  Tap(belowPoint);
+  EXPECT_EQ(belowClicks, 1) << "shown again, the panel covers it again";
+}
+
 TEST_F(XButtonTest, ThePanelGoesEvenWhenTheCloseButtonIsHiddenMeanwhile) {
   Tap(kClosePoint);
   closeObject->SetActive(false);  // as a closing animation may do
