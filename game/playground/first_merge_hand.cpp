@@ -40,6 +40,17 @@ std::optional<FirstMergeHand::Pair> FirstMergeHand::PickPair() const {
   return std::nullopt;
 }
 
+bool FirstMergeHand::StillAPair() const {
+  const auto standing = [](const engine::Ref<engine::GameObject>& stone) -> const Monster* {
+    const engine::GameObject* child = stone ? stone->GetChild(playground_names::kStandingMonster) : nullptr;
+    const Monster* monster = child ? child->GetComponent<Monster>() : nullptr;
+    return monster && monster->interactable ? monster : nullptr;
+  };
+  const Monster* from = standing(fromStone_);
+  const Monster* to = standing(toStone_);
+  return from && to && from->level == to->level;
+}
+
 std::optional<engine::Vector2> FirstMergeHand::PointAt(const engine::GameObject* stone) const {
   const engine::Camera* camera = engine::Camera::Main(world());
   if (!camera || !stone) return std::nullopt;
@@ -56,8 +67,10 @@ void FirstMergeHand::ShowFigure(bool shown) {
 void FirstMergeHand::OnEnable() { loopTime_ = 0; }
 
 void FirstMergeHand::Update() {
-  // Each showing starts from whichever pair the field holds then.
-  if (loopTime_ == 0) {
+  // Each showing starts from whichever pair the field holds then, and starts again when
+  // the field changes under it.
+  if (loopTime_ == 0 || !StillAPair()) {
+    loopTime_ = 0;
     const std::optional<Pair> pair = PickPair();
     fromStone_ = pair ? FindPlatform(world(), pair->from) : nullptr;
     toStone_ = pair ? FindPlatform(world(), pair->to) : nullptr;

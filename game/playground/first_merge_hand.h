@@ -40,6 +40,8 @@ class FirstMergeHand : public engine::Component {
   void Update() override;
 
  private:
+  // Whether the platforms of this showing still hold two monsters that would merge.
+  bool StillAPair() const;
   // Where the hand points at the monster on `stone`, in screen pixels.
   std::optional<engine::Vector2> PointAt(const engine::GameObject* stone) const;
   void ShowFigure(bool shown);

@@ -110,13 +110,20 @@ TEST_F(FrontEndTest, HomeToTheStartSceneAndBackKeepsTheGame) {
 
 TEST_F(FrontEndTest, TheFirstMergeOpensTheRevealAndHidesTheGuide) {
   const auto lines =
-      Run("await-scene Playground\ndump FirstMergeGuideMessage\ndrag 4 7\ndump NewMonsterPanel\n"
-          "dump FirstMergeGuideMessage\nsettings\nclick NewMonsterClose\nadvance 1\nads log\nstate\n");
+      Run("await-scene Playground\ndump FirstMergeGuideMessage\nfind FirstMergeHand\ndrag 4 7\n"
+          "dump NewMonsterPanel\ndump FirstMergeGuideMessage\nfind FirstMergeHand\nsettings\n"
+          "click NewMonsterClose\nadvance 1\nads log\nstate\n");
   const auto dumps = Replies(lines, "dump");
   ASSERT_EQ(dumps.size(), 3u);
   EXPECT_EQ(dumps[0]["activeSelf"], true);
   EXPECT_EQ(dumps[1]["activeSelf"], true);
   EXPECT_EQ(dumps[2]["activeSelf"], false);
+  // The guide's hand shows the first drag, and goes with the guide.
+  const auto hands = Replies(lines, "found");
+  ASSERT_EQ(hands.size(), 2u);
+  ASSERT_EQ(hands[0]["objects"].size(), 1u);
+  EXPECT_EQ(hands[0]["objects"][0]["activeInHierarchy"], true);
+  EXPECT_EQ(hands[1]["objects"][0]["activeInHierarchy"], false);
   const auto settings = Replies(lines, "settings");
   ASSERT_EQ(settings.size(), 1u);
   EXPECT_EQ(settings[0]["firstmergecomplete"], 1);
