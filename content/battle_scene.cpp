@@ -331,7 +331,7 @@ void BuildLeaveQuestion(engine::World& world, BattleBuild& b) {
   AddText(world, question.panel, "LeaveBattleTitle", {{0.5f, 0.5f}, {0, 200}, {800, 110}}, "Leave the battle?",
           font::kHeading, kText);
   AddText(world, question.panel, "LeaveBattleHint", {{0.5f, 0.5f}, {0, 90}, {800, 80}},
-          "The fight has not started yet.", font::kCaption, kSoftText);
+          "Your opponent will wait for you.", font::kCaption, kSoftText);
   AddPopupButton(world, question, question.panel,
                  {.name = "LeaveBattleStay",
                   .placement = {{0.5f, 0.5f}, {-200, -150}, {360, spacing::kPopupButtonHeight}},

@@ -24,8 +24,8 @@ class FirstMergeHand : public engine::Component {
   static constexpr float kPauseSeconds = 0.6f;
   static constexpr float kLoopSeconds = kPressSeconds + kGlideSeconds + kReleaseSeconds + kPauseSeconds;
   static constexpr float kPressedScale = 0.85f;
-  // Points at a monster's middle rather than at its feet.
-  static constexpr float kPointHeight = 0.6f;
+  // Points at a monster's body, under its level badge, rather than at its feet.
+  static constexpr float kPointHeight = 0.35f;
 
   // The two platforms the hand shows the drag between; none without a pair to merge.
   struct Pair {

@@ -47,6 +47,8 @@ const Family kFamilies[] = {
     {"collection", "await-scene Playground\ncollection open\nframes 5\n"},
     {"collection info", "await-scene Playground\ncollection open\nframes 5\ncollection show 1\nframes 5\n"},
     {"battle", "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\n"},
+    {"battle leave question",
+     "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\nkey Escape\nframes 30\n"},
     {"hub", "await-scene Playground\nload-scene 2\nawait-scene Hub\nadvance 0.5\n"},
     {"side mode", "await-scene Playground\nsidemode open 3\nframes 5\n"},
 };

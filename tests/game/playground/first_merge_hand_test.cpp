@@ -23,9 +23,9 @@ struct HandScene : FieldScene {
     figure->SetActive(false);
   }
 
-  // Where the hand should point at the monster on a platform: its middle, 0.6 up.
+  // Where the hand should point at the monster on a platform: its body, 0.35 up.
   engine::Vector2 PointAt(int platform) {
-    return ScreenPoint(PlatformPosition(platform) + engine::Vector3{0, 0.6f, 0});
+    return ScreenPoint(PlatformPosition(platform) + engine::Vector3{0, 0.35f, 0});
   }
   engine::Vector2 FigureAt() { return figure->GetComponent<engine::RectTransform>()->screenPosition(); }
   void RunSeconds(float seconds) { Run(static_cast<int>(std::lround(seconds / playground_test::kStep))); }
