@@ -51,8 +51,7 @@ bool FirstMergeHand::StillAPair() const {
   return from && to && from->level == to->level;
 }
 
-std::optional<engine::Vector2> FirstMergeHand::PointAt(const engine::GameObject* stone) const {
-  const engine::Camera* camera = engine::Camera::Main(world());
+std::optional<engine::Vector2> FirstMergeHand::PointAt(const engine::Camera* camera, const engine::GameObject* stone) {
   if (!camera || !stone) return std::nullopt;
   const engine::Vector3 screen =
       camera->WorldToScreenPoint(stone->transform().position() + engine::Vector3{0, kPointHeight, 0});
@@ -79,8 +78,9 @@ void FirstMergeHand::Update() {
   const bool fieldFree = values && values->draggable;
   // A held pointer is the player's own drag (or a press elsewhere): the hand steps aside.
   const bool pointerHeld = world().input().GetMouseButton();
-  const std::optional<engine::Vector2> from = PointAt(fromStone_.get());
-  const std::optional<engine::Vector2> to = PointAt(toStone_.get());
+  const engine::Camera* camera = engine::Camera::Main(world());
+  const std::optional<engine::Vector2> from = PointAt(camera, fromStone_.get());
+  const std::optional<engine::Vector2> to = PointAt(camera, toStone_.get());
   engine::GameObject* figure = gameObject().GetChild(0);
   if (!figure || !from || !to || !fieldFree || pointerHeld) {
     ShowFigure(false);

@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/fwd.h"
 
 class FirstMergeHand : public engine::Component {
  public:
@@ -43,7 +44,7 @@ class FirstMergeHand : public engine::Component {
   // Whether the platforms of this showing still hold two monsters that would merge.
   bool StillAPair() const;
   // Where the hand points at the monster on `stone`, in screen pixels.
-  std::optional<engine::Vector2> PointAt(const engine::GameObject* stone) const;
+  static std::optional<engine::Vector2> PointAt(const engine::Camera* camera, const engine::GameObject* stone);
   void ShowFigure(bool shown);
 
   float loopTime_ = 0;
