@@ -94,7 +94,7 @@ Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, cons
   auto& ads = AddImage(world, object, "Ads", {{0.5f, 0.5f}, {0, 30}, {290, 110}}, kVideoButton);
   ads.raycastTarget = false;
   AddText(world, ads.gameObject(), "AdsLabel", {{0.5f, 0.5f}, {0, 24}, {280, 56}}, "\u25B6 Video", font::kCaption);
-  AddText(world, ads.gameObject(), "AdsPrice", {{0.5f, 0.5f}, {0, -27}, {280, 46}}, "", font::kSmall, kGoldText);
+  AddText(world, ads.gameObject(), "AdsPrice", {{0.5f, 0.5f}, {0, -27}, {280, 46}}, "", font::kSmall, kText);
   auto& upgrade = object.AddComponent<Upgrade>();
   upgrade.disableTime = kProgressionTuning.disableTime;
   upgrade.effects.upgradeRawImage = UpgradeFlash(kUpgradeSize);

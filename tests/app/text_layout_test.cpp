@@ -40,6 +40,8 @@ struct Family {
 
 const Family kFamilies[] = {
     {"playground", "await-scene Playground\nadvance 1\n"},
+    // Gold short of every price: each upgrade in its video look, the price under the icon.
+    {"upgrades as videos", "await-scene Playground\nadvance 5\n"},
     {"settings", "await-scene Playground\nclick SettingsButton\nframes 30\n"},
     {"statistics", "await-scene Playground\nclick SettingsButton\nframes 30\nclick StatisticsButton\nframes 30\n"},
     {"save code", "await-scene Playground\nclick SettingsButton\nframes 30\nclick ExportButton\nframes 30\n"},
