@@ -133,7 +133,7 @@ PopupCanvas AddSettingsPage(engine::World& world, const PopupCanvas& settings, c
              .label = openLabel,
              .look = Look(kNavigateButton, font::kBody),
              .onClick = [popup = engine::Ref<engine::GameObject>(&page.popup)] {
-               if (popup) popup->SetActive(true);
+               if (popup) ShowPopup(*popup);
              }});
   page.popup.SetActive(false);
   return page;

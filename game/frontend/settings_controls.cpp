@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
 #include "game/frontend/main_sound_manager.h"
+#include "game/ui/x_button.h"
 
 void musicSettingsBtn::Start() {
   if (engine::GameObject* offLook = gameObject().GetChild(0)) image = offLook->GetComponent<engine::Image>();
@@ -35,6 +36,6 @@ void musicSettingsBtn::OnClick() {
 
 void SettingsButton::OnClick() {
   if (engine::GameObject* canvas = settingsCanvas.get()) {
-    if (engine::GameObject* panel = canvas->GetChild(0)) panel->SetActive(true);
+    if (engine::GameObject* panel = canvas->GetChild(0)) ShowPopup(*panel);
   }
 }

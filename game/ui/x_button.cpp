@@ -23,6 +23,7 @@ void XButton::Awake() {
 }
 
 void XButton::OnEnable() {
+  CancelInvoke(kHidePanel);  // a close of an earlier showing
   if (button_) button_->SetEnabled(true);
   if (engine::GameObject* popup = Popup()) engine::SetPointerPassThrough(*popup, false);
 }
@@ -46,4 +47,9 @@ engine::GameObject* XButton::Popup() const {
 
 void XButton::HidePanel() {
   if (engine::GameObject* popup = Popup()) popup->SetActive(false);
+}
+
+void ShowPopup(engine::GameObject& popup) {
+  if (popup.activeSelf() && engine::LetsPointerThrough(popup)) popup.SetActive(false);
+  popup.SetActive(true);
 }

@@ -9,7 +9,8 @@
 // animation, switches the button off so a second tap cannot close twice, and hides the
 // first child of `parentCanvas` (the popup's panel) 0.8 s later, once the animation
 // has had its time. Until then the closing popup lets presses through, so the screen
-// below answers at once. Showing it again switches the button back on.
+// below answers at once. Showing it again switches the button back on and drops a close
+// still pending.
 class XButton : public engine::Component {
  public:
   engine::Ref<engine::GameObject> parentCanvas;
@@ -26,3 +27,8 @@ class XButton : public engine::Component {
 
   engine::Ref<engine::Button> button_;
 };
+
+// Shows a popup that an XButton closes. One dismissed but still playing its closing look
+// is shown afresh: its pending close is dropped and it opens as a new one does, so a
+// reveal or a tap that brings it back within the close is not lost.
+void ShowPopup(engine::GameObject& popup);

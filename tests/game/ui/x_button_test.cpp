@@ -96,6 +96,22 @@ TEST_F(XButtonTest, TheClosingPanelLetsTheNextTapThroughToTheScreenBelow) {
   EXPECT_EQ(belowClicks, 1) << "shown again, the panel covers it again";
 }
 
+TEST_F(XButtonTest, APopupShownAgainWhileItClosesOpensAfreshAndStays) {
+  int belowClicks = 0;
+  AddButton("Below", canvas, {100, 300, 200, 100}, belowClicks);  // under the panel
+  Tap(kClosePoint);
+  RunFor(0.3f);
+  ShowPopup(*panel);
+  RunFor(kCloseDelay + kStep);
+  EXPECT_TRUE(panel->activeSelf()) << "the earlier close is dropped";
+  EXPECT_TRUE(closeButton->enabled());
+  Tap({200, 350});
+  EXPECT_EQ(belowClicks, 0) << "it covers the screen below again";
+  Tap(kClosePoint);
+  RunFor(kCloseDelay + kStep);
+  EXPECT_FALSE(panel->activeSelf()) << "and closes as a new one does";
+}
+
 TEST_F(XButtonTest, ThePanelGoesEvenWhenTheCloseButtonIsHiddenMeanwhile) {
   Tap(kClosePoint);
   closeObject->SetActive(false);  // as a closing animation may do
