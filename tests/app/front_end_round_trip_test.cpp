@@ -147,6 +147,16 @@ TEST_F(FrontEndTest, ControlsAnswerAtOnceAfterTheRevealCloses) {
   EXPECT_EQ(Replies(lines, "dump").at(0)["activeSelf"], true) << "the reveal still plays its closing look";
 }
 
+TEST_F(FrontEndTest, SettingsReopenedRightAfterTheirCloseStayOpen) {
+  const auto lines =
+      Run("await-scene Playground\nclick SettingsButton\nframes 30\nclick SettingsClose\nclick SettingsButton\n"
+          "advance 1\ndump SettingsPanel\n");
+  const auto clicks = Replies(lines, "fired");
+  ASSERT_EQ(clicks.size(), 3u);
+  EXPECT_EQ(clicks[2], true) << "the settings button answered at once";
+  EXPECT_EQ(Replies(lines, "dump").at(0)["activeSelf"], true) << "the earlier close was dropped";
+}
+
 TEST_F(FrontEndTest, TheSoundToggleOffIsStoredAndSurvivesARestart) {
   const auto lines =
       Run("await-scene Playground\nclick SettingsButton\nclick SoundToggle\nsettings\nstate\n"
