@@ -17,6 +17,7 @@
 #include "game/playground/effect.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
+#include "game/ui/x_button.h"
 
 namespace {
 
@@ -259,7 +260,9 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
   values->gold += bonus;
   player_statistics::Count(world(), player_statistics::kMerges);
   if (collections.RaiseHighestMonsterLevel(level)) {
-    if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, kRevealPanel, true);
+    if (engine::GameObject* reveal = newMonsterCanvas ? newMonsterCanvas->GetChild(kRevealPanel) : nullptr) {
+      ShowPopup(*reveal);
+    }
     QUORIN::ZQ::ZQ_GlobalRef::OnMergeComplete(world());
   }
 
