@@ -39,7 +39,8 @@ void SpinReward::Announce(const std::string& message) {
 }
 
 std::string SpinReward::GoldMessage(float prize) {
-  return "+" + GameValues::FormatNumber(static_cast<double>(prize)) + " gold";
+  // Appended rather than "+" + text, which GCC 12 misreads as an overlapping copy.
+  return std::string("+").append(GameValues::FormatNumber(static_cast<double>(prize))).append(" gold");
 }
 
 std::string SpinReward::BoostMessage(const char* boost) {
