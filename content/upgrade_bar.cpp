@@ -87,9 +87,9 @@ Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, cons
                                                .labelName = "Price"});
   auto& priceRect = *object.GetChild(0)->GetComponent<engine::RectTransform>();
   priceRect.anchoredPosition = {0, 28};
-  priceRect.sizeDelta = {310, 90};
+  priceRect.sizeDelta = {230, 90};  // clear of the arrow in the corner
   AddText(world, object, "Info", {{0.5f, 0.5f}, {0, -55}, {320, 60}}, "", font::kCaption);
-  AddText(world, object, "Arrow", {{1, 1}, {-34, -34}, {60, 60}}, "\u25B2", font::kBody, kArrowText);
+  AddText(world, object, "Arrow", {{1, 1}, {-26, -26}, {44, 44}}, "\u25B2", font::kCaption, kArrowText);
   auto& ads = AddImage(world, object, "Ads", {{0.5f, 0.5f}, {0, 28}, {250, 88}}, kVideoButton);
   ads.raycastTarget = false;
   AddText(world, ads.gameObject(), "AdsLabel", {{0.5f, 0.5f}, {0, 0}, {240, 80}}, "\u25B6 Video", font::kBody);
