@@ -127,8 +127,7 @@ void BuildInactivityRing(engine::World& world, engine::GameObject& canvas) {
   timer.bg = &AddImage(world, holder, "InactiveBg", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, kRingBack);
   timer.image = &AddImage(world, holder, "InactiveRing", {{0.5f, 0.5f}, {0, 0}, {128, 128}}, kRing);
   timer.image->fillMethod = engine::FillMethod::Radial360;
-  timer.text =
-      &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 8}, {120, 70}}, "", font::kBody, kDarkText);
+  timer.text = &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 8}, {120, 70}}, "", font::kBody, kText);
   timer.adIcon = &AddImage(world, holder, "InactiveAdIcon", {{0.5f, 0.5f}, {0, -95}, {84, 40}}, kAlert);
   AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {84, 40}}, "AD", font::kSmall,
           kText);

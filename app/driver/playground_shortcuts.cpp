@@ -53,7 +53,7 @@ Json ReadyUpgrades(Driver& driver, const Driver::Arguments& args) {
 
 // The offer a return after `seconds` away would open, for the field as it stands.
 Json ShowOffline(Driver& driver, const Driver::Arguments& args) {
-  ExpectArgumentCount(args, 2);
+  if (args.size() != 2) throw CommandError("show takes 1 argument");
   const float seconds = FloatArgument(args, 1, "seconds");
   if (seconds < 0 || seconds > kLongestAbsence) throw CommandError("seconds must be between 0 and a year");
   OfflineRewardManager* offline = OfflineRewardManager::instance.get();
