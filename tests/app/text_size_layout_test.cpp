@@ -137,6 +137,16 @@ class TextSizeLayout : public ::testing::TestWithParam<TextSize> {
 
 TEST_P(TextSizeLayout, ThePlaygroundsTextsStayApartAndOnScreen) { ExpectApartAndOnScreen(DrawnLines()); }
 
+// The game runs offline here: the connectivity notice shows, and its message and its
+// Retry label fit on it at every text size.
+TEST_P(TextSizeLayout, TheConnectivityNoticesTextsStayOnIt) {
+  const engine::GameObject* notice = world().Find("OfflinePanel");
+  ASSERT_TRUE(notice);
+  const std::vector<DrawnLine> drawn = DrawnLines(notice);
+  ExpectApartAndOnScreen(drawn);
+  ExpectOnPanel(drawn, "OfflinePanel");
+}
+
 TEST_P(TextSizeLayout, TheLevelUpPopupsTextsStayApartAndOnScreen) {
   GameValues::values->currentEXP = GameValues::values->nextEXP;
   Run(kStep);
