@@ -34,6 +34,8 @@ struct Family {
 
 const Family kFamilies[] = {
     {"playground", "await-scene Playground\nadvance 1\n", "OfflinePanel"},
+    // Gold short of every price: each upgrade in its video look, the price under the icon.
+    {"upgrades as videos", "await-scene Playground\nadvance 5\n", nullptr},
     {"settings", "await-scene Playground\nclick SettingsButton\nframes 30\n", nullptr},
     {"statistics", "await-scene Playground\nclick SettingsButton\nframes 30\nclick StatisticsButton\nframes 30\n",
      nullptr},
@@ -42,6 +44,8 @@ const Family kFamilies[] = {
     {"collection", "await-scene Playground\ncollection open\nframes 5\n", nullptr},
     {"collection info", "await-scene Playground\ncollection open\nframes 5\ncollection show 1\nframes 5\n", nullptr},
     {"battle", "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\n", nullptr},
+    {"battle leave question",
+     "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\nkey Escape\nframes 30\n", nullptr},
     {"hub", "await-scene Playground\nload-scene 2\nawait-scene Hub\nadvance 0.5\n", nullptr},
     {"side mode", "await-scene Playground\nsidemode open 3\nframes 5\n", nullptr},
     {"level up", "await-scene Playground\nadvance 90\nclick LevelUpButton\nframes 30\n", "LevelUpPopup"},
