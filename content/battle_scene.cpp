@@ -312,9 +312,10 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   cancelPress.onClick.AddListener([&cancel] { cancel.OnClick(); });
   b.cancel = &cancel;
 
-  // Between the stat panel and the ring, where nothing else is drawn.
+  // Between the fighters, rising over the ring: the free band above is the
+  // connectivity notice's.
   engine::GameObject& rewardObject =
-      AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 130}, {700, 120}});
+      AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, -10}, {700, 120}});
   auto& rewardSound = rewardObject.AddComponent<engine::AudioSource>();
   rewardSound.SetClip(clips.Load(kRewardClip));
   rewardSound.SetPlayOnAwake(false);
