@@ -1,9 +1,12 @@
 #include "content/battle_scene.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "content/audio_clips.h"
+#include "content/damage_numbers.h"
 #include "content/fight_animations.h"
 #include "content/fight_pose.h"
 #include "content/widget_kit.h"
@@ -14,6 +17,7 @@
 #include "engine/render/figure.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/attack_button.h"
 #include "game/battle/battle_button.h"
@@ -31,6 +35,8 @@
 #include "game/core/new_reward.h"
 #include "game/ui/button_scaler.h"
 #include "game/ui/particle_effect.h"
+#include "game/ui/spin.h"
+#include "game/ui/up_down.h"
 
 namespace content {
 
@@ -42,14 +48,15 @@ namespace names = battle_names;
 constexpr engine::Vector3 kSetCentre{100, 0, 0};
 constexpr float kSideOffset = 1.7f;
 constexpr float kBattleFieldOfView = 45;
+constexpr int kAllyPortraitTexture = 3;
+constexpr int kEnemyPortraitTexture = 4;
+constexpr float kPortraitSize = 124;  // canvas units
 
 inline constexpr const char* kPunchClip = "Audio/Punch";
 inline constexpr const char* kKickClip = "Audio/Kick";
 inline constexpr const char* kWinClip = "Audio/Win";
 inline constexpr const char* kLoseClip = "Audio/Lose";
 inline constexpr const char* kFightCallClip = "Audio/Fight";
-inline constexpr const char* kMergeMusic = "Audio/Music Merge";
-inline constexpr const char* kBattleMusic = "Audio/Music Battle";
 
 // A hit spark or an aura: a figure that removes itself with Flame.
 engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float size) {
@@ -65,6 +72,25 @@ engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float 
   }};
 }
 
+// A hit spark: a flash with a ring of sparks round it, turning as it fades out.
+engine::ObjectTemplate HitSpark(const char* name, engine::Color color) {
+  return {[=](engine::World& world) -> engine::GameObject& {
+    constexpr int kSparks = 6;
+    constexpr float kRing = 0.42f;
+    engine::GameObject& effect = FlameEffect(name, color, 0.5f).build(world);
+    for (int i = 0; i < kSparks; ++i) {
+      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparks;
+      auto& spark = effect.AddComponent<engine::Figure>();
+      spark.shape = engine::FigureShape::Sphere;
+      spark.color = kSpark;
+      spark.size = {0.16f, 0.16f, 0.16f};
+      spark.offset = {std::cos(angle) * kRing, std::sin(angle) * kRing, 0};
+    }
+    effect.AddComponent<Spin>().speed = 300;
+    return effect;
+  }};
+}
+
 void RegisterBattleClips(engine::World& world) {
   auto& clips = world.Service<engine::AudioClips>();
   const std::string assets = std::string(MURKLE_ASSET_DIR) + "/audio/";
@@ -73,9 +99,6 @@ void RegisterBattleClips(engine::World& world) {
   clips.Register(kWinClip, 0.5f, assets + "reward.wav");
   clips.Register(kLoseClip, 0.3f, assets + "merge_fail.wav");
   clips.Register(kFightCallClip, 0.44f, assets + "merge_success.wav");
-  // The music tracks are still to be composed: silent clips of their length.
-  clips.Register(kMergeMusic, 60);
-  clips.Register(kBattleMusic, 60);
 }
 
 // --- the set ----------------------------------------------------------------------
@@ -88,20 +111,90 @@ engine::GameObject& AddSide(engine::World& world, engine::GameObject& field, con
   return side;
 }
 
+engine::GameObject& AddPiece(engine::World& world, engine::GameObject& parent, const char* name,
+                             engine::FigureShape shape, engine::Color color, engine::Vector3 size, engine::Vector3 at) {
+  engine::GameObject& piece = world.CreateObject(name, &parent);
+  piece.transform().SetLocalPosition(at);
+  auto& figure = piece.AddComponent<engine::Figure>();
+  figure.shape = shape;
+  figure.color = color;
+  figure.size = size;
+  return piece;
+}
+
+// The ring: a canvas floor on its apron, a post at each corner and three ropes a side,
+// with a pool of light under each fighter.
+void AddRing(engine::World& world, engine::GameObject& arena) {
+  using engine::FigureShape;
+  AddPiece(world, arena, "Apron", FigureShape::Box, kRingApron, {7.2f, 0.5f, 5.0f}, {0, -0.3f, 0});
+  AddPiece(world, arena, "RingFloor", FigureShape::Box, kArenaFloor, {6.6f, 0.12f, 4.4f}, {0, -0.06f, 0});
+  for (const float x : {-kSideOffset, kSideOffset}) {
+    AddPiece(world, arena, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.2f, 0.02f, 1.6f}, {x, 0.01f, 0});
+  }
+  constexpr float kHalfX = 3.2f, kHalfZ = 2.1f;
+  for (const float x : {-kHalfX, kHalfX}) {
+    for (const float z : {-kHalfZ, kHalfZ}) {
+      AddPiece(world, arena, "Post", FigureShape::Cylinder, kRingPost, {0.2f, 1.5f, 0.2f}, {x, 0.75f, z});
+    }
+  }
+  for (const float y : {0.45f, 0.85f, 1.25f}) {
+    for (const float z : {-kHalfZ, kHalfZ}) {
+      AddPiece(world, arena, "Rope", FigureShape::Box, kRopes, {2 * kHalfX, 0.05f, 0.05f}, {0, y, z});
+    }
+    for (const float x : {-kHalfX, kHalfX}) {
+      AddPiece(world, arena, "Rope", FigureShape::Box, kRopes, {0.05f, 0.05f, 2 * kHalfZ}, {x, y, 0});
+    }
+  }
+}
+
+// Rows of dark figures on rising benches behind the ring, under a row of lamps; each
+// row bobs at its own pace while motion is not reduced.
+void AddCrowd(engine::World& world, engine::GameObject& arena) {
+  using engine::FigureShape;
+  constexpr int kRows = 2;
+  constexpr int kPerRow = 13;
+  for (int row = 0; row < kRows; ++row) {
+    const float z = 4.0f + 1.1f * static_cast<float>(row);
+    const float base = 0.55f * static_cast<float>(row);
+    engine::GameObject& seats = world.CreateObject("CrowdRow", &arena);
+    seats.transform().SetLocalPosition({0, base, z});
+    auto& bob = seats.AddComponent<UpDown>();
+    bob.duration = 0.35f + 0.1f * static_cast<float>(row);
+    bob.amount = 0.08f;
+    for (int i = 0; i < kPerRow; ++i) {
+      const float x = (static_cast<float>(i) - (kPerRow - 1) / 2.0f) * 0.72f + (row % 2 == 0 ? 0 : 0.36f);
+      const engine::Color tone = (i + row) % 3 == 0 ? kCrowdLight : kCrowd;
+      AddPiece(world, seats, "Fan", FigureShape::Box, tone, {0.5f, 0.7f, 0.3f}, {x, 0.35f, 0});
+      AddPiece(world, seats, "FanHead", FigureShape::Sphere, tone, {0.36f, 0.36f, 0.36f}, {x, 0.86f, 0});
+    }
+  }
+  AddPiece(world, arena, "LightBar", FigureShape::Box, kCrowd, {10, 0.12f, 0.12f}, {0, 2.6f, 6.2f});
+  for (int i = 0; i < 5; ++i) {
+    AddPiece(world, arena, "Lamp", FigureShape::Sphere, kLamp, {0.42f, 0.42f, 0.42f},
+             {(static_cast<float>(i) - 2) * 2.2f, 2.45f, 6.1f});
+  }
+}
+
+// A camera in front of each fighter's head for its picture in the stat panel. The
+// fighters face each other, so it stands between them, turned to the one it draws.
+void AddPortraitCamera(engine::World& world, engine::GameObject& arena, float sideX, int texture) {
+  const float towardsMiddle = sideX < 0 ? 1.0f : -1.0f;
+  engine::GameObject& lens = world.CreateObject("PortraitCamera", &arena);
+  lens.transform().SetPosition(kSetCentre + engine::Vector3{sideX + towardsMiddle * 2.4f, 1.1f, -1.3f});
+  lens.transform().LookAt(kSetCentre + engine::Vector3{sideX, 0.8f, 0});
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.fieldOfView = 40;
+  camera.targetTexture =
+      engine::RenderTexture{texture, static_cast<int>(kPortraitSize), static_cast<int>(kPortraitSize)};
+}
+
 void AddArena(engine::World& world, engine::GameObject& field) {
   engine::GameObject& arena = world.CreateObject("Arena", &field);
   arena.transform().SetPosition(kSetCentre);
-  auto& floor = arena.AddComponent<engine::Figure>();
-  floor.color = kArenaFloor;
-  floor.size = {7, 0.2f, 4};
-  floor.offset = {0, -0.1f, 0};
-  for (float z : {-2.0f, 2.0f}) {
-    engine::GameObject& rope = world.CreateObject("Rope", &arena);
-    rope.transform().SetLocalPosition({0, 0.6f, z});
-    auto& figure = rope.AddComponent<engine::Figure>();
-    figure.color = kRopes;
-    figure.size = {7, 0.06f, 0.06f};
-  }
+  AddRing(world, arena);
+  AddCrowd(world, arena);
+  AddPortraitCamera(world, arena, -kSideOffset, kAllyPortraitTexture);
+  AddPortraitCamera(world, arena, kSideOffset, kEnemyPortraitTexture);
 }
 
 engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeArea, WinScreen& winScreen) {
@@ -144,6 +237,18 @@ struct StatPanel {
   engine::Text& enemySpeed;
 };
 
+// A fighter's picture in the stat panel: its own figure seen by a portrait camera,
+// inside a frame of its side's colour.
+void AddPortraitView(engine::World& world, engine::GameObject& frame, const char* name, int texture) {
+  engine::Image& back = AddImage(world, frame, std::string(name) + "Back",
+                                 {{0.5f, 0.5f}, {0, 0}, {kPortraitSize, kPortraitSize}}, kPortraitBack);
+  back.raycastTarget = false;
+  auto& view = AddRect(world, back.gameObject(), name, {{0.5f, 0.5f}, {0, 0}, {kPortraitSize, kPortraitSize}})
+                   .AddComponent<engine::RawImage>();
+  view.texture = engine::RenderTexture{texture, static_cast<int>(kPortraitSize), static_cast<int>(kPortraitSize)};
+  view.raycastTarget = false;
+}
+
 // One fighter's column of the stat panel: a caption over its value.
 engine::Text& AddStat(engine::World& world, engine::GameObject& panel, const std::string& name, const char* caption,
                       float x, float width) {
@@ -154,12 +259,14 @@ engine::Text& AddStat(engine::World& world, engine::GameObject& panel, const std
 StatPanel AddStatPanel(engine::World& world, engine::GameObject& screen) {
   engine::Image& panel = AddPanel(world, screen, "StatPanel", {{0.5f, 1}, {0, -330}, {1000, 170}}, kPanel);
   engine::GameObject& p = panel.gameObject();
-  engine::Image& playerImage = AddImage(world, p, "PlayerImage", {{0.5f, 0.5f}, {-420, 0}, {130, 130}}, kAllyBar);
+  engine::Image& playerImage = AddImage(world, p, "PlayerImage", {{0.5f, 0.5f}, {-420, 0}, {140, 140}}, kAllyBar);
+  AddPortraitView(world, playerImage.gameObject(), "PlayerPortrait", kAllyPortraitTexture);
   engine::Text& playerAtk = AddStat(world, p, "PlayerAtk", "ATK", -245, 190);
   engine::Text& playerSpeed = AddStat(world, p, "PlayerSpeed", "SPD", -75, 130);
   engine::Text& enemySpeed = AddStat(world, p, "EnemySpeed", "SPD", 75, 130);
   engine::Text& enemyAtk = AddStat(world, p, "EnemyAtk", "ATK", 245, 190);
-  engine::Image& enemyImage = AddImage(world, p, "EnemyImage", {{0.5f, 0.5f}, {420, 0}, {130, 130}}, kEnemyBar);
+  engine::Image& enemyImage = AddImage(world, p, "EnemyImage", {{0.5f, 0.5f}, {420, 0}, {140, 140}}, kEnemyBar);
+  AddPortraitView(world, enemyImage.gameObject(), "EnemyPortrait", kEnemyPortraitTexture);
   return {playerImage, playerAtk, playerSpeed, enemyImage, enemyAtk, enemySpeed};
 }
 
@@ -207,13 +314,14 @@ struct BattleBuild {
   LoseScreen* lose = nullptr;
   engine::Camera* battleCamera = nullptr;
   BattleButton* battleButton = nullptr;
+  DamageNumbers* damageNumbers = nullptr;
 };
 
 // The set: ally side, opponent side, arena, and the fight's sound sources.
 void BuildSet(engine::World& world, GameValues& values, BattleBuild& b) {
   auto& clips = world.Service<engine::AudioClips>();
-  values.allyHit = FlameEffect("AllyHit", kAllyHit, 0.45f);
-  values.enemyHit = FlameEffect("EnemyHit", kEnemyHit, 0.45f);
+  values.allyHit = HitSpark("AllyHit", kAllyHit);
+  values.enemyHit = HitSpark("EnemyHit", kEnemyHit);
   engine::GameObject& fieldObject = world.CreateObject(names::kBattleField);
   fieldObject.transform().SetPosition(kSetCentre);
   AddSide(world, fieldObject, "AllySide", -kSideOffset, 90);
@@ -310,6 +418,8 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   cancelPress.onClick.AddListener([&cancel] { cancel.OnClick(); });
   b.cancel = &cancel;
 
+  b.damageNumbers = &AddFullScreenRect(world, screen, "DamageNumbers").AddComponent<DamageNumbers>();
+
   engine::GameObject& rewardObject =
       AddRect(world, screen, "BattleRewardDisplay", {{0.5f, 0.5f}, {0, 420}, {700, 120}});
   auto& rewardSound = rewardObject.AddComponent<engine::AudioSource>();
@@ -404,6 +514,9 @@ void WireFight(engine::World& world, const StatPanel& stats, BattleBuild& b) {
   field.enemySpeed = &stats.enemySpeed;
   field.onModelPlaced = [](engine::GameObject& model, bool isAlly) { model.AddComponent<FightPose>().isAlly = isAlly; };
 
+  b.damageNumbers->field = &field;
+  b.damageNumbers->camera = b.battleCamera;
+
   AttackButton& attack = *b.attack;
   attack.battlefield = &field;
   attack.cancelButton = b.cancel;
@@ -459,12 +572,13 @@ void BuildViewSwitch(engine::World& world, GameValues& values, engine::Camera& p
   if (!values.bgm) {
     auto& music = world.CreateObject("Music").AddComponent<engine::AudioSource>();
     music.SetLoop(true);
-    music.SetClip(clips.Load(kMergeMusic));
+    music.SetClip(clips.Load(kPlaygroundMusicClip));
     values.bgm = &music;
   }
   switcher.BGM = values.bgm;
-  switcher.merge = clips.Load(kMergeMusic);
-  switcher.battle = clips.Load(kBattleMusic);
+  // Back from a battle the playground's own loop plays again.
+  switcher.merge = clips.Load(kPlaygroundMusicClip);
+  switcher.battle = clips.Load(kBattleMusicClip);
 }
 
 }  // namespace
