@@ -46,7 +46,7 @@ namespace names = battle_names;
 
 // The set stands far off the playground, so neither camera sees the other's scene.
 constexpr engine::Vector3 kSetCentre{100, 0, 0};
-constexpr float kSideOffset = 1.7f;
+constexpr float kSideOffset = 1.5f;
 constexpr float kBattleFieldOfView = 45;
 constexpr int kAllyPortraitTexture = 3;
 constexpr int kEnemyPortraitTexture = 4;
@@ -75,15 +75,15 @@ engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float 
 // A hit spark: a flash with a ring of sparks round it, turning as it fades out.
 engine::ObjectTemplate HitSpark(const char* name, engine::Color color) {
   return {[=](engine::World& world) -> engine::GameObject& {
-    constexpr int kSparks = 6;
-    constexpr float kRing = 0.42f;
+    constexpr int kSparks = 4;
+    constexpr float kRing = 0.36f;
     engine::GameObject& effect = FlameEffect(name, color, 0.5f).build(world);
     for (int i = 0; i < kSparks; ++i) {
       const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparks;
       auto& spark = effect.AddComponent<engine::Figure>();
       spark.shape = engine::FigureShape::Sphere;
       spark.color = kSpark;
-      spark.size = {0.16f, 0.16f, 0.16f};
+      spark.size = {0.12f, 0.12f, 0.12f};
       spark.offset = {std::cos(angle) * kRing, std::sin(angle) * kRing, 0};
     }
     effect.AddComponent<Spin>().speed = 300;
@@ -126,12 +126,12 @@ engine::GameObject& AddPiece(engine::World& world, engine::GameObject& parent, c
 // with a pool of light under each fighter.
 void AddRing(engine::World& world, engine::GameObject& arena) {
   using engine::FigureShape;
-  AddPiece(world, arena, "Apron", FigureShape::Box, kRingApron, {7.2f, 0.5f, 5.0f}, {0, -0.3f, 0});
-  AddPiece(world, arena, "RingFloor", FigureShape::Box, kArenaFloor, {6.6f, 0.12f, 4.4f}, {0, -0.06f, 0});
+  AddPiece(world, arena, "Apron", FigureShape::Box, kRingApron, {6.3f, 0.5f, 4.6f}, {0, -0.3f, 0});
+  AddPiece(world, arena, "RingFloor", FigureShape::Box, kArenaFloor, {5.8f, 0.12f, 4.0f}, {0, -0.06f, 0});
   for (const float x : {-kSideOffset, kSideOffset}) {
-    AddPiece(world, arena, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.2f, 0.02f, 1.6f}, {x, 0.01f, 0});
+    AddPiece(world, arena, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.0f, 0.02f, 1.5f}, {x, 0.01f, 0});
   }
-  constexpr float kHalfX = 3.2f, kHalfZ = 2.1f;
+  constexpr float kHalfX = 2.75f, kHalfZ = 1.9f;
   for (const float x : {-kHalfX, kHalfX}) {
     for (const float z : {-kHalfZ, kHalfZ}) {
       AddPiece(world, arena, "Post", FigureShape::Cylinder, kRingPost, {0.2f, 1.5f, 0.2f}, {x, 0.75f, z});
@@ -168,10 +168,10 @@ void AddCrowd(engine::World& world, engine::GameObject& arena) {
       AddPiece(world, seats, "FanHead", FigureShape::Sphere, tone, {0.36f, 0.36f, 0.36f}, {x, 0.86f, 0});
     }
   }
-  AddPiece(world, arena, "LightBar", FigureShape::Box, kCrowd, {10, 0.12f, 0.12f}, {0, 2.6f, 6.2f});
+  AddPiece(world, arena, "LightBar", FigureShape::Box, kCrowd, {10, 0.1f, 0.1f}, {0, 2.2f, 6.4f});
   for (int i = 0; i < 5; ++i) {
-    AddPiece(world, arena, "Lamp", FigureShape::Sphere, kLamp, {0.42f, 0.42f, 0.42f},
-             {(static_cast<float>(i) - 2) * 2.2f, 2.45f, 6.1f});
+    AddPiece(world, arena, "Lamp", FigureShape::Sphere, kLamp, {0.36f, 0.36f, 0.36f},
+             {(static_cast<float>(i) - 2) * 2.0f, 2.05f, 6.3f});
   }
 }
 
@@ -204,7 +204,7 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
   engine::GameObject& holder = world.CreateObject("Battle Camera", &rig);
   // Far enough back that the largest figure, wings spread, stays whole at either side
   // of a portrait screen.
-  holder.transform().SetLocalPosition({0, 4.1f, 12.5f});
+  holder.transform().SetLocalPosition({0, 3.6f, 11});
   holder.transform().LookAt(kSetCentre + engine::Vector3{0, 0.7f, 0});
   auto& camera = holder.AddComponent<engine::Camera>();
   camera.fieldOfView = kBattleFieldOfView;
@@ -367,8 +367,11 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   engine::Image& power = AddImage(world, gaugeBack.gameObject(), "Power", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, kGauge);
   power.fillMethod = engine::FillMethod::Horizontal;
   power.SetFillAmount(0);
-  AddText(world, gaugeBack.gameObject(), "PowerLabel", {{0.5f, 0.5f}, {0, 60}, {800, 60}}, "POWER", font::kCaption,
-          kGoldText);
+  // It sits over the ring's floor: a dark rim keeps it readable there.
+  engine::Text& powerLabel = AddText(world, gaugeBack.gameObject(), "PowerLabel", {{0.5f, 0.5f}, {0, 60}, {800, 60}},
+                                     "POWER", font::kCaption, kGoldText);
+  powerLabel.outline = kLogoRim;
+  powerLabel.outlineWidth = 3;
   b.power = &power;
 
   auto& field = b.fieldObject->AddComponent<BattleField>();

@@ -1,5 +1,8 @@
 #include "content/damage_numbers.h"
 
+#include <algorithm>
+#include <string>
+
 #include "content/style_table.h"
 #include "content/widget_kit.h"
 #include "engine/core/world.h"
@@ -18,6 +21,9 @@ namespace {
 
 constexpr float kRise = 160;  // canvas units over the number's time
 constexpr float kAboveHead = 0.35f;
+constexpr float kStackStep = 85;       // canvas units between stacked numbers
+constexpr double kStackSeconds = 0.3;  // a blow this soon after the last stacks on it
+constexpr int kStackHeight = 3;
 
 }  // namespace
 
@@ -33,6 +39,12 @@ void DamageNumbers::LateUpdate() {
 }
 
 void DamageNumbers::Show(float amount, bool onAlly) {
+  const std::string shown = GameValues::FormatNumber(amount);
+  if (shown == "0") return;  // a sliver of a point: nothing a player could read as a blow
+  Stack& stack = onAlly ? allyStack_ : enemyStack_;
+  const double now = world().clock().time();
+  stack.height = now - stack.lastShown < kStackSeconds ? (stack.height + 1) % kStackHeight : 0;
+  stack.lastShown = now;
   engine::GameObject* side = field->gameObject().GetChild(onAlly ? battle_names::kAllySide : battle_names::kEnemySide);
   engine::GameObject* model = side ? side->GetChild(1) : nullptr;
   if (!model || !camera) return;
@@ -45,8 +57,9 @@ void DamageNumbers::Show(float amount, bool onAlly) {
   const engine::Vector2 pixels = camera->pixelSize();
   if (at.z <= 0 || pixels.x <= 0 || pixels.y <= 0) return;
   const engine::Vector2 anchor{std::clamp(at.x / pixels.x, 0.12f, 0.88f), std::clamp(at.y / pixels.y, 0.1f, 0.9f)};
-  engine::Text& number = AddText(world(), gameObject(), "DamageNumber", {anchor, {0, 0}, {320, 110}},
-                                 "-" + GameValues::FormatNumber(amount), font::kHeading, onAlly ? kEnemyBar : kText);
+  const float start = kStackStep * static_cast<float>(stack.height);
+  engine::Text& number = AddText(world(), gameObject(), "DamageNumber", {anchor, {0, start}, {320, 110}}, "-" + shown,
+                                 font::kHeading, onAlly ? kEnemyBar : kGoldText);
   number.outline = kLogoRim;
   number.outlineWidth = 4;
   number.raycastTarget = false;

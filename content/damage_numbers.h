@@ -29,6 +29,12 @@ class DamageNumbers : public engine::Component {
 
   float lastAlly_ = NAN;
   float lastEnemy_ = NAN;
+  // Blows that come close together stack their numbers upwards, so each stays readable.
+  struct Stack {
+    double lastShown = -1;  // game time
+    int height = 0;
+  };
+  Stack allyStack_, enemyStack_;
 };
 
 }  // namespace content

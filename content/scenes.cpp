@@ -24,9 +24,10 @@ engine::SceneManager::Builder FadingIn(engine::SceneManager::Builder build) {
   };
 }
 
+// The fade joins the playground's last step, so the load takes no frame longer.
 engine::SceneManager::Steps PlaygroundFadingIn() {
   engine::SceneManager::Steps steps = PlaygroundSceneSteps();
-  steps.push_back(AddSceneFade);
+  steps.back() = FadingIn(std::move(steps.back()));
   return steps;
 }
 

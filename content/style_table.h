@@ -23,7 +23,6 @@ inline constexpr engine::Color kCardRim{0.32f, 0.38f, 0.62f, 1};
 inline constexpr engine::Color kWell{0, 0, 0, 0.18f};  // a sunken area inside a panel: the collection's grid
 inline constexpr engine::Color kScreenBackground{0.12f, 0.15f, 0.3f, 1};  // hub, loading
 inline constexpr engine::Color kTitleBackground{0.16f, 0.2f, 0.38f, 1};
-inline constexpr engine::Color kTitleGlow{0.24f, 0.3f, 0.55f, 1};  // the light over the title's stage
 inline constexpr engine::Color kStageFloor{0.36f, 0.3f, 0.52f, 1};
 inline constexpr engine::Color kLightFace{0.98f, 0.95f, 0.85f, 1};  // the wheel's hub
 inline constexpr engine::Color kViewBack{0.86f, 0.9f, 1.0f, 1};     // behind a model on show

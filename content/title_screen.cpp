@@ -28,7 +28,7 @@ constexpr int kStageTexture = 2;
 // Canvas units of the view the stage is drawn in, between the logo and the loading bar.
 constexpr engine::Vector2 kStageView{1080, 700};
 constexpr float kStageViewY = 880;  // its centre, from the bottom edge
-constexpr float kDancerSpacing = 2.1f;
+constexpr float kDancerSpacing = 1.45f;
 
 // One monster of each tier of the ladder, with the dance each one does.
 struct Dancer {
@@ -75,7 +75,7 @@ void BuildStage(engine::World& world, engine::GameObject& canvas) {
   auto& floor = stage.AddComponent<engine::Figure>();
   floor.shape = engine::FigureShape::Cylinder;
   floor.color = kStageFloor;
-  floor.size = {11.5f, 0.3f, 3.6f};
+  floor.size = {8.2f, 0.3f, 3.0f};
   floor.offset = {0, -0.15f, 0};
 
   const auto allies = ParseAllyTable(ShippedAllyTable());
@@ -93,10 +93,10 @@ void BuildStage(engine::World& world, engine::GameObject& canvas) {
   }
 
   engine::GameObject& lens = world.CreateObject("TitleCamera", &stage);
-  lens.transform().SetPosition(kStagePlace + engine::Vector3{0, 2.6f, 8.6f});
-  lens.transform().LookAt(kStagePlace + engine::Vector3{0, 0.9f, 0});
+  lens.transform().SetPosition(kStagePlace + engine::Vector3{0, 2.0f, 6.6f});
+  lens.transform().LookAt(kStagePlace + engine::Vector3{0, 0.75f, 0});
   auto& camera = lens.AddComponent<engine::Camera>();
-  camera.fieldOfView = 38;
+  camera.fieldOfView = 40;
   const engine::RenderTexture texture{kStageTexture, static_cast<int>(kStageView.x), static_cast<int>(kStageView.y)};
   camera.targetTexture = texture;
   auto& view = AddRect(world, canvas, "TitleStageView", {{0.5f, 0}, {0, kStageViewY}, kStageView})
@@ -110,9 +110,6 @@ void BuildStage(engine::World& world, engine::GameObject& canvas) {
 void BuildTitleScreen(engine::World& world) {
   engine::GameObject& canvas = AddCanvas(world, front_end_names::kTitleScreen, layer::kScreen);
   StretchToParent(AddImage(world, canvas, "TitleBackground", {}, kTitleBackground).gameObject());
-  // Soft light on the stage from above.
-  AddImage(world, canvas, "TitleGlow", {{0.5f, 0}, {0, kStageViewY - 40}, {1080, 520}}, kTitleGlow).raycastTarget =
-      false;
   BuildStage(world, canvas);
   BuildLogo(world, canvas);
 }

@@ -20,3 +20,5 @@ void ScreenFade::OnEnable() {
           cover, [&cover] { return cover.color.a; }, [&cover](float a) { cover.color.a = a; }, 0, seconds)
       .OnComplete([&cover] { cover.SetEnabled(false); });
 }
+
+bool ScreenFade::fading() const { return cover_ && cover_->enabled() && gameObject().activeInHierarchy(); }

@@ -14,6 +14,8 @@ class ScreenFade : public engine::Component {
 
   void Awake() override;
   void OnEnable() override;
+  // Whether its cover still darkens the screen.
+  bool fading() const;
 
  private:
   engine::Ref<engine::Image> cover_;
