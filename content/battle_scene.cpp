@@ -597,6 +597,8 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   WireFight(world, stats, built);
   BuildBattleButton(world, values, built);
   BuildViewSwitch(world, values, playgroundCamera, built);
+  // The arena fades in each time the battle screen opens, over all of it.
+  AddScreenFade(world, *built.screen, "BattleFade");
   built.screen->SetActive(false);
 }
 

@@ -129,5 +129,24 @@ TEST_F(BattleScene, ANewOpponentShowsNoNumber) {
   EXPECT_TRUE(DamageTexts(world).empty());
 }
 
+// Each time the battle opens, the arena fades in; the fade never holds the fight up.
+TEST_F(BattleScene, TheArenaFadesInEachTimeTheBattleOpens) {
+  Ready(3, 3);
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    ASSERT_TRUE(Click(battle_names::kBattleButton));
+    const engine::Image& cover = *world.Find("BattleFade")->GetComponent<engine::Image>();
+    EXPECT_GT(cover.color.a, 0.8f);
+    if (opening == 1) {
+      ASSERT_TRUE(Click(battle_names::kAttackButton)) << "the attack answers under the fade";
+    }
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(cover.color.a, 0);
+    if (opening == 0) {
+      ASSERT_TRUE(Click("CancelButton"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace battle_test
