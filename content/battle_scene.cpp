@@ -9,12 +9,14 @@
 #include "content/damage_numbers.h"
 #include "content/fight_animations.h"
 #include "content/fight_pose.h"
+#include "content/portrait_lens.h"
 #include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
+#include "engine/render/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -33,10 +35,11 @@
 #include "game/battle/win_screen.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
+#include "game/core/playground_names.h"
 #include "game/ui/button_scaler.h"
 #include "game/ui/particle_effect.h"
+#include "game/ui/shown_together.h"
 #include "game/ui/spin.h"
-#include "game/ui/up_down.h"
 
 namespace content {
 
@@ -72,7 +75,7 @@ engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float 
   }};
 }
 
-// A hit spark: a flash with a ring of sparks round it, turning as it fades out.
+// A hit spark: a flash with a ring of glints round it, turning while it lasts.
 engine::ObjectTemplate HitSpark(const char* name, engine::Color color) {
   return {[=](engine::World& world) -> engine::GameObject& {
     constexpr int kSparks = 4;
@@ -81,7 +84,7 @@ engine::ObjectTemplate HitSpark(const char* name, engine::Color color) {
     for (int i = 0; i < kSparks; ++i) {
       const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparks;
       auto& spark = effect.AddComponent<engine::Figure>();
-      spark.shape = engine::FigureShape::Sphere;
+      spark.shape = engine::FigureShape::Box;
       spark.color = kSpark;
       spark.size = {0.12f, 0.12f, 0.12f};
       spark.offset = {std::cos(angle) * kRing, std::sin(angle) * kRing, 0};
@@ -122,19 +125,13 @@ engine::GameObject& AddPiece(engine::World& world, engine::GameObject& parent, c
   return piece;
 }
 
-// The ring: a canvas floor on its apron, a post at each corner and three ropes a side,
-// with a pool of light under each fighter.
+// The ring's posts and ropes, which stand among the fighters.
 void AddRing(engine::World& world, engine::GameObject& arena) {
   using engine::FigureShape;
-  AddPiece(world, arena, "Apron", FigureShape::Box, kRingApron, {6.3f, 0.5f, 4.6f}, {0, -0.3f, 0});
-  AddPiece(world, arena, "RingFloor", FigureShape::Box, kArenaFloor, {5.8f, 0.12f, 4.0f}, {0, -0.06f, 0});
-  for (const float x : {-kSideOffset, kSideOffset}) {
-    AddPiece(world, arena, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.0f, 0.02f, 1.5f}, {x, 0.01f, 0});
-  }
   constexpr float kHalfX = 2.75f, kHalfZ = 1.9f;
   for (const float x : {-kHalfX, kHalfX}) {
     for (const float z : {-kHalfZ, kHalfZ}) {
-      AddPiece(world, arena, "Post", FigureShape::Cylinder, kRingPost, {0.2f, 1.5f, 0.2f}, {x, 0.75f, z});
+      AddPiece(world, arena, "Post", FigureShape::Box, kRingPost, {0.2f, 1.5f, 0.2f}, {x, 0.75f, z});
     }
   }
   for (const float y : {0.45f, 0.85f, 1.25f}) {
@@ -147,54 +144,66 @@ void AddRing(engine::World& world, engine::GameObject& arena) {
   }
 }
 
-// Rows of dark figures on rising benches behind the ring, under a row of lamps; each
-// row bobs at its own pace while motion is not reduced.
-void AddCrowd(engine::World& world, engine::GameObject& arena) {
+// What lies behind the fighters and never moves: the ring's floor on its apron with a
+// pool of light under each fighter, and rows of dark figures on rising benches under
+// a row of lamps. It is drawn on the floor's layer, which the software renderer keeps
+// as a picture between frames; so boxes only, and a still crowd.
+engine::GameObject& BuildBackdrop(engine::World& world) {
   using engine::FigureShape;
+  engine::GameObject& backdrop = world.CreateObject("ArenaBackdrop");
+  backdrop.transform().SetPosition(kSetCentre);
+  AddPiece(world, backdrop, "Apron", FigureShape::Box, kRingApron, {6.3f, 0.5f, 4.6f}, {0, -0.3f, 0});
+  AddPiece(world, backdrop, "RingFloor", FigureShape::Box, kArenaFloor, {5.8f, 0.12f, 4.0f}, {0, -0.06f, 0});
+  for (const float x : {-kSideOffset, kSideOffset}) {
+    AddPiece(world, backdrop, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.0f, 0.02f, 1.5f}, {x, 0.01f, 0});
+  }
   constexpr int kRows = 2;
   constexpr int kPerRow = 13;
   for (int row = 0; row < kRows; ++row) {
     const float z = 4.0f + 1.1f * static_cast<float>(row);
     const float base = 0.55f * static_cast<float>(row);
-    engine::GameObject& seats = world.CreateObject("CrowdRow", &arena);
-    seats.transform().SetLocalPosition({0, base, z});
-    auto& bob = seats.AddComponent<UpDown>();
-    bob.duration = 0.35f + 0.1f * static_cast<float>(row);
-    bob.amount = 0.08f;
     for (int i = 0; i < kPerRow; ++i) {
       const float x = (static_cast<float>(i) - (kPerRow - 1) / 2.0f) * 0.72f + (row % 2 == 0 ? 0 : 0.36f);
       const engine::Color tone = (i + row) % 3 == 0 ? kCrowdLight : kCrowd;
-      AddPiece(world, seats, "Fan", FigureShape::Box, tone, {0.5f, 0.7f, 0.3f}, {x, 0.35f, 0});
-      AddPiece(world, seats, "FanHead", FigureShape::Sphere, tone, {0.36f, 0.36f, 0.36f}, {x, 0.86f, 0});
+      AddPiece(world, backdrop, "Fan", FigureShape::Box, tone, {0.5f, 0.7f, 0.3f}, {x, base + 0.35f, z});
+      AddPiece(world, backdrop, "FanHead", FigureShape::Box, tone, {0.32f, 0.34f, 0.3f}, {x, base + 0.88f, z});
     }
   }
-  AddPiece(world, arena, "LightBar", FigureShape::Box, kCrowd, {10, 0.1f, 0.1f}, {0, 2.2f, 6.4f});
+  AddPiece(world, backdrop, "LightBar", FigureShape::Box, kCrowd, {10, 0.1f, 0.1f}, {0, 2.2f, 6.4f});
   for (int i = 0; i < 5; ++i) {
-    AddPiece(world, arena, "Lamp", FigureShape::Sphere, kLamp, {0.36f, 0.36f, 0.36f},
+    AddPiece(world, backdrop, "Lamp", FigureShape::Box, kLamp, {0.5f, 0.28f, 0.1f},
              {(static_cast<float>(i) - 2) * 2.0f, 2.05f, 6.3f});
   }
+  const int floorLayer = engine::Layers::NameToLayer(playground_names::kPlatformLayer);
+  backdrop.SetLayer(floorLayer);
+  for (engine::GameObject* piece : backdrop.children()) piece->SetLayer(floorLayer);
+  return backdrop;
 }
 
-// A camera in front of each fighter's head for its picture in the stat panel. The
-// fighters face each other, so it stands between them, turned to the one it draws.
-void AddPortraitCamera(engine::World& world, engine::GameObject& arena, float sideX, int texture) {
-  const float towardsMiddle = sideX < 0 ? 1.0f : -1.0f;
+// A camera on each fighter for its picture in the stat panel.
+void AddPortraitCamera(engine::World& world, engine::GameObject& arena, engine::GameObject& side, int texture) {
   engine::GameObject& lens = world.CreateObject("PortraitCamera", &arena);
-  lens.transform().SetPosition(kSetCentre + engine::Vector3{sideX + towardsMiddle * 2.4f, 1.1f, -1.3f});
-  lens.transform().LookAt(kSetCentre + engine::Vector3{sideX, 0.8f, 0});
   auto& camera = lens.AddComponent<engine::Camera>();
   camera.fieldOfView = 40;
   camera.targetTexture =
       engine::RenderTexture{texture, static_cast<int>(kPortraitSize), static_cast<int>(kPortraitSize)};
+  // The fighters and the ropes, not the backdrop nor the sparks.
+  camera.cullingMask = engine::LayerMask::GetMask({playground_names::kCanvasCamLayer});
+  auto& framing = lens.AddComponent<PortraitLens>();
+  framing.side = &side;
+  framing.towardsMiddle = side.transform().position().x < kSetCentre.x ? 1.0f : -1.0f;
 }
 
-void AddArena(engine::World& world, engine::GameObject& field) {
+void AddArena(engine::World& world, engine::GameObject& field, engine::GameObject& allySide,
+              engine::GameObject& enemySide) {
   engine::GameObject& arena = world.CreateObject("Arena", &field);
   arena.transform().SetPosition(kSetCentre);
   AddRing(world, arena);
-  AddCrowd(world, arena);
-  AddPortraitCamera(world, arena, -kSideOffset, kAllyPortraitTexture);
-  AddPortraitCamera(world, arena, kSideOffset, kEnemyPortraitTexture);
+  // The backdrop stays off the field's tree, whose every part the battle puts on its
+  // own layer, but comes and goes with the arena.
+  arena.AddComponent<ShownTogether>().partner = &BuildBackdrop(world);
+  AddPortraitCamera(world, arena, allySide, kAllyPortraitTexture);
+  AddPortraitCamera(world, arena, enemySide, kEnemyPortraitTexture);
 }
 
 engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeArea, WinScreen& winScreen) {
@@ -324,9 +333,9 @@ void BuildSet(engine::World& world, GameValues& values, BattleBuild& b) {
   values.enemyHit = HitSpark("EnemyHit", kEnemyHit);
   engine::GameObject& fieldObject = world.CreateObject(names::kBattleField);
   fieldObject.transform().SetPosition(kSetCentre);
-  AddSide(world, fieldObject, "AllySide", -kSideOffset, 90);
-  AddSide(world, fieldObject, "EnemySide", kSideOffset, -90);
-  AddArena(world, fieldObject);
+  engine::GameObject& allySide = AddSide(world, fieldObject, "AllySide", -kSideOffset, 90);
+  engine::GameObject& enemySide = AddSide(world, fieldObject, "EnemySide", kSideOffset, -90);
+  AddArena(world, fieldObject, allySide, enemySide);
   auto& jingles = fieldObject.AddComponent<engine::AudioSource>();
   jingles.SetPlayOnAwake(false);
   auto& fightSound = fieldObject.AddComponent<engine::AudioSource>();
