@@ -93,8 +93,8 @@ inline constexpr engine::Color kRopes{0.85f, 0.2f, 0.25f, 1};
 inline constexpr engine::Color kRingApron{0.2f, 0.24f, 0.5f, 1};
 inline constexpr engine::Color kRingPost{0.85f, 0.86f, 0.9f, 1};
 inline constexpr engine::Color kSpotlight{1.0f, 0.9f, 0.65f, 1};
-inline constexpr engine::Color kCrowd{0.09f, 0.1f, 0.17f, 1};  // silhouettes behind the ring
-inline constexpr engine::Color kCrowdLight{0.14f, 0.15f, 0.25f, 1};
+inline constexpr engine::Color kCrowd{0.2f, 0.17f, 0.32f, 1};  // silhouettes behind the ring
+inline constexpr engine::Color kCrowdLight{0.26f, 0.22f, 0.4f, 1};
 inline constexpr engine::Color kLamp{1.0f, 0.96f, 0.78f, 1};
 inline constexpr engine::Color kPedestal{0.78f, 0.74f, 0.62f, 1};
 inline constexpr engine::Color kAllyHit{1.0f, 0.95f, 0.4f, 0.8f};
