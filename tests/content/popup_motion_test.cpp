@@ -2,12 +2,17 @@
 // they are hidden.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/front_end_names.h"
 #include "content/scenes.h"
 #include "engine/base/locale.h"
 #include "engine/core/world.h"
 #include "engine/time/motion_preference.h"
 #include "engine/ui/interface_events.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 
 namespace {
 
@@ -30,6 +35,14 @@ class PopupMotion : public ::testing::Test {
     return object && world.Service<engine::InterfaceEvents>().Click(*object);
   }
   float PanelScale() { return world.Find("SettingsPanelBox")->transform().localScale().x; }
+  // The height a caption on the panel is drawn at, in pixels.
+  float CaptionHeight() {
+    const auto& text = *world.Find("MusicToggleCaption")->GetComponent<engine::Text>();
+    const auto measure = [](const std::string& line, float height) {
+      return engine::Vector2{static_cast<float>(line.size()) * height * 0.5f, height};
+    };
+    return engine::LayOutText(world, text, text.rectTransform()->screenRect(), measure).pixelHeight;
+  }
 
   engine::World world;
 };
@@ -40,11 +53,14 @@ TEST_F(PopupMotion, TheSettingsPanelShrinksAwayWhenClosedAndPopsInAgain) {
   EXPECT_LT(PanelScale(), 1) << "pops in from smaller";
   Frames(30);
   EXPECT_FLOAT_EQ(PanelScale(), 1);
+  const float restingCaption = CaptionHeight();
+  ASSERT_GT(restingCaption, 0);
 
   ASSERT_TRUE(Click(front_end_names::kSettingsClose));
   Frames(15);
   ASSERT_NE(world.Find(front_end_names::kSettingsPanel), nullptr) << "still shown while it shrinks";
   EXPECT_LT(PanelScale(), 0.3f);
+  EXPECT_NEAR(CaptionHeight(), restingCaption * PanelScale(), 0.01f) << "its texts shrink with it";
   Frames(60);
   EXPECT_EQ(world.Find(front_end_names::kSettingsPanel), nullptr) << "hidden after the close's delay";
 
