@@ -40,7 +40,7 @@ void PulseScale::Awake() {
   DefineOperation("PopBig", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopBig); });
   DefineOperation("PopOut", [this] {
     engine::Transform& t = transform();
-    world().Service<engine::Tweens>().To(
+    shrinking_ = world().Service<engine::Tweens>().To(
         *this, [&t] { return t.localScale(); }, [&t](engine::Vector3 scale) { t.SetLocalScale(scale); },
         engine::Vector3::one() * kPopGone, kPopOutSeconds);
   });
@@ -49,6 +49,8 @@ void PulseScale::Awake() {
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);
   });
 }
+
+void PulseScale::OnDisable() { shrinking_.Kill(); }
 
 std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
   auto controller = std::make_shared<engine::AnimatorController>();

@@ -69,6 +69,20 @@ TEST_F(PopupMotion, TheSettingsPanelShrinksAwayWhenClosedAndPopsInAgain) {
   EXPECT_FLOAT_EQ(PanelScale(), 1) << "whole again when shown again";
 }
 
+TEST_F(PopupMotion, ReopenedWhileItShrinksItPopsInWhole) {
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(30);
+  ASSERT_TRUE(Click(front_end_names::kSettingsClose));
+  Frames(6);
+  ASSERT_LT(PanelScale(), 0.9f);
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(30);
+  EXPECT_FLOAT_EQ(PanelScale(), 1);
+  Frames(60);
+  EXPECT_NE(world.Find(front_end_names::kSettingsPanel), nullptr) << "stays open";
+  EXPECT_FLOAT_EQ(PanelScale(), 1);
+}
+
 TEST_F(PopupMotion, WithLessMotionThePanelIsGoneSooner) {
   world.Service<engine::MotionPreference>().reduced = true;
   ASSERT_TRUE(Click(front_end_names::kSettingsButton));
