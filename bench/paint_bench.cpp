@@ -1,6 +1,6 @@
 // What drawing one 540 x 960 frame costs with SDL's software renderer (all on the CPU,
 // the worst case): the playground with the three starting monsters and with a full
-// field of 16, and each popup screen over it.
+// field of 16, each popup screen over it, the title and a battle in full swing.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/battle_commands.h"
 #include "app/driver/bonus_commands.h"
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
@@ -60,8 +61,8 @@ std::unique_ptr<app::GameSession> PlaygroundWith(int monsters) {
 // the CPU (projection, sorting, text layout and submitting the geometry).
 // `turnCamera` moves the camera a little every frame, so nothing drawn can be reused.
 void PaintFrames(benchmark::State& state, engine::World& world, int width, int height, bool turnCamera = false) {
-  engine::Transform& camera = engine::Camera::Main(world)->transform();
-  const engine::Vector3 cameraAt = camera.position();
+  engine::Camera* mainCamera = engine::Camera::Main(world);
+  const engine::Vector3 cameraAt = mainCamera ? mainCamera->transform().position() : engine::Vector3{};
   TTF_Init();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -69,7 +70,10 @@ void PaintFrames(benchmark::State& state, engine::World& world, int width, int h
     app::FramePainter painter(renderer, surface, app::FindFontFile(std::nullopt));
     int frame = 0;
     for (auto _ : state) {
-      if (turnCamera) camera.SetPosition(cameraAt + engine::Vector3{0.001f * static_cast<float>(++frame % 100), 0, 0});
+      if (turnCamera && mainCamera) {
+        mainCamera->transform().SetPosition(cameraAt +
+                                            engine::Vector3{0.001f * static_cast<float>(++frame % 100), 0, 0});
+      }
       painter.Paint(world);
     }
   }
@@ -111,10 +115,10 @@ engine::GameObject* AnyNamed(engine::World& world, std::string_view name) {
   return nullptr;
 }
 
-// A popup screen over a new game's playground, opened by driver lines (as a player
-// would open it) or, where the game opens it on its own, shown directly; a few frames
-// run so that it has come in.
-void PaintPopup(benchmark::State& state, const std::vector<std::string>& lines, const char* shown = nullptr) {
+// A screen brought up by driver lines (as a player would bring it up) or, where the game
+// opens it on its own, shown directly; a few frames run so that it has come in. Unless
+// `fromStart`, the lines start on a new game's playground.
+void PaintScreen(benchmark::State& state, const std::vector<std::string>& lines, const char* shown, bool fromStart) {
   NullBuffer discard;
   std::ostream out(&discard);
   app::AppOptions options;
@@ -126,9 +130,12 @@ void PaintPopup(benchmark::State& state, const std::vector<std::string>& lines, 
   app::RegisterPlaygroundCommands(driver);
   app::RegisterBonusCommands(driver);
   app::RegisterSceneCommands(driver);
+  app::RegisterBattleCommands(driver);
   driver.world().screen() = {540, 960};
-  driver.RunLine("await-scene Playground");
-  driver.RunLine("advance 1");
+  if (!fromStart) {
+    driver.RunLine("await-scene Playground");
+    driver.RunLine("advance 1");
+  }
   for (const std::string& line : lines) driver.RunLine(line);
   engine::World& world = driver.world();
   if (shown) {
@@ -139,12 +146,18 @@ void PaintPopup(benchmark::State& state, const std::vector<std::string>& lines, 
     }
     popup->SetActive(true);
   }
-  driver.RunLine("advance 1");
-  if (!engine::Camera::Main(world)) {
-    state.SkipWithError("the playground did not come up");
-    return;
+  if (!fromStart) {
+    driver.RunLine("advance 1");
+    if (!engine::Camera::Main(world)) {
+      state.SkipWithError("the playground did not come up");
+      return;
+    }
   }
   PaintFrames(state, world, 540, 960);
+}
+
+void PaintPopup(benchmark::State& state, const std::vector<std::string>& lines, const char* shown = nullptr) {
+  PaintScreen(state, lines, shown, false);
 }
 
 void BM_PaintWheel(benchmark::State& state) { PaintPopup(state, {"click WheelButton"}); }
@@ -172,5 +185,16 @@ void BM_PaintReveal(benchmark::State& state) { PaintPopup(state, {"drag 4 7"}); 
 BENCHMARK(BM_PaintReveal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The title's logo over its dancers, the loading bar at its start.
+void BM_PaintTitle(benchmark::State& state) { PaintScreen(state, {"frames 30"}, nullptr, true); }
+BENCHMARK(BM_PaintTitle)->Unit(benchmark::kMicrosecond);
+
+// The strongest monster fighting: the arena, its crowd, sparks and damage numbers.
+void BM_PaintBattle(benchmark::State& state) {
+  PaintPopup(state, {"battle ready 3 30", "battle open", "frames 30", "battle attack", "advance 4", "battle tap 10",
+                     "advance 1"});
+}
+BENCHMARK(BM_PaintBattle)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

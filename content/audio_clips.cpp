@@ -33,6 +33,7 @@ void RegisterAudioClips(engine::World& world) {
   // Loops written by assets/audio/make_music.py.
   clips.Register(kPlaygroundMusicClip, 6.4f, SoundFile("playground_music.wav"));
   clips.Register(kHubMusicClip, 8.0f, SoundFile("hub_music.wav"));
+  clips.Register(kBattleMusicClip, 16 / 3.0f, SoundFile("battle_music.wav"));  // 16 beats at 180 bpm
 }
 
 }  // namespace content

@@ -22,6 +22,7 @@ inline constexpr const char* kBumpClip = "Audio/Bump";
 inline constexpr const char* kKeyClip = "Audio/Key";
 inline constexpr const char* kPlaygroundMusicClip = "Audio/Playground Music";
 inline constexpr const char* kHubMusicClip = "Audio/Hub Music";
+inline constexpr const char* kBattleMusicClip = "Audio/Battle Music";
 
 void RegisterAudioClips(engine::World& world);
 

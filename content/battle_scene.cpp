@@ -1,11 +1,15 @@
 #include "content/battle_scene.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "content/audio_clips.h"
+#include "content/damage_numbers.h"
 #include "content/fight_animations.h"
 #include "content/fight_pose.h"
+#include "content/portrait_lens.h"
 #include "content/reward_feedback.h"
 #include "content/widget_kit.h"
 #include "engine/audio/audio.h"
@@ -14,8 +18,10 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
+#include "engine/render/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/attack_button.h"
 #include "game/battle/battle_button.h"
@@ -31,8 +37,11 @@
 #include "game/battle/win_screen.h"
 #include "game/core/game_values.h"
 #include "game/core/new_reward.h"
+#include "game/core/playground_names.h"
 #include "game/ui/button_scaler.h"
 #include "game/ui/particle_effect.h"
+#include "game/ui/shown_together.h"
+#include "game/ui/spin.h"
 
 namespace content {
 
@@ -42,16 +51,17 @@ namespace names = battle_names;
 
 // The set stands far off the playground, so neither camera sees the other's scene.
 constexpr engine::Vector3 kSetCentre{100, 0, 0};
-constexpr float kSideOffset = 1.7f;
+constexpr float kSideOffset = 1.5f;
 constexpr float kBattleFieldOfView = 45;
+constexpr int kAllyPortraitTexture = 3;
+constexpr int kEnemyPortraitTexture = 4;
+constexpr float kPortraitSize = 124;  // canvas units
 
 inline constexpr const char* kPunchClip = "Audio/Punch";
 inline constexpr const char* kKickClip = "Audio/Kick";
 inline constexpr const char* kWinClip = "Audio/Win";
 inline constexpr const char* kLoseClip = "Audio/Lose";
 inline constexpr const char* kFightCallClip = "Audio/Fight";
-inline constexpr const char* kMergeMusic = "Audio/Music Merge";
-inline constexpr const char* kBattleMusic = "Audio/Music Battle";
 
 // A hit spark or an aura: a figure that removes itself with Flame.
 engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float size) {
@@ -67,6 +77,25 @@ engine::ObjectTemplate FlameEffect(const char* name, engine::Color color, float 
   }};
 }
 
+// A hit spark: a flash with a ring of glints round it, turning while it lasts.
+engine::ObjectTemplate HitSpark(const char* name, engine::Color color) {
+  return {[=](engine::World& world) -> engine::GameObject& {
+    constexpr int kSparks = 4;
+    constexpr float kRing = 0.36f;
+    engine::GameObject& effect = FlameEffect(name, color, 0.5f).build(world);
+    for (int i = 0; i < kSparks; ++i) {
+      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSparks;
+      auto& spark = effect.AddComponent<engine::Figure>();
+      spark.shape = engine::FigureShape::Box;
+      spark.color = kSpark;
+      spark.size = {0.12f, 0.12f, 0.12f};
+      spark.offset = {std::cos(angle) * kRing, std::sin(angle) * kRing, 0};
+    }
+    effect.AddComponent<Spin>().speed = 300;
+    return effect;
+  }};
+}
+
 void RegisterBattleClips(engine::World& world) {
   auto& clips = world.Service<engine::AudioClips>();
   const std::string assets = std::string(MURKLE_ASSET_DIR) + "/audio/";
@@ -75,9 +104,6 @@ void RegisterBattleClips(engine::World& world) {
   clips.Register(kWinClip, 0.5f, assets + "reward.wav");
   clips.Register(kLoseClip, 0.3f, assets + "merge_fail.wav");
   clips.Register(kFightCallClip, 0.44f, assets + "merge_success.wav");
-  // The music tracks are still to be composed: silent clips of their length.
-  clips.Register(kMergeMusic, 60);
-  clips.Register(kBattleMusic, 60);
 }
 
 // --- the set ----------------------------------------------------------------------
@@ -90,20 +116,96 @@ engine::GameObject& AddSide(engine::World& world, engine::GameObject& field, con
   return side;
 }
 
-void AddArena(engine::World& world, engine::GameObject& field) {
+engine::GameObject& AddPiece(engine::World& world, engine::GameObject& parent, const char* name,
+                             engine::FigureShape shape, engine::Color color, engine::Vector3 size, engine::Vector3 at) {
+  engine::GameObject& piece = world.CreateObject(name, &parent);
+  piece.transform().SetLocalPosition(at);
+  auto& figure = piece.AddComponent<engine::Figure>();
+  figure.shape = shape;
+  figure.color = color;
+  figure.size = size;
+  return piece;
+}
+
+// The ring's posts and ropes, which stand among the fighters.
+void AddRing(engine::World& world, engine::GameObject& arena) {
+  using engine::FigureShape;
+  constexpr float kHalfX = 2.75f, kHalfZ = 1.9f;
+  for (const float x : {-kHalfX, kHalfX}) {
+    for (const float z : {-kHalfZ, kHalfZ}) {
+      AddPiece(world, arena, "Post", FigureShape::Box, kRingPost, {0.2f, 1.5f, 0.2f}, {x, 0.75f, z});
+    }
+  }
+  for (const float y : {0.45f, 0.85f, 1.25f}) {
+    for (const float z : {-kHalfZ, kHalfZ}) {
+      AddPiece(world, arena, "Rope", FigureShape::Box, kRopes, {2 * kHalfX, 0.05f, 0.05f}, {0, y, z});
+    }
+    for (const float x : {-kHalfX, kHalfX}) {
+      AddPiece(world, arena, "Rope", FigureShape::Box, kRopes, {0.05f, 0.05f, 2 * kHalfZ}, {x, y, 0});
+    }
+  }
+}
+
+// What lies behind the fighters and never moves: the ring's floor on its apron with a
+// pool of light under each fighter, and rows of dark figures on rising benches under
+// a row of lamps. It is drawn on the floor's layer, which the software renderer keeps
+// as a picture between frames; so boxes only, and a still crowd.
+engine::GameObject& BuildBackdrop(engine::World& world) {
+  using engine::FigureShape;
+  engine::GameObject& backdrop = world.CreateObject("ArenaBackdrop");
+  backdrop.transform().SetPosition(kSetCentre);
+  AddPiece(world, backdrop, "Apron", FigureShape::Box, kRingApron, {6.3f, 0.5f, 4.6f}, {0, -0.3f, 0});
+  AddPiece(world, backdrop, "RingFloor", FigureShape::Box, kArenaFloor, {5.8f, 0.12f, 4.0f}, {0, -0.06f, 0});
+  for (const float x : {-kSideOffset, kSideOffset}) {
+    AddPiece(world, backdrop, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.0f, 0.02f, 1.5f}, {x, 0.01f, 0});
+  }
+  constexpr int kRows = 2;
+  constexpr int kPerRow = 13;
+  for (int row = 0; row < kRows; ++row) {
+    const float z = 4.0f + 1.1f * static_cast<float>(row);
+    const float base = 0.55f * static_cast<float>(row);
+    for (int i = 0; i < kPerRow; ++i) {
+      const float x = (static_cast<float>(i) - (kPerRow - 1) / 2.0f) * 0.72f + (row % 2 == 0 ? 0 : 0.36f);
+      const engine::Color tone = (i + row) % 3 == 0 ? kCrowdLight : kCrowd;
+      AddPiece(world, backdrop, "Fan", FigureShape::Box, tone, {0.5f, 0.7f, 0.3f}, {x, base + 0.35f, z});
+      AddPiece(world, backdrop, "FanHead", FigureShape::Box, tone, {0.32f, 0.34f, 0.3f}, {x, base + 0.88f, z});
+    }
+  }
+  AddPiece(world, backdrop, "LightBar", FigureShape::Box, kCrowd, {10, 0.1f, 0.1f}, {0, 2.2f, 6.4f});
+  for (int i = 0; i < 5; ++i) {
+    AddPiece(world, backdrop, "Lamp", FigureShape::Box, kLamp, {0.5f, 0.28f, 0.1f},
+             {(static_cast<float>(i) - 2) * 2.0f, 2.05f, 6.3f});
+  }
+  const int floorLayer = engine::Layers::NameToLayer(playground_names::kPlatformLayer);
+  backdrop.SetLayer(floorLayer);
+  for (engine::GameObject* piece : backdrop.children()) piece->SetLayer(floorLayer);
+  return backdrop;
+}
+
+// A camera on each fighter for its picture in the stat panel.
+void AddPortraitCamera(engine::World& world, engine::GameObject& arena, engine::GameObject& side, int texture) {
+  engine::GameObject& lens = world.CreateObject("PortraitCamera", &arena);
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.fieldOfView = 40;
+  camera.targetTexture =
+      engine::RenderTexture{texture, static_cast<int>(kPortraitSize), static_cast<int>(kPortraitSize)};
+  // The fighters and the ropes, not the backdrop nor the sparks.
+  camera.cullingMask = engine::LayerMask::GetMask({playground_names::kCanvasCamLayer});
+  auto& framing = lens.AddComponent<PortraitLens>();
+  framing.side = &side;
+  framing.towardsMiddle = side.transform().position().x < kSetCentre.x ? 1.0f : -1.0f;
+}
+
+void AddArena(engine::World& world, engine::GameObject& field, engine::GameObject& allySide,
+              engine::GameObject& enemySide) {
   engine::GameObject& arena = world.CreateObject("Arena", &field);
   arena.transform().SetPosition(kSetCentre);
-  auto& floor = arena.AddComponent<engine::Figure>();
-  floor.color = kArenaFloor;
-  floor.size = {7, 0.2f, 4};
-  floor.offset = {0, -0.1f, 0};
-  for (float z : {-2.0f, 2.0f}) {
-    engine::GameObject& rope = world.CreateObject("Rope", &arena);
-    rope.transform().SetLocalPosition({0, 0.6f, z});
-    auto& figure = rope.AddComponent<engine::Figure>();
-    figure.color = kRopes;
-    figure.size = {7, 0.06f, 0.06f};
-  }
+  AddRing(world, arena);
+  // The backdrop stays off the field's tree, whose every part the battle puts on its
+  // own layer, but comes and goes with the arena.
+  arena.AddComponent<ShownTogether>().partner = &BuildBackdrop(world);
+  AddPortraitCamera(world, arena, allySide, kAllyPortraitTexture);
+  AddPortraitCamera(world, arena, enemySide, kEnemyPortraitTexture);
 }
 
 engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeArea, WinScreen& winScreen) {
@@ -113,7 +215,7 @@ engine::Camera& BuildBattleCamera(engine::World& world, FixedTouchField& swipeAr
   engine::GameObject& holder = world.CreateObject("Battle Camera", &rig);
   // Far enough back that the largest figure, wings spread, stays whole at either side
   // of a portrait screen.
-  holder.transform().SetLocalPosition({0, 4.1f, 12.5f});
+  holder.transform().SetLocalPosition({0, 3.6f, 11});
   holder.transform().LookAt(kSetCentre + engine::Vector3{0, 0.7f, 0});
   auto& camera = holder.AddComponent<engine::Camera>();
   camera.fieldOfView = kBattleFieldOfView;
@@ -146,6 +248,18 @@ struct StatPanel {
   engine::Text& enemySpeed;
 };
 
+// A fighter's picture in the stat panel: its own figure seen by a portrait camera,
+// inside a frame of its side's colour.
+void AddPortraitView(engine::World& world, engine::GameObject& frame, const char* name, int texture) {
+  engine::Image& back = AddImage(world, frame, std::string(name) + "Back",
+                                 {{0.5f, 0.5f}, {0, 0}, {kPortraitSize, kPortraitSize}}, kPortraitBack);
+  back.raycastTarget = false;
+  auto& view = AddRect(world, back.gameObject(), name, {{0.5f, 0.5f}, {0, 0}, {kPortraitSize, kPortraitSize}})
+                   .AddComponent<engine::RawImage>();
+  view.texture = engine::RenderTexture{texture, static_cast<int>(kPortraitSize), static_cast<int>(kPortraitSize)};
+  view.raycastTarget = false;
+}
+
 // One fighter's column of the stat panel: a caption over its value.
 engine::Text& AddStat(engine::World& world, engine::GameObject& panel, const std::string& name, const char* caption,
                       float x, float width) {
@@ -156,12 +270,14 @@ engine::Text& AddStat(engine::World& world, engine::GameObject& panel, const std
 StatPanel AddStatPanel(engine::World& world, engine::GameObject& screen) {
   engine::Image& panel = AddPanel(world, screen, "StatPanel", {{0.5f, 1}, {0, -330}, {1000, 170}}, kPanel);
   engine::GameObject& p = panel.gameObject();
-  engine::Image& playerImage = AddImage(world, p, "PlayerImage", {{0.5f, 0.5f}, {-420, 0}, {130, 130}}, kAllyBar);
+  engine::Image& playerImage = AddImage(world, p, "PlayerImage", {{0.5f, 0.5f}, {-420, 0}, {140, 140}}, kAllyBar);
+  AddPortraitView(world, playerImage.gameObject(), "PlayerPortrait", kAllyPortraitTexture);
   engine::Text& playerAtk = AddStat(world, p, "PlayerAtk", "ATK", -245, 190);
   engine::Text& playerSpeed = AddStat(world, p, "PlayerSpeed", "SPD", -75, 130);
   engine::Text& enemySpeed = AddStat(world, p, "EnemySpeed", "SPD", 75, 130);
   engine::Text& enemyAtk = AddStat(world, p, "EnemyAtk", "ATK", 245, 190);
-  engine::Image& enemyImage = AddImage(world, p, "EnemyImage", {{0.5f, 0.5f}, {420, 0}, {130, 130}}, kEnemyBar);
+  engine::Image& enemyImage = AddImage(world, p, "EnemyImage", {{0.5f, 0.5f}, {420, 0}, {140, 140}}, kEnemyBar);
+  AddPortraitView(world, enemyImage.gameObject(), "EnemyPortrait", kEnemyPortraitTexture);
   return {playerImage, playerAtk, playerSpeed, enemyImage, enemyAtk, enemySpeed};
 }
 
@@ -209,18 +325,19 @@ struct BattleBuild {
   LoseScreen* lose = nullptr;
   engine::Camera* battleCamera = nullptr;
   BattleButton* battleButton = nullptr;
+  DamageNumbers* damageNumbers = nullptr;
 };
 
 // The set: ally side, opponent side, arena, and the fight's sound sources.
 void BuildSet(engine::World& world, GameValues& values, BattleBuild& b) {
   auto& clips = world.Service<engine::AudioClips>();
-  values.allyHit = FlameEffect("AllyHit", kAllyHit, 0.45f);
-  values.enemyHit = FlameEffect("EnemyHit", kEnemyHit, 0.45f);
+  values.allyHit = HitSpark("AllyHit", kAllyHit);
+  values.enemyHit = HitSpark("EnemyHit", kEnemyHit);
   engine::GameObject& fieldObject = world.CreateObject(names::kBattleField);
   fieldObject.transform().SetPosition(kSetCentre);
-  AddSide(world, fieldObject, "AllySide", -kSideOffset, 90);
-  AddSide(world, fieldObject, "EnemySide", kSideOffset, -90);
-  AddArena(world, fieldObject);
+  engine::GameObject& allySide = AddSide(world, fieldObject, "AllySide", -kSideOffset, 90);
+  engine::GameObject& enemySide = AddSide(world, fieldObject, "EnemySide", kSideOffset, -90);
+  AddArena(world, fieldObject, allySide, enemySide);
   auto& jingles = fieldObject.AddComponent<engine::AudioSource>();
   jingles.SetPlayOnAwake(false);
   auto& fightSound = fieldObject.AddComponent<engine::AudioSource>();
@@ -261,8 +378,11 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   engine::Image& power = AddImage(world, gaugeBack.gameObject(), "Power", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, kGauge);
   power.fillMethod = engine::FillMethod::Horizontal;
   power.SetFillAmount(0);
-  AddText(world, gaugeBack.gameObject(), "PowerLabel", {{0.5f, 0.5f}, {0, 60}, {800, 60}}, "POWER", font::kCaption,
-          kGoldText);
+  // It sits over the ring's floor: a dark rim keeps it readable there.
+  engine::Text& powerLabel = AddText(world, gaugeBack.gameObject(), "PowerLabel", {{0.5f, 0.5f}, {0, 60}, {800, 60}},
+                                     "POWER", font::kCaption, kGoldText);
+  powerLabel.outline = kLogoRim;
+  powerLabel.outlineWidth = 3;
   b.power = &power;
 
   auto& field = b.fieldObject->AddComponent<BattleField>();
@@ -311,6 +431,8 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   auto& cancel = cancelPress.gameObject().AddComponent<CancelButton>();
   cancelPress.onClick.AddListener([&cancel] { cancel.OnClick(); });
   b.cancel = &cancel;
+
+  b.damageNumbers = &AddFullScreenRect(world, screen, "DamageNumbers").AddComponent<DamageNumbers>();
 
   // Between the fighters, rising over the ring: the free band above is the
   // connectivity notice's.
@@ -448,6 +570,9 @@ void WireFight(engine::World& world, const StatPanel& stats, BattleBuild& b) {
   field.enemySpeed = &stats.enemySpeed;
   field.onModelPlaced = [](engine::GameObject& model, bool isAlly) { model.AddComponent<FightPose>().isAlly = isAlly; };
 
+  b.damageNumbers->field = &field;
+  b.damageNumbers->camera = b.battleCamera;
+
   AttackButton& attack = *b.attack;
   attack.battlefield = &field;
   attack.cancelButton = b.cancel;
@@ -503,12 +628,13 @@ void BuildViewSwitch(engine::World& world, GameValues& values, engine::Camera& p
   if (!values.bgm) {
     auto& music = world.CreateObject("Music").AddComponent<engine::AudioSource>();
     music.SetLoop(true);
-    music.SetClip(clips.Load(kMergeMusic));
+    music.SetClip(clips.Load(kPlaygroundMusicClip));
     values.bgm = &music;
   }
   switcher.BGM = values.bgm;
-  switcher.merge = clips.Load(kMergeMusic);
-  switcher.battle = clips.Load(kBattleMusic);
+  // Back from a battle the playground's own loop plays again.
+  switcher.merge = clips.Load(kPlaygroundMusicClip);
+  switcher.battle = clips.Load(kBattleMusicClip);
 }
 
 }  // namespace
@@ -525,6 +651,8 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   WireFight(world, stats, built);
   BuildBattleButton(world, values, built);
   BuildViewSwitch(world, values, playgroundCamera, built);
+  // The arena fades in each time the battle screen opens, over all of it.
+  AddScreenFade(world, *built.screen, "BattleFade");
   built.screen->SetActive(false);
 }
 

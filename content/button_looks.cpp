@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/time/tween.h"
 
 namespace content {
 
@@ -10,6 +12,8 @@ namespace {
 constexpr float kPulseSeconds = 0.9f;
 constexpr float kLockedBrightness = 0.45f;
 constexpr float kPopSeconds = 0.15f;
+constexpr float kPopOutSeconds = 0.2f;
+constexpr float kPopGone = 0.05f;  // the scale a closing popup shrinks to before it is hidden
 
 engine::Color Greyed(engine::Color c) {
   const float grey = (c.r + c.g + c.b) / 3 * kLockedBrightness;
@@ -34,11 +38,19 @@ void PulseScale::Awake() {
   DefineOperation("PulseIn", [this] { transform().SetLocalScale(engine::Vector3::one()); });
   DefineOperation("PopSmall", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopSmall); });
   DefineOperation("PopBig", [this] { transform().SetLocalScale(engine::Vector3::one() * kPopBig); });
+  DefineOperation("PopOut", [this] {
+    engine::Transform& t = transform();
+    shrinking_ = world().Service<engine::Tweens>().To(
+        *this, [&t] { return t.localScale(); }, [&t](engine::Vector3 scale) { t.SetLocalScale(scale); },
+        engine::Vector3::one() * kPopGone, kPopOutSeconds);
+  });
   DefineOperation("PopEnd", [this] {
     transform().SetLocalScale(engine::Vector3::one());
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);
   });
 }
+
+void PulseScale::OnDisable() { shrinking_.Kill(); }
 
 std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
   auto controller = std::make_shared<engine::AnimatorController>();
@@ -48,7 +60,7 @@ std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
 
 namespace {
 
-std::shared_ptr<const engine::AnimatorController> PopClip(const char* last) {
+std::shared_ptr<engine::AnimatorController> PopClip(const char* last) {
   auto c = std::make_shared<engine::AnimatorController>();
   c->states.push_back(
       {"PopIn", {kPopSeconds, false, {{0, "PopSmall"}, {kPopSeconds / 3, "PopBig"}, {kPopSeconds, last}}}});
@@ -58,7 +70,15 @@ std::shared_ptr<const engine::AnimatorController> PopClip(const char* last) {
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> PopIn() {
-  static const auto controller = PopClip("PulseIn");
+  static const auto controller = [] {
+    auto c = PopClip("PulseIn");
+    // A close control's "TurnOff" shrinks the panel away before the popup is hidden.
+    c->parameters.push_back({"TurnOff", engine::ParameterType::Trigger, 0});
+    c->states.push_back({"PopOut", {kPopOutSeconds, false, {{0, "PopOut"}}}});
+    c->transitions.push_back(
+        {std::string(engine::kAnyState), "PopOut", {{"TurnOff", engine::ConditionMode::TriggerSet, 0}}});
+    return std::shared_ptr<const engine::AnimatorController>(c);
+  }();
   return controller;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/fwd.h"
+#include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
@@ -34,6 +35,11 @@ class PulseScale : public engine::Component {
   static constexpr float kPopSmall = 0.82f;
   static constexpr float kPopBig = 1.04f;
   void Awake() override;
+  // Hidden, it drops a shrink still running: shown again it pops in from the start.
+  void OnDisable() override;
+
+ private:
+  engine::Tween shrinking_;
 };
 
 // A looping clip that grows and shrinks a PulseScale object.

@@ -63,8 +63,8 @@ PopupCanvas AddPopupCanvas(engine::World& world, const std::string& canvasName, 
   return {canvas, popup, panel.gameObject()};
 }
 
-// The close control: hides the popup (child 0 of the canvas) after its short delay. The
-// XButton listens to its own button.
+// The close control: shrinks the panel away and hides the popup (child 0 of the canvas)
+// after its short delay. The XButton listens to its own button.
 void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* name, float y) {
   engine::Button& close = AddButton(world, popup.panel,
                                     {.name = name,
@@ -72,7 +72,9 @@ void AddCloseButton(engine::World& world, const PopupCanvas& popup, const char* 
                                      .label = "Close",
                                      .look = Look(kCloseButton),
                                      .wayBack = true});
-  close.gameObject().AddComponent<XButton>().parentCanvas = &popup.canvas;
+  auto& closing = close.gameObject().AddComponent<XButton>();
+  closing.parentCanvas = &popup.canvas;
+  closing.parentPopUp = &popup.panel;  // the panel shrinks away while the close waits
 }
 
 // Child 0 the off look, child 1 the on look.

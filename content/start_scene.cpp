@@ -5,6 +5,7 @@
 #include "content/loading_screen_ui.h"
 #include "content/remote_interface.h"
 #include "content/scenes.h"
+#include "content/title_screen.h"
 #include "content/widget_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
@@ -51,17 +52,6 @@ void BuildPlacementAds(engine::World& world) {
   placement.reward = &holder.AddComponent<AdmobReward>();
   placement.openApp = &holder.AddComponent<AdmobOpenApp>();
   holder.AddComponent<NativeAdsAdmob>();
-}
-
-// The game's name over its colours; the loading bar appears below it.
-void BuildTitleScreen(engine::World& world) {
-  engine::GameObject& canvas = AddCanvas(world, front_end_names::kTitleScreen, layer::kScreen);
-  StretchToParent(AddImage(world, canvas, "TitleBackground", {}, kTitleBackground).gameObject());
-  auto& band = AddImage(world, canvas, "TitleBand", {{0.5f, 0.5f}, {0, 260}, {1080, 420}}, kTitleBand);
-  AddText(world, band.gameObject(), "TitleName", {{0.5f, 0.5f}, {0, 50}, {1000, 200}}, "Murkle Arena", font::kLogo,
-          kGoldText);
-  AddText(world, band.gameObject(), "TitleTagline", {{0.5f, 0.5f}, {0, -110}, {1000, 90}},
-          "Merge monsters. Win battles.", font::kButton, kSoftText);
 }
 
 }  // namespace

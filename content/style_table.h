@@ -23,18 +23,20 @@ inline constexpr engine::Color kCardRim{0.32f, 0.38f, 0.62f, 1};
 inline constexpr engine::Color kWell{0, 0, 0, 0.18f};  // a sunken area inside a panel: the collection's grid
 inline constexpr engine::Color kScreenBackground{0.12f, 0.15f, 0.3f, 1};  // hub, loading
 inline constexpr engine::Color kTitleBackground{0.16f, 0.2f, 0.38f, 1};
-inline constexpr engine::Color kTitleBand{0.27f, 0.42f, 0.85f, 1};
+inline constexpr engine::Color kStageFloor{0.36f, 0.3f, 0.52f, 1};
 inline constexpr engine::Color kLightFace{0.98f, 0.95f, 0.85f, 1};  // the wheel's hub
 inline constexpr engine::Color kViewBack{0.86f, 0.9f, 1.0f, 1};     // behind a model on show
 inline constexpr engine::Color kPictureBack{0.55f, 0.72f, 0.95f, 1};
-inline constexpr engine::Color kLocked{0.1f, 0.1f, 0.16f, 0.92f};  // over what is not unlocked
-inline constexpr engine::Color kCover{0.35f, 0.35f, 0.4f, 0.85f};  // over a button that cools down
-inline constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 1};       // the reveal's picture frame
+inline constexpr engine::Color kPortraitBack{0.2f, 0.24f, 0.44f, 1};  // behind a fighter's picture
+inline constexpr engine::Color kLocked{0.1f, 0.1f, 0.16f, 0.92f};     // over what is not unlocked
+inline constexpr engine::Color kCover{0.35f, 0.35f, 0.4f, 0.85f};     // over a button that cools down
+inline constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 1};          // the reveal's picture frame
 inline constexpr engine::Color kFrameInside{0.08f, 0.1f, 0.2f, 1};
 inline constexpr engine::Color kWarningPanel{0.596f, 0.122f, 0.144f, 1};
 inline constexpr engine::Color kDevPanel{0.05f, 0.05f, 0.08f, 0.85f};
 inline constexpr engine::Color kFlash{1, 1, 1, 0.55f};
 inline constexpr engine::Color kMessageBadge{0.07f, 0.08f, 0.16f, 0.92f};  // a short message over a popup
+inline constexpr engine::Color kFadeCover{0.02f, 0.02f, 0.05f, 1};         // a screen fading in
 inline constexpr engine::Color kClear{0, 0, 0, 0};                         // takes presses, shows nothing
 
 // --- text -----------------------------------------------------------------------------
@@ -43,6 +45,10 @@ inline constexpr engine::Color kSoftText{0.82f, 0.86f, 0.97f, 1};  // subtitles,
 inline constexpr engine::Color kGoldText{1.0f, 0.86f, 0.3f, 1};    // amounts of gold, levels, titles
 inline constexpr engine::Color kDarkText{0.12f, 0.1f, 0.2f, 1};    // on light faces
 inline constexpr engine::Color kArrowText{0.5f, 1.0f, 0.45f, 1};
+// The logo's letters: gold and orange faces, a dark rim, a soft drop shadow.
+inline constexpr engine::Color kLogoSecond{1.0f, 0.55f, 0.2f, 1};
+inline constexpr engine::Color kLogoRim{0.16f, 0.06f, 0.24f, 1};
+inline constexpr engine::Color kLogoShadow{0, 0, 0.05f, 0.45f};
 
 // --- controls -------------------------------------------------------------------------
 inline constexpr engine::Color kCollectButton{0.25f, 0.72f, 0.3f, 1};
@@ -83,11 +89,18 @@ inline constexpr engine::Color kPlatformStone{0.55f, 0.58f, 0.66f, 1};
 inline constexpr engine::Color kMergeMarker{0.35f, 1.0f, 0.45f, 0.7f};
 inline constexpr engine::Color kSwapMarker{1.0f, 0.6f, 0.2f, 0.7f};
 inline constexpr engine::Color kIncomeText{1.0f, 0.86f, 0.25f, 1};
-inline constexpr engine::Color kArenaFloor{0.78f, 0.62f, 0.42f, 1};
+inline constexpr engine::Color kArenaFloor{0.84f, 0.85f, 0.9f, 1};  // the ring's canvas
 inline constexpr engine::Color kRopes{0.85f, 0.2f, 0.25f, 1};
+inline constexpr engine::Color kRingApron{0.2f, 0.24f, 0.5f, 1};
+inline constexpr engine::Color kRingPost{0.85f, 0.86f, 0.9f, 1};
+inline constexpr engine::Color kSpotlight{1.0f, 0.9f, 0.65f, 1};
+inline constexpr engine::Color kCrowd{0.2f, 0.17f, 0.32f, 1};  // silhouettes behind the ring
+inline constexpr engine::Color kCrowdLight{0.26f, 0.22f, 0.4f, 1};
+inline constexpr engine::Color kLamp{1.0f, 0.96f, 0.78f, 1};
 inline constexpr engine::Color kPedestal{0.78f, 0.74f, 0.62f, 1};
 inline constexpr engine::Color kAllyHit{1.0f, 0.95f, 0.4f, 0.8f};
 inline constexpr engine::Color kEnemyHit{1.0f, 0.35f, 0.25f, 0.8f};
+inline constexpr engine::Color kSpark{1.0f, 1.0f, 0.85f, 1};
 inline constexpr engine::Color kCharge{0.45f, 0.8f, 1.0f, 0.45f};
 inline constexpr engine::Color kEyeWhite{0.97f, 0.97f, 0.95f, 1};
 inline constexpr engine::Color kFireLow{1.0f, 0.62f, 0.1f, 0.85f};
@@ -123,11 +136,12 @@ inline constexpr int kNoVideoMessage = 60;
 inline constexpr int kAdError = 70;
 inline constexpr int kDeveloperLog = 100;
 inline constexpr int kLoading = 200;
+inline constexpr int kFade = 300;  // a scene or the battle fading in, over everything
 }  // namespace layer
 
 // --- type scale, in canvas units --------------------------------------------------------
 namespace font {
-inline constexpr int kLogo = 140;
+inline constexpr int kLogo = 180;
 inline constexpr int kCountdown = 160;
 inline constexpr int kAmount = 110;  // the big number of a reward
 inline constexpr int kIcon = 80;     // a symbol alone on a button

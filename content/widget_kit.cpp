@@ -12,6 +12,7 @@
 #include "game/core/game_values.h"
 #include "game/frontend/main_sound_manager.h"
 #include "game/ui/button_scaler.h"
+#include "game/ui/screen_fade.h"
 
 namespace content {
 
@@ -83,6 +84,17 @@ engine::GameObject& AddDim(engine::World& world, engine::GameObject& parent, con
   engine::Image& dim = AddImage(world, parent, name, {}, kDim);
   StretchToParent(dim.gameObject());
   return dim.gameObject();
+}
+
+engine::Image& AddScreenFade(engine::World& world, engine::GameObject& parent, const std::string& name) {
+  engine::Image& cover = AddImage(world, parent, name, {}, kFadeCover);
+  StretchToParent(cover.gameObject());
+  cover.gameObject().AddComponent<ScreenFade>();
+  return cover;
+}
+
+void AddSceneFade(engine::World& world) {
+  AddScreenFade(world, AddCanvas(world, "SceneFade", layer::kFade), "SceneFadeCover");
 }
 
 Popup AddPopup(engine::World& world, const std::string& name, int sortingOrder, engine::Vector2 panelSize) {

@@ -51,6 +51,11 @@ void AddPopIn(engine::GameObject& panel);
 // A full-screen dim that also keeps presses off whatever lies below.
 engine::GameObject& AddDim(engine::World& world, engine::GameObject& parent, const std::string& name);
 
+// A black cover over the whole of `parent` that fades out each time it is shown.
+engine::Image& AddScreenFade(engine::World& world, engine::GameObject& parent, const std::string& name);
+// The fade of a scene coming in, on a canvas above everything.
+void AddSceneFade(engine::World& world);
+
 // A popup on a canvas of its own: a dim over the whole screen that catches every press,
 // and a centred panel; its buttons share the canvas's tap sound.
 struct Popup {

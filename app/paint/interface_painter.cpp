@@ -84,9 +84,23 @@ void InterfacePainter::PaintText(engine::World& world, const engine::Text& text,
         return engine::Vector2{size.x, size.y};
       });
   const PaintRect box = ToPixels(rect);
-  for (const engine::TextLine& line : layout.lines) {
-    surface_.DrawText(line.text, layout.pixelHeight, text.color, {box.x + line.offset.x, box.y + line.offset.y});
+  auto drawLines = [&](const engine::Color& color, float dx, float dy) {
+    for (const engine::TextLine& line : layout.lines) {
+      surface_.DrawText(line.text, layout.pixelHeight, color, {box.x + line.offset.x + dx, box.y + line.offset.y + dy});
+    }
+  };
+  // Canvas units to pixels at the size the text was laid out in.
+  const float pixelsPerUnit = text.fontSize > 0 ? layout.pixelHeight / static_cast<float>(text.fontSize) : 0;
+  if (text.shadow.a > 0)
+    drawLines(text.shadow, text.shadowOffset.x * pixelsPerUnit, -text.shadowOffset.y * pixelsPerUnit);
+  if (text.outline.a > 0 && text.outlineWidth > 0) {
+    // Four diagonal copies make a rim thick enough for display sizes at a third of the cost of eight.
+    const float w = text.outlineWidth * pixelsPerUnit;
+    for (const float dx : {-w, w}) {
+      for (const float dy : {-w, w}) drawLines(text.outline, dx, dy);
+    }
   }
+  drawLines(text.color, 0, 0);
 }
 
 void InterfacePainter::PaintRawImage(engine::World& world, const engine::RawImage& image, const engine::Rect& rect,

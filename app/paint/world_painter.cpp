@@ -161,7 +161,21 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   adding_->polygons.push_back({v.z, first, static_cast<int>(vertices.size()) - first});
 }
 
+bool WorldPainter::OutOfView(const engine::Figure& figure) const {
+  // A ball round the figure's box: a figure whose ball lies wholly outside the view
+  // adds no pixel, only triangles for the rasteriser to clip away.
+  const engine::Transform& t = figure.transform();
+  const engine::Vector3 reach = engine::Vector3::Scale(t.lossyScale(), figure.size) * 0.5f;
+  const float radius = reach.magnitude();
+  const engine::Vector3 v = view_.WorldToViewportPoint(t.TransformPoint(figure.offset));
+  if (v.z <= radius) return v.z < -radius;  // at or around the camera: leave it to the faces
+  const float pixels = radius * PixelsPerUnitAt(v.z);
+  const PaintPoint c = ToPixels(v);
+  return c.x + pixels < left_ || c.x - pixels > left_ + width_ || c.y + pixels < top_ || c.y - pixels > top_ + height_;
+}
+
 void WorldPainter::AddFigure(const engine::Figure& figure) {
+  if (OutOfView(figure)) return;
   switch (figure.shape) {
     case engine::FigureShape::Box:
       AddBox(figure);

@@ -49,6 +49,7 @@ class WorldPainter {
 
   PaintPoint ToPixels(engine::Vector3 viewport) const;
   void AddFigure(const engine::Figure& figure);
+  bool OutOfView(const engine::Figure& figure) const;
   void AddBox(const engine::Figure& figure);
   void AddSphere(const engine::Figure& figure);
   void AddCylinder(const engine::Figure& figure);

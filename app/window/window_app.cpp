@@ -27,6 +27,7 @@
 #include "engine/core/world.h"
 #include "engine/input/clipboard.h"
 #include "engine/render/camera.h"
+#include "game/ui/screen_fade.h"
 
 namespace app {
 
@@ -105,7 +106,15 @@ FramePacer::Clock::duration RefreshOf(SDL_Window* window) {
 void PlayForScreenshot(engine::World& world, float seconds) {
   const int frames = static_cast<int>(std::lround(seconds / kScreenshotStep));
   const int longestWait = static_cast<int>(std::lround(kLongestSceneWait / kScreenshotStep));
-  for (int i = 0; !world.quitDelivered() && (i < frames || (!engine::Camera::Main(world) && i < longestWait)); ++i) {
+  // The first scene the player sees: loaded and faded in.
+  const auto waiting = [&world] {
+    if (!engine::Camera::Main(world)) return true;
+    for (const ScreenFade* fade : world.FindObjectsOfType<ScreenFade>()) {
+      if (fade->fading()) return true;
+    }
+    return false;
+  };
+  for (int i = 0; !world.quitDelivered() && (i < frames || (waiting() && i < longestWait)); ++i) {
     world.Step(kScreenshotStep);
   }
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the two looping music tracks (playground and hub) as small mono WAV files.
+"""Writes the looping music tracks (playground, hub and battle) as small mono WAV files.
 
 Each track is a short chiptune loop: a square-wave melody over a triangle bass, with
-soft attacks and releases so the loop point does not click. Run it from anywhere:
+soft attacks and releases so the loop point does not click; the battle's adds a drum
+beat whose hits die away before the loop comes round. Run it from anywhere:
   python3 assets/audio/make_music.py
 """
 import math
 import os
+import random
 import struct
 import wave
 
@@ -38,11 +40,29 @@ def voice(notes, beat, shape, gain):
     return out
 
 
-def write(name, melody, bass, beat):
+def drums(beats, beat):
+    """A kick on every beat (a falling sine) and a short noise hat on every off-beat."""
+    noise = random.Random(23)
+    out = []
+    length = int(RATE * beat)
+    for _ in range(beats):
+        phase = 0.0
+        for i in range(length):
+            t = i / RATE
+            kick = math.sin(2 * math.pi * phase) * 0.45 * math.exp(-t * 14)
+            phase += (55 + 90 * math.exp(-t * 30)) / RATE
+            off = i - length // 2
+            hat = noise.uniform(-1, 1) * 0.08 * math.exp(-off / (RATE * 0.012)) if off >= 0 else 0.0
+            out.append(kick + hat)
+    return out
+
+
+def write(name, melody, bass, beat, beat_voice=False):
     lead = voice(melody, beat, "square", 0.16)
     low = voice(bass, beat * 2, "triangle", 0.3)
+    drum = drums(len(melody), beat) if beat_voice else [0.0] * len(lead)
     frames = b"".join(
-        struct.pack("<h", int(max(-1, min(1, a + b)) * 32767)) for a, b in zip(lead, low))
+        struct.pack("<h", int(max(-1, min(1, a + b + c)) * 32767)) for a, b, c in zip(lead, low, drum))
     with wave.open(os.path.join(HERE, name), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -58,3 +78,7 @@ write("playground_music.wav",
 write("hub_music.wav",
       [69, 72, 76, 72, 71, 74, 77, 74, 69, 72, 76, 79, 76, 74, 71, 0],
       [45, 41, 48, 43, 45, 41, 43, 40], 0.5)
+# Battle: driving, in E minor, 16 beats at 180 bpm over a drum beat.
+write("battle_music.wav",
+      [64, 67, 71, 67, 64, 67, 72, 71, 62, 66, 69, 74, 71, 69, 66, 0],
+      [40, 40, 36, 38, 40, 43, 38, 35], 1 / 3, beat_voice=True)

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -28,6 +30,12 @@ class Text : public Graphic {
   std::string text;
   int fontSize = 14;  // canvas units
   TextAlignment alignment = TextAlignment::MiddleCenter;
+  // A display text's rim and drop shadow (a logo, a hit's number); a clear colour
+  // draws none. Widths and offsets are in canvas units, like the font size.
+  Color outline{0, 0, 0, 0};
+  float outlineWidth = 0;
+  Color shadow{0, 0, 0, 0};
+  Vector2 shadowOffset;
 };
 
 }  // namespace engine

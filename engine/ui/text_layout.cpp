@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -111,7 +113,13 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
 
 TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure) {
   const auto* canvas = text.gameObject().GetComponentInParent<Canvas>();
-  return LayOutText(text, rect, canvas ? canvas->scaleFactor() : 1.0f, world.Service<TextScale>().factor, measure);
+  // A text grows and shrinks with the rects it hangs in, as a popup scales in and out.
+  float scale = 1;
+  for (const GameObject* node = &text.gameObject(); node && !node->GetComponent<Canvas>(); node = node->parent()) {
+    if (node->GetComponent<RectTransform>()) scale *= node->transform().localScale().y;
+  }
+  const float unit = (canvas ? canvas->scaleFactor() : 1.0f) * scale;
+  return LayOutText(text, rect, unit, world.Service<TextScale>().factor, measure);
 }
 
 Rect ScreenBox(const TextLine& line, const Rect& rect) {

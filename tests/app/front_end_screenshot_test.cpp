@@ -19,6 +19,7 @@
 #include "engine/temp_folder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/frontend/loading_screen.h"
 #include "pixel_checks.h"
 
@@ -64,6 +65,19 @@ class FrontEndScreenshot : public ::testing::Test {
     return image_.At(std::clamp(x, 0, image_.width - 1), std::clamp(y, 0, image_.height - 1));
   }
 
+  // How many pixels of a shown interface object's rect show a colour.
+  int PixelsShowing(const char* name, const engine::Color& color) {
+    const engine::Rect rect = driver_.world().Find(name)->GetComponent<engine::RectTransform>()->screenRect();
+    int count = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.yMax()); ++y) {
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.xMax()); ++x) {
+        if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) continue;
+        if (app_test::ShowsColour(image_.At(x, image_.height - 1 - y), color, 0.995f, 0.6f, 1.4f)) ++count;
+      }
+    }
+    return count;
+  }
+
   engine::Color ColourOf(const char* name) { return driver_.world().Find(name)->GetComponent<engine::Image>()->color; }
 
   void ExpectDrawn(const char* name, float across = 0.5f, float up = 0.5f) {
@@ -82,7 +96,14 @@ TEST_F(FrontEndScreenshot, TheTitleShowsTheNameAboveAnEmptyBar) {
   driver_.RunLine("frames 2");
   driver_.RunLine("advance 0.5");
   Paint();
-  ExpectDrawn("TitleBand", 0.05f, 0.5f);
+  // The logo's words: their faces in their colours, each inside a dark rim.
+  for (const char* word : {"TitleName", "TitleArena"}) {
+    const engine::Text& text = *driver_.world().Find(word)->GetComponent<engine::Text>();
+    EXPECT_GT(PixelsShowing(word, text.color), 300) << word << "'s face";
+    EXPECT_GT(PixelsShowing(word, text.outline), 300) << word << "'s rim";
+  }
+  // The dancers stand on their stage between the logo and the bar.
+  EXPECT_GT(PixelsShowing("TitleStageView", {0.36f, 0.3f, 0.52f, 1}), 2000) << "the stage";
   ExpectDrawn("TitleBackground", 0.5f, 0.1f);
   // The empty bar: its see-through back over the title's background, no fill.
   const engine::Color back = ColourOf("LoadingBarBack");
@@ -160,6 +181,7 @@ TEST_F(FrontEndScreenshot, APopupPopsInEachTimeItShows) {
 
 TEST_F(FrontEndScreenshot, TheRevealShowsTheNewMonsterInItsFrame) {
   driver_.RunLine("await-scene Playground");
+  driver_.RunLine("advance 0.5");  // the playground has faded in
   driver_.RunLine("drag 4 7");
   Paint();
   // Around the middle of the frame the model covers the view's plain inside.

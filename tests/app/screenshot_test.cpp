@@ -115,15 +115,18 @@ class FirstFrameScreenshot : public PlaygroundScreenshot {
 
 TEST_F(FirstFrameScreenshot, ShowsTheFieldNotAnEmptyStart) {
   ASSERT_NE(engine::Camera::Main(world()), nullptr) << "the playground has not loaded";
-  // Every platform's stone shows (the monsters' models are built when they start,
-  // on the frame after this one, so none covers a platform's centre yet).
+  // The playground has faded in: every empty platform's stone shows, undarkened.
+  int empty = 0;
   for (int index = 0; index < MonsterSpawner::kPlatformCount; ++index) {
     SCOPED_TRACE(index);
     engine::GameObject& platform = PlatformNumber(index);
+    if (platform.childCount() > 0) continue;
+    ++empty;
     const std::uint8_t* stone = PixelAt(platform.transform().position());
     EXPECT_TRUE(LooksLike(stone, platform.GetComponent<engine::Figure>()->color))
         << "drawn " << int(stone[0]) << "," << int(stone[1]) << "," << int(stone[2]);
   }
+  EXPECT_GE(empty, 12) << "a new game's field is nearly empty";
 }
 
 }  // namespace

@@ -214,7 +214,13 @@ TEST_P(TextSizeGrowth, LabelsGrowWithinTheirRoom) {
         engine::LayOutText(world(), *text, text->rectTransform()->screenRect(), font_.measure());
     if (layout.lines.empty()) continue;
     const auto* canvas = text->gameObject().GetComponentInParent<engine::Canvas>();
-    const float own = static_cast<float>(text->fontSize) * (canvas ? canvas->scaleFactor() : 1.0f);
+    // A label on a pulsing control grows and shrinks with it.
+    float pulse = 1;
+    for (const engine::GameObject* node = &text->gameObject(); node && !node->GetComponent<engine::Canvas>();
+         node = node->parent()) {
+      pulse *= node->transform().localScale().y;
+    }
+    const float own = static_cast<float>(text->fontSize) * (canvas ? canvas->scaleFactor() : 1.0f) * pulse;
     SCOPED_TRACE(text->gameObject().name());
     EXPECT_GE(layout.pixelHeight, own);
     EXPECT_LE(layout.pixelHeight, own * factor + 1e-3f);

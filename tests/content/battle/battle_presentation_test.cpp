@@ -39,7 +39,7 @@ class Presentation : public BattleScene {
   std::string LastMusic() {
     auto& backend = static_cast<engine::NullAudioBackend&>(world.Service<engine::Audio>().backend());
     for (auto it = backend.plays().rbegin(); it != backend.plays().rend(); ++it) {
-      if (it->clipPath.starts_with("Audio/Music")) return it->clipPath;
+      if (it->clipPath.ends_with("Music")) return it->clipPath;
     }
     return {};
   }
@@ -90,10 +90,10 @@ TEST_F(Presentation, LeavingGivesBackThePlaygroundCameraAndMusic) {
   engine::Camera* playgroundCamera = engine::Camera::Main(world);
   ASSERT_NE(playgroundCamera, nullptr);
   Open();
-  EXPECT_EQ(LastMusic(), "Audio/Music Battle");
+  EXPECT_EQ(LastMusic(), "Audio/Battle Music");
   ASSERT_TRUE(Click("CancelButton"));
   EXPECT_EQ(engine::Camera::Main(world), playgroundCamera);
-  EXPECT_EQ(LastMusic(), "Audio/Music Merge");
+  EXPECT_EQ(LastMusic(), "Audio/Playground Music") << "the playground's own loop, not a silent one";
   EXPECT_TRUE(Shown("BattleButton"));
 }
 

@@ -1,0 +1,95 @@
+// Popups scale in when shown and, closed by their close control, shrink away before
+// they are hidden.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/front_end_names.h"
+#include "content/scenes.h"
+#include "engine/base/locale.h"
+#include "engine/core/world.h"
+#include "engine/time/motion_preference.h"
+#include "engine/ui/interface_events.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+class PopupMotion : public ::testing::Test {
+ protected:
+  PopupMotion() {
+    engine::Locale::SetCurrent(engine::Locale::EnUs());
+    world.log().SetEcho(false);
+    content::RegisterScenes(world);
+    world.scenes().LoadScene(content::kPlaygroundScene);
+    Frames(30);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world.Step(kStep);
+  }
+  bool Click(const char* name) {
+    engine::GameObject* object = world.Find(name);
+    return object && world.Service<engine::InterfaceEvents>().Click(*object);
+  }
+  float PanelScale() { return world.Find("SettingsPanelBox")->transform().localScale().x; }
+  // The height a caption on the panel is drawn at, in pixels.
+  float CaptionHeight() {
+    const auto& text = *world.Find("MusicToggleCaption")->GetComponent<engine::Text>();
+    const auto measure = [](const std::string& line, float height) {
+      return engine::Vector2{static_cast<float>(line.size()) * height * 0.5f, height};
+    };
+    return engine::LayOutText(world, text, text.rectTransform()->screenRect(), measure).pixelHeight;
+  }
+
+  engine::World world;
+};
+
+TEST_F(PopupMotion, TheSettingsPanelShrinksAwayWhenClosedAndPopsInAgain) {
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(1);
+  EXPECT_LT(PanelScale(), 1) << "pops in from smaller";
+  Frames(30);
+  EXPECT_FLOAT_EQ(PanelScale(), 1);
+  const float restingCaption = CaptionHeight();
+  ASSERT_GT(restingCaption, 0);
+
+  ASSERT_TRUE(Click(front_end_names::kSettingsClose));
+  Frames(15);
+  ASSERT_NE(world.Find(front_end_names::kSettingsPanel), nullptr) << "still shown while it shrinks";
+  EXPECT_LT(PanelScale(), 0.3f);
+  EXPECT_NEAR(CaptionHeight(), restingCaption * PanelScale(), 0.01f) << "its texts shrink with it";
+  Frames(60);
+  EXPECT_EQ(world.Find(front_end_names::kSettingsPanel), nullptr) << "hidden after the close's delay";
+
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(30);
+  EXPECT_FLOAT_EQ(PanelScale(), 1) << "whole again when shown again";
+}
+
+TEST_F(PopupMotion, ReopenedWhileItShrinksItPopsInWhole) {
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(30);
+  ASSERT_TRUE(Click(front_end_names::kSettingsClose));
+  Frames(6);
+  ASSERT_LT(PanelScale(), 0.9f);
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(30);
+  EXPECT_FLOAT_EQ(PanelScale(), 1);
+  Frames(60);
+  EXPECT_NE(world.Find(front_end_names::kSettingsPanel), nullptr) << "stays open";
+  EXPECT_FLOAT_EQ(PanelScale(), 1);
+}
+
+TEST_F(PopupMotion, WithLessMotionThePanelIsGoneSooner) {
+  world.Service<engine::MotionPreference>().reduced = true;
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(30);
+  ASSERT_TRUE(Click(front_end_names::kSettingsClose));
+  Frames(5);
+  EXPECT_LT(PanelScale(), 0.1f);
+}
+
+}  // namespace
