@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/ui/screen_fade.h"
 
 namespace app {
 namespace {
@@ -133,6 +134,14 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class TextLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
+  static constexpr int kLongestFadeFrames = 120;
+  static bool Fading(const engine::World& world) {
+    for (const ScreenFade* fade : world.FindObjectsOfType<ScreenFade>()) {
+      if (fade->fading()) return true;
+    }
+    return false;
+  }
+
   std::vector<ShownText> Bring(const Family& family, const engine::Rect& screen) {
     TempFolder folder;
     AppOptions options;
@@ -146,6 +155,8 @@ class TextLayout : public ::testing::TestWithParam<ScreenSize> {
     std::istringstream in(family.script);
     driver.Run(in);
     EXPECT_EQ(out.str().find("\"error\""), std::string::npos) << out.str();
+    // What a player reads once the screen has faded in, as a screenshot waits for it.
+    for (int frame = 0; frame < kLongestFadeFrames && Fading(driver.world()); ++frame) driver.StepFrames(1);
     if (family.shows) {
       const engine::GameObject* shown = driver.world().Find(family.shows);
       EXPECT_TRUE(shown && shown->activeInHierarchy()) << family.shows << " is not shown";
