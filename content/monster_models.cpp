@@ -130,10 +130,13 @@ engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel) {
     fireHigh.SetActive(false);
     if (showLevel) {
       engine::GameObject& label = world.CreateObject("Level", &model);
-      label.transform().SetLocalPosition({0, size + 0.25f, 0});
+      label.transform().SetLocalPosition({0, size + 0.22f, 0});
       auto& text = label.AddComponent<engine::TextMesh>();
       text.text = std::to_string(row.level);
-      text.characterSize = 0.45f;
+      text.color = kText;
+      text.characterSize = 0.36f;
+      text.boxWidth = 0.62f;
+      text.plate = kLevelBadge;
     }
 
     AddParts(world, body, PartsOf(row.level), size, row.color);

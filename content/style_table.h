@@ -82,6 +82,8 @@ inline constexpr engine::Color kPlatformStone{0.55f, 0.58f, 0.66f, 1};
 inline constexpr engine::Color kMergeMarker{0.35f, 1.0f, 0.45f, 0.7f};
 inline constexpr engine::Color kSwapMarker{1.0f, 0.6f, 0.2f, 0.7f};
 inline constexpr engine::Color kIncomeText{1.0f, 0.86f, 0.25f, 1};
+inline constexpr engine::Color kIncomePlate{0.06f, 0.05f, 0.12f, 0.55f};  // behind a "+amount", fades with it
+inline constexpr engine::Color kLevelBadge{0.07f, 0.08f, 0.16f, 0.8f};    // behind a monster's level
 inline constexpr engine::Color kArenaFloor{0.78f, 0.62f, 0.42f, 1};
 inline constexpr engine::Color kRopes{0.85f, 0.2f, 0.25f, 1};
 inline constexpr engine::Color kPedestal{0.78f, 0.74f, 0.62f, 1};

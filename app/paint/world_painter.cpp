@@ -10,6 +10,7 @@
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/world_text_box.h"
 #include "game/core/playground_names.h"
 
 namespace app {
@@ -73,10 +74,7 @@ void WorldPainter::AddFace(std::span<const int> corners, engine::Vector3 normal,
   adding_->polygons.push_back({depth, first, static_cast<int>(vertices.size()) - first});
 }
 
-float WorldPainter::PixelsPerUnitAt(float depth) const {
-  const float halfFov = view_.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f;
-  return height_ * 0.5f / (depth * std::tan(halfFov));
-}
+float WorldPainter::PixelsPerUnitAt(float depth) const { return engine::PixelsPerUnitAt(view_, height_, depth); }
 
 float WorldPainter::DepthOf(const engine::Figure& figure) const {
   return view_.WorldToViewportPoint(figure.transform().TransformPoint(figure.offset)).z;
@@ -177,29 +175,34 @@ void WorldPainter::AddFigure(const engine::Figure& figure) {
 
 void WorldPainter::AddLabel(const engine::TextMesh& text) {
   if (text.text.empty() || text.color.a <= 0) return;
-  const engine::Vector3 v = view_.WorldToViewportPoint(text.transform().position());
-  if (v.z <= 0.05f) return;
-  const float worldHeight = text.characterSize * text.transform().lossyScale().y;
-  const float pixelHeight = worldHeight * PixelsPerUnitAt(v.z);
-  labels_.push_back({v.z, &text, ToPixels(v), pixelHeight});
+  const std::optional<engine::Rect> box = engine::WorldTextBox(view_, {width_, height_}, text);
+  if (!box) return;
+  const PaintRect pixels{left_ + box->x, top_ + height_ - box->yMax(), box->width, box->height};
+  labels_.push_back({view_.WorldToViewportPoint(text.transform().position()).z, &text, pixels});
+}
+
+void WorldPainter::DrawLabel(const Label& label) {
+  const engine::TextMesh& text = *label.text;
+  const PaintRect& box = label.box;
+  float pixelHeight = box.h;
+  if (text.boxWidth > 0) {
+    // The largest whole size whose line fits the box.
+    const PaintPoint full = surface_.MeasureText(text.text, box.h);
+    if (full.x > 0 && full.y > 0) pixelHeight = std::floor(box.h * std::min({1.0f, box.w / full.x, box.h / full.y}));
+    // The plate fades with its text.
+    if (text.plate.a > 0)
+      surface_.FillRect(box, ToPaintColor({text.plate.r, text.plate.g, text.plate.b, text.plate.a * text.color.a}));
+  }
+  const PaintPoint size = surface_.MeasureText(text.text, pixelHeight);
+  surface_.DrawText(text.text, pixelHeight, text.color,
+                    {box.x + (box.w - size.x) * 0.5f, box.y + (box.h - size.y) * 0.5f});
 }
 
 void WorldPainter::DrawFiguresAndLabels() {
-  // Labels go over the figures at their depth.
-  size_t nextLabel = 0;
-  auto drawLabelsFartherThan = [&](float depth) {
-    for (; nextLabel < labels_.size() && labels_[nextLabel].depth > depth; ++nextLabel) {
-      const Label& label = labels_[nextLabel];
-      const PaintPoint size = surface_.MeasureText(label.text->text, label.pixelHeight);
-      surface_.DrawText(label.text->text, label.pixelHeight, label.text->color,
-                        {label.at.x - size.x * 0.5f, label.at.y - size.y * 0.5f});
-    }
-  };
-  for (const Polygon& polygon : figures_.polygons) {
-    drawLabelsFartherThan(polygon.depth);
-    surface_.DrawTriangles(figures_.VerticesOf(polygon));
-  }
-  drawLabelsFartherThan(-1);
+  for (const Polygon& polygon : figures_.polygons) surface_.DrawTriangles(figures_.VerticesOf(polygon));
+  // The world's texts (levels, amounts) are read over everything, never hidden by a
+  // figure that stands in front of them.
+  for (const Label& label : labels_) DrawLabel(label);
 }
 
 void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area, bool floorApart) {

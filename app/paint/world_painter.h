@@ -43,8 +43,7 @@ class WorldPainter {
   struct Label {
     float depth;
     const engine::TextMesh* text;
-    PaintPoint at;
-    float pixelHeight;
+    PaintRect box;  // output pixels; as wide as the text's box (zero without one)
   };
 
   PaintPoint ToPixels(engine::Vector3 viewport) const;
@@ -60,10 +59,11 @@ class WorldPainter {
   // A flat face through corners_ at `corners`, in order.
   void AddFace(std::span<const int> corners, engine::Vector3 normal, const engine::Color& color, float depth);
   void AddLabel(const engine::TextMesh& text);
+  void DrawLabel(const Label& label);
   // The figures and labels `camera` sees, laid onto `area`; with `floorApart` the floor
   // layer's figures go to floor_.
   void Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area, bool floorApart);
-  // The collected figures, far first, with the labels at their depth.
+  // The collected figures, far first, then the labels over them.
   void DrawCollected();
   void DrawFiguresAndLabels();
 
