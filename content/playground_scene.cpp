@@ -28,6 +28,7 @@
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/interface_builder.h"
 #include "engine/ui/interface_events.h"
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
@@ -138,8 +139,9 @@ engine::Camera& BuildCamera(engine::World& world) {
   camera.transform().LookAt({0, 0, -0.6f});
   auto& view = camera.AddComponent<engine::Camera>();
   view.fieldOfView = 50;
-  // A phone taller than 9:16 sees the field as wide as the reference screen does.
-  view.narrowestAspect = 9.0f / 16.0f;
+  // A phone taller than the HUD's column sees the field as wide as the reference
+  // screen does; a wider window letterboxes the HUD and the field alike.
+  view.narrowestAspect = engine::kWidestCanvasAspect;
   return view;
 }
 

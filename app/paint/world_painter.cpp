@@ -189,11 +189,15 @@ void WorldPainter::DrawLabel(const Label& label) {
     // The largest whole size whose line fits the box.
     const PaintPoint full = surface_.MeasureText(text.text, box.h);
     if (full.x > 0 && full.y > 0) pixelHeight = std::floor(box.h * std::min({1.0f, box.w / full.x, box.h / full.y}));
-    // The plate fades with its text.
-    if (text.plate.a > 0)
-      surface_.FillRect(box, ToPaintColor({text.plate.r, text.plate.g, text.plate.b, text.plate.a * text.color.a}));
   }
   const PaintPoint size = surface_.MeasureText(text.text, pixelHeight);
+  if (text.boxWidth > 0 && text.plate.a > 0) {
+    // Round the text, within the box; it fades with the text.
+    const float width = std::min(box.w, size.x + box.h * 0.5f);
+    const engine::Color& plate = text.plate;
+    surface_.FillRect({box.x + (box.w - width) * 0.5f, box.y, width, box.h},
+                      ToPaintColor({plate.r, plate.g, plate.b, plate.a * text.color.a}));
+  }
   surface_.DrawText(text.text, pixelHeight, text.color,
                     {box.x + (box.w - size.x) * 0.5f, box.y + (box.h - size.y) * 0.5f});
 }
