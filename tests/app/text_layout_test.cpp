@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,11 +98,13 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class TextLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
-  std::vector<ShownText> Bring(const Family& family) {
+  // The screen's texts; with `developer` the run shows the developer controls.
+  std::vector<ShownText> Bring(const Family& family, bool developer = false) {
     TempFolder folder;
     AppOptions options;
     options.dataDir = folder.path();
     options.quietLog = true;
+    options.developer = developer;
     options.windowWidth = GetParam().width;
     options.windowHeight = GetParam().height;
     std::ostringstream out;
@@ -116,8 +119,14 @@ class TextLayout : public ::testing::TestWithParam<ScreenSize> {
     std::istringstream in(family.script);
     driver.Run(in);
     EXPECT_EQ(out.str().find("\"error\""), std::string::npos) << out.str();
+    developerToggle_.reset();
+    if (const engine::GameObject* toggle = driver.world().Find("DevLogButton")) {
+      developerToggle_ = toggle->GetComponent<engine::RectTransform>()->screenRect();
+    }
     return ShownTexts(driver.world());
   }
+
+  std::optional<engine::Rect> developerToggle_;  // of the last screen brought up, when shown
 };
 
 TEST_P(TextLayout, NoTwoTextsOfAScreenOverlapAndEveryTextIsOnScreen) {
@@ -136,6 +145,23 @@ TEST_P(TextLayout, NoTwoTextsOfAScreenOverlapAndEveryTextIsOnScreen) {
         if (a.canvas != b.canvas || KnownOverlap(a.name, b.name)) continue;
         EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.name << " overlaps " << b.name;
       }
+    }
+  }
+}
+
+// The developer log's toggle lies over every screen: it covers no text of any of them.
+TEST_P(TextLayout, TheDevelopersLogToggleCoversNoTextOfAnyScreen) {
+  const ScreenSize size = GetParam();
+  const engine::Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.name);
+    const std::vector<ShownText> texts = Bring(family, true);
+    ASSERT_TRUE(developerToggle_) << "--dev shows the toggle";
+    const engine::Rect toggle = *developerToggle_;
+    EXPECT_EQ(engine::Rect::Intersection(toggle, screen), toggle) << "the toggle leaves the screen";
+    for (const ShownText& text : texts) {
+      if (text.name == "DevLogButtonText") continue;
+      EXPECT_FALSE(Overlap(toggle, text.rect)) << "the toggle covers " << text.name;
     }
   }
 }
