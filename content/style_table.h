@@ -110,8 +110,9 @@ inline constexpr int kOffline = 50;
 inline constexpr int kNotice = 50;  // the hub's failed-video notice
 inline constexpr int kNoVideoMessage = 60;
 inline constexpr int kAdError = 70;
-inline constexpr int kDeveloperLog = 100;
 inline constexpr int kLoading = 200;
+// Over the ad banner, whose strip holds the log's toggle; under a full-screen ad.
+inline constexpr int kDeveloperLog = 950;
 }  // namespace layer
 
 // --- type scale, in canvas units --------------------------------------------------------

@@ -120,13 +120,26 @@ class TextLayout : public ::testing::TestWithParam<ScreenSize> {
     driver.Run(in);
     EXPECT_EQ(out.str().find("\"error\""), std::string::npos) << out.str();
     developerToggle_.reset();
+    drawnOverToggle_.clear();
     if (const engine::GameObject* toggle = driver.world().Find("DevLogButton")) {
-      developerToggle_ = toggle->GetComponent<engine::RectTransform>()->screenRect();
+      const engine::Rect rect = toggle->GetComponent<engine::RectTransform>()->screenRect();
+      developerToggle_ = rect;
+      // Whatever is drawn after the toggle's own face, where it lies.
+      bool after = false;
+      for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(driver.world())) {
+        if (&graphic->gameObject() == toggle) {
+          after = true;
+        } else if (after && graphic->rectTransform() && !graphic->gameObject().IsChildOf(*toggle) &&
+                   Overlap(graphic->rectTransform()->screenRect(), rect)) {
+          drawnOverToggle_.push_back(graphic->gameObject().name());
+        }
+      }
     }
     return ShownTexts(driver.world());
   }
 
   std::optional<engine::Rect> developerToggle_;  // of the last screen brought up, when shown
+  std::vector<std::string> drawnOverToggle_;
 };
 
 TEST_P(TextLayout, NoTwoTextsOfAScreenOverlapAndEveryTextIsOnScreen) {
@@ -159,6 +172,7 @@ TEST_P(TextLayout, TheDevelopersLogToggleCoversNoTextOfAnyScreen) {
     ASSERT_TRUE(developerToggle_) << "--dev shows the toggle";
     const engine::Rect toggle = *developerToggle_;
     EXPECT_EQ(engine::Rect::Intersection(toggle, screen), toggle) << "the toggle leaves the screen";
+    EXPECT_TRUE(drawnOverToggle_.empty()) << drawnOverToggle_.front() << " is drawn over the toggle";
     for (const ShownText& text : texts) {
       if (text.name == "DevLogButtonText") continue;
       EXPECT_FALSE(Overlap(toggle, text.rect)) << "the toggle covers " << text.name;
