@@ -8,9 +8,18 @@
 //   5 fire (high gauge), 6 level label (allies only)
 
 #include "content/catalogue_table.h"
+#include "engine/core/component.h"
 #include "engine/core/object_template.h"
 
 namespace content {
+
+// The level badge over an ally's head: shown where the model stands in the world (the
+// field, the battle); a model shown inside the interface (a collection slot, the
+// showcase) is labelled by its screen, so there the badge hides itself.
+class LevelBadge : public engine::Component {
+ public:
+  void Start() override;
+};
 
 engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel);
 

@@ -83,6 +83,7 @@ float WorldPainter::DepthOf(const engine::Figure& figure) const {
 void WorldPainter::AddBox(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const float depth = DepthOf(figure);
+  if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // The eight corners, numbered by the signs of their x, y and z (bits 2, 1, 0).
   corners_.clear();
@@ -106,6 +107,7 @@ void WorldPainter::AddBox(const engine::Figure& figure) {
 void WorldPainter::AddCylinder(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const float depth = DepthOf(figure);
+  if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // Rim points 0 to kRoundSegments (the last closes the ring) on the bottom, then on the top.
   constexpr int kRim = kRoundSegments + 1;
@@ -135,7 +137,7 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const engine::Vector3 centre = t.TransformPoint(figure.offset);
   const engine::Vector3 v = view_.WorldToViewportPoint(centre);
-  if (v.z <= 0.05f) return;
+  if (v.z <= 0.05f || v.z > far_) return;
   const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
   const float radius = 0.5f * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   const float pixelRadius = radius * PixelsPerUnitAt(v.z);
@@ -176,9 +178,10 @@ void WorldPainter::AddFigure(const engine::Figure& figure) {
 void WorldPainter::AddLabel(const engine::TextMesh& text) {
   if (text.text.empty() || text.color.a <= 0) return;
   const std::optional<engine::Rect> box = engine::WorldTextBox(view_, {width_, height_}, text);
-  if (!box) return;
+  const float depth = view_.WorldToViewportPoint(text.transform().position()).z;
+  if (!box || depth > far_) return;
   const PaintRect pixels{left_ + box->x, top_ + height_ - box->yMax(), box->width, box->height};
-  labels_.push_back({view_.WorldToViewportPoint(text.transform().position()).z, &text, pixels});
+  labels_.push_back({depth, &text, pixels});
 }
 
 void WorldPainter::DrawLabel(const Label& label) {
@@ -214,6 +217,7 @@ void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, c
   figures_.Clear();
   labels_.clear();
   view_ = camera.projection();
+  far_ = camera.farClipPlane;
   left_ = area.x;
   top_ = area.y;
   width_ = area.w;

@@ -71,6 +71,7 @@ class WorldPainter {
   std::vector<engine::Figure*> foundFigures_;
   std::vector<engine::TextMesh*> foundTexts_;
   engine::CameraProjection view_;
+  float far_ = 0;  // the camera's far clip plane: what lies farther is not drawn
   float left_ = 0, top_ = 0;
   float width_ = 1, height_ = 1;
   PolygonList floor_;
