@@ -136,9 +136,9 @@ engine::Camera& BuildCamera(engine::World& world) {
   engine::GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
   camera.transform().SetPosition({0, 10.5f, -9.0f});
-  camera.transform().LookAt({0, 0, -0.6f});
+  camera.transform().LookAt({0, 0, 0});
   auto& view = camera.AddComponent<engine::Camera>();
-  view.fieldOfView = 50;
+  view.fieldOfView = 56.5f;
   // A phone taller than the HUD's column sees the field as wide as the reference
   // screen does; a wider window letterboxes the HUD and the field alike.
   view.narrowestAspect = engine::kWidestCanvasAspect;
