@@ -44,12 +44,11 @@ engine::TextMesh* BadgeUnder(engine::World& world, engine::Vector3 start) {
 
 }  // namespace
 
-IncomeTextLayout::Tracked& IncomeTextLayout::TrackedFor(IncomePopUp& popup) {
-  for (Tracked& tracked : tracked_) {
-    if (tracked.popup.get() == &popup) return tracked;
+const IncomeTextLayout::Tracked* IncomeTextLayout::TrackedFor(const IncomePopUp& popup) const {
+  for (const Tracked& tracked : tracked_) {
+    if (tracked.popup.get() == &popup) return &tracked;
   }
-  const engine::Vector3 start = popup.transform().position();
-  return tracked_.emplace_back(Tracked{&popup, BadgeUnder(world(), start), start});
+  return nullptr;
 }
 
 bool IncomeTextLayout::IsFree(const engine::Rect& rect) const {
@@ -58,9 +57,10 @@ bool IncomeTextLayout::IsFree(const engine::Rect& rect) const {
 }
 
 engine::Rect IncomeTextLayout::FreePlace(const engine::Rect& wanted, const engine::Rect& image) const {
-  const engine::Rect inside{image.x + kScreenMargin * wanted.height, image.y + kScreenMargin * wanted.height,
-                            image.width - 2 * kScreenMargin * wanted.height,
-                            image.height - 2 * kScreenMargin * wanted.height};
+  const float margin = kScreenMargin * wanted.height;
+  const float drift = kMostDrift * wanted.height;
+  const engine::Rect inside{image.x + margin, image.y + margin, image.width - 2 * margin,
+                            image.height - 2 * margin - drift};
   for (const float shrink : kShrinks) {
     // Shrunk about its bottom centre, so it stays clear of the badge below it.
     const engine::Rect smaller{wanted.x + wanted.width * (1 - shrink) / 2, wanted.y, wanted.width * shrink,
@@ -69,10 +69,78 @@ engine::Rect IncomeTextLayout::FreePlace(const engine::Rect& wanted, const engin
       engine::Rect candidate = smaller;
       candidate.y += static_cast<float>(step) * kStep * wanted.height;
       candidate = KeptInside(candidate, inside);
-      if (IsFree(candidate)) return candidate;
+      engine::Rect lane = candidate;
+      lane.height += drift;
+      if (IsFree(lane)) return candidate;
     }
   }
   return KeptInside(wanted, inside);
+}
+
+void IncomeTextLayout::PlaceNewTexts(const engine::Camera& camera) {
+  const engine::CameraProjection view = camera.projection();
+  const engine::Vector2 size = camera.pixelSize();
+  const engine::Rect image{0, 0, size.x, size.y};
+
+  // What a new text must keep clear of: every other world text the camera draws, and
+  // the lanes of the texts placed before.
+  taken_.clear();
+  world().FindObjectsOfType(texts_);
+  for (const engine::TextMesh* text : texts_) {
+    if (!text->enabled() || text->text.empty() || text->boxWidth <= 0) continue;
+    if (!camera.cullingMask.Contains(text->gameObject().layer())) continue;
+    const engine::GameObject* parent = text->gameObject().parent();
+    const auto* popup = parent ? parent->GetComponent<IncomePopUp>() : nullptr;
+    if (popup && !TrackedFor(*popup)) continue;
+    if (auto box = engine::WorldTextBox(view, size, *text)) {
+      if (popup) box->height *= 1 + kMostDrift;
+      taken_.push_back(*box);
+    }
+  }
+
+  placements_.clear();
+  for (IncomePopUp* popup : popups_) {
+    engine::TextMesh* text = popup->textMesh.get();
+    if (TrackedFor(*popup) || !text || &text->gameObject() == &popup->gameObject()) continue;
+    // Above the badge, or above the popup's starting point when there is none.
+    const engine::Vector3 start = popup->transform().position();
+    const engine::TextMesh* badge = BadgeUnder(world(), start);
+    const std::optional<engine::Rect> badgeBox =
+        badge && badge->gameObject().activeInHierarchy() ? engine::WorldTextBox(view, size, *badge) : std::nullopt;
+    engine::Vector3 anchor;
+    if (badgeBox) {
+      anchor = {badgeBox->center().x, badgeBox->yMax(), view.WorldToViewportPoint(badge->transform().position()).z};
+    } else {
+      const engine::Vector3 at = view.WorldToViewportPoint(start);
+      anchor = {at.x * size.x, at.y * size.y, at.z};
+    }
+    tracked_.push_back({popup, start, start, 0});
+    if (anchor.z <= 0.05f || !image.Contains({anchor.x, anchor.y})) continue;  // not on this camera's image
+    const float pixels = engine::PixelsPerUnitAt(view, size.y, anchor.z);
+    const float height = text->characterSize * pixels;
+    const float width = text->boxWidth * pixels;
+    placements_.push_back({popup, {anchor.x - width / 2, anchor.y + kBadgeGap * height, width, height}, anchor.z});
+  }
+
+  // The farthest first: the rows behind keep their places, the nearer ones step round.
+  std::stable_sort(placements_.begin(), placements_.end(),
+                   [](const Placement& a, const Placement& b) { return a.wanted.y > b.wanted.y; });
+  for (const Placement& placement : placements_) {
+    const engine::Rect place = FreePlace(placement.wanted, image);
+    engine::Rect lane = place;
+    lane.height *= 1 + kMostDrift;
+    taken_.push_back(lane);
+    const engine::Vector2 centre = place.center();
+    const float scale = place.height / placement.wanted.height;
+    for (Tracked& tracked : tracked_) {
+      if (tracked.popup.get() != placement.popup) continue;
+      tracked.base = view.ViewportToWorldPoint({centre.x / size.x, centre.y / size.y, placement.depth});
+      tracked.height = placement.popup->textMesh->characterSize * scale;
+    }
+    engine::GameObject& holder = placement.popup->textMesh->gameObject();
+    holder.transform().SetLocalScale({scale, scale, scale});
+    holder.SetActive(true);
+  }
 }
 
 void IncomeTextLayout::LateUpdate() {
@@ -81,62 +149,16 @@ void IncomeTextLayout::LateUpdate() {
   if (popups_.empty()) return;
   const engine::Camera* camera = engine::Camera::Main(world());
   if (!camera) return;
-  const engine::CameraProjection view = camera->projection();
-  const engine::Vector2 size = camera->pixelSize();
-  const engine::Rect image{0, 0, size.x, size.y};
-
-  // What the texts must keep clear of: every other world text the camera draws.
-  taken_.clear();
-  world().FindObjectsOfType(texts_);
-  for (const engine::TextMesh* text : texts_) {
-    if (!text->enabled() || text->text.empty() || text->boxWidth <= 0) continue;
-    if (!camera->cullingMask.Contains(text->gameObject().layer())) continue;
-    const engine::GameObject* parent = text->gameObject().parent();
-    if (parent && parent->GetComponent<IncomePopUp>()) continue;
-    if (const auto box = engine::WorldTextBox(view, size, *text)) taken_.push_back(*box);
+  if (std::any_of(popups_.begin(), popups_.end(), [this](const IncomePopUp* popup) { return !TrackedFor(*popup); })) {
+    PlaceNewTexts(*camera);
   }
-
-  placements_.clear();
-  for (IncomePopUp* popup : popups_) {
-    engine::TextMesh* text = popup->textMesh.get();
-    if (!text || &text->gameObject() == &popup->gameObject()) continue;
-    const Tracked& tracked = TrackedFor(*popup);
-    // Above the badge, or above the popup's starting point when the monster is gone.
-    engine::Vector3 anchor;
-    const engine::TextMesh* badge = tracked.badge.get();
-    const std::optional<engine::Rect> badgeBox =
-        badge && badge->gameObject().activeInHierarchy() ? engine::WorldTextBox(view, size, *badge) : std::nullopt;
-    const engine::Vector3 start = view.WorldToViewportPoint(tracked.start);
-    if (badgeBox) {
-      anchor = {badgeBox->center().x, badgeBox->yMax(), view.WorldToViewportPoint(badge->transform().position()).z};
-    } else {
-      anchor = {start.x * size.x, start.y * size.y, start.z};
-    }
-    if (anchor.z <= 0.05f || !image.Contains({anchor.x, anchor.y})) {
-      // Its monster is not on this camera's image (a battle is on): nothing to show.
-      text->gameObject().SetActive(false);
-      continue;
-    }
-    const float pixels = engine::PixelsPerUnitAt(view, size.y, anchor.z);
-    const float height = text->characterSize * pixels;
-    const float width = text->boxWidth * pixels;
+  // Each placed text drifts up the screen while its popup rises.
+  const engine::Vector3 up = camera->transform().rotation() * engine::Vector3::up();
+  for (const Tracked& tracked : tracked_) {
+    IncomePopUp* popup = tracked.popup.get();
+    if (!popup || tracked.height <= 0) continue;
     const float risen = std::max(0.0f, popup->transform().position().y - tracked.start.y);
-    const float drift = std::min(kMostDrift, kDriftPerUnit * risen) * height;
-    placements_.push_back(
-        {popup, {anchor.x - width / 2, anchor.y + kBadgeGap * height + drift, width, height}, anchor.z});
-  }
-
-  // The farthest first: the rows behind keep their places, the nearer ones step round.
-  std::stable_sort(placements_.begin(), placements_.end(),
-                   [](const Placement& a, const Placement& b) { return a.wanted.y > b.wanted.y; });
-  for (const Placement& placement : placements_) {
-    const engine::Rect place = FreePlace(placement.wanted, image);
-    taken_.push_back(place);
-    engine::GameObject& holder = placement.popup->textMesh->gameObject();
-    const engine::Vector2 centre = place.center();
-    holder.transform().SetPosition(view.ViewportToWorldPoint({centre.x / size.x, centre.y / size.y, placement.depth}));
-    const float scale = place.height / placement.wanted.height;
-    holder.transform().SetLocalScale({scale, scale, scale});
-    holder.SetActive(true);
+    const float drift = std::min(kMostDrift, kDriftPerUnit * risen) * tracked.height;
+    popup->textMesh->gameObject().transform().SetPosition(tracked.base + up * drift);
   }
 }

@@ -8,12 +8,15 @@
 // movement, on the main camera's image.
 //
 // A popup's text must sit on a child of the popup (the template's "IncomeText"), which
-// starts hidden and is shown once it has a place.
+// starts hidden and is shown once it has a place. A text is placed once, when its popup
+// appears (the gold tick pays every monster at once), with room above it for its drift;
+// afterwards it only drifts, so a full field costs little per frame.
 
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/rect.h"
 #include "game/core/income_popup.h"
@@ -23,25 +26,30 @@ class IncomeTextLayout : public engine::Component {
   void LateUpdate() override;
 
  private:
-  // A popup as first seen: where it started and the badge of the monster it pays for.
+  // A popup as placed: where it started, and where its text stands before drifting.
   struct Tracked {
     engine::Ref<IncomePopUp> popup;
-    engine::Ref<engine::TextMesh> badge;
     engine::Vector3 start;
+    engine::Vector3 base;  // world position of the text's centre
+    float height = 0;      // of the text, world units
   };
   struct Placement {
     IncomePopUp* popup;
-    engine::Rect wanted;  // image pixels, y up
+    engine::Rect wanted;  // image pixels, y up, before any drift
     float depth;
   };
 
-  Tracked& TrackedFor(IncomePopUp& popup);
-  // The first free place for `wanted` within `image`, or `wanted` kept inside it.
+  // Finds places for the popups not yet placed, keeping clear of the badges and of the
+  // texts placed before them.
+  void PlaceNewTexts(const engine::Camera& camera);
+  // The first free place for `wanted` (with room to drift) within `image`, or
+  // `wanted` kept inside it.
   engine::Rect FreePlace(const engine::Rect& wanted, const engine::Rect& image) const;
   bool IsFree(const engine::Rect& rect) const;
+  const Tracked* TrackedFor(const IncomePopUp& popup) const;
 
   std::vector<Tracked> tracked_;
-  std::vector<engine::Rect> taken_;  // this frame's badges and placed texts
+  std::vector<engine::Rect> taken_;  // the badges and the placed texts with their drift
   std::vector<engine::TextMesh*> texts_;
   std::vector<IncomePopUp*> popups_;
   std::vector<Placement> placements_;
