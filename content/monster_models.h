@@ -13,9 +13,9 @@
 
 namespace content {
 
-// The level badge over an ally's head: shown where the model stands in the world (the
-// field, the battle); a model shown inside the interface (a collection slot, the
-// showcase) is labelled by its screen, so there the badge hides itself.
+// The level badge over an ally's head, for the merge field. A model that another
+// camera draws (the battle set, a collection slot, the showcase) stands on that
+// camera's layer and is labelled by its own screen, so there the badge hides itself.
 class LevelBadge : public engine::Component {
  public:
   void Start() override;

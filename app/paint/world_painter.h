@@ -1,9 +1,10 @@
 #pragma once
-// Draws the 3D world through a camera's projection: figures as shaded polygons and
-// world texts, far things first, of the layers the camera draws. The main camera draws
-// onto the whole window; there the figures on the floor layer lie under everything else
-// and change rarely, so they are drawn with the background through a cached image. A
-// camera with a target texture draws where an interface image shows that texture.
+// Draws the 3D world through a camera's projection: figures as shaded polygons, far
+// things first, then the world texts over them, of the layers the camera draws and no
+// farther than its far clip plane. The main camera draws onto the whole window; there
+// the figures on the floor layer lie under everything else and change rarely, so they
+// are drawn with the background through a cached image. A camera with a target texture
+// draws where an interface image shows that texture.
 // Every surface gets the floor apart (see DrawSurface::DrawBackground).
 
 #include <span>
