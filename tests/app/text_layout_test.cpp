@@ -41,6 +41,8 @@ struct Family {
 
 const Family kFamilies[] = {
     {"playground", "await-scene Playground\nadvance 1\n"},
+    // Gold short of every price: each upgrade in its video look, the price under the icon.
+    {"upgrades as videos", "await-scene Playground\nadvance 5\n"},
     {"settings", "await-scene Playground\nclick SettingsButton\nframes 30\n"},
     {"statistics", "await-scene Playground\nclick SettingsButton\nframes 30\nclick StatisticsButton\nframes 30\n"},
     {"save code", "await-scene Playground\nclick SettingsButton\nframes 30\nclick ExportButton\nframes 30\n"},
@@ -48,6 +50,8 @@ const Family kFamilies[] = {
     {"collection", "await-scene Playground\ncollection open\nframes 5\n"},
     {"collection info", "await-scene Playground\ncollection open\nframes 5\ncollection show 1\nframes 5\n"},
     {"battle", "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\n"},
+    {"battle leave question",
+     "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\nkey Escape\nframes 30\n"},
     {"hub", "await-scene Playground\nload-scene 2\nawait-scene Hub\nadvance 0.5\n"},
     {"side mode", "await-scene Playground\nsidemode open 3\nframes 5\n"},
 };
