@@ -132,10 +132,14 @@ void IncomeTextLayout::PlaceNewTexts(const engine::Camera& camera) {
     taken_.push_back(lane);
     const engine::Vector2 centre = place.center();
     const float scale = place.height / placement.wanted.height;
+    const engine::Quaternion facing = view.rotation.inverse();
     for (Tracked& tracked : tracked_) {
       if (tracked.popup.get() != placement.popup) continue;
       tracked.base = view.ViewportToWorldPoint({centre.x / size.x, centre.y / size.y, placement.depth});
       tracked.height = placement.popup->textMesh->characterSize * scale;
+      tracked.localBase = facing * (tracked.base - tracked.start);
+      tracked.localUp = facing * engine::Vector3::up();
+      tracked.placedThisFrame = true;
     }
     engine::GameObject& holder = placement.popup->textMesh->gameObject();
     holder.transform().SetLocalScale({scale, scale, scale});
@@ -153,12 +157,18 @@ void IncomeTextLayout::LateUpdate() {
     PlaceNewTexts(*camera);
   }
   // Each placed text drifts up the screen while its popup rises.
-  const engine::Vector3 up = camera->transform().rotation() * engine::Vector3::up();
-  for (const Tracked& tracked : tracked_) {
+  for (Tracked& tracked : tracked_) {
     IncomePopUp* popup = tracked.popup.get();
     if (!popup || tracked.height <= 0) continue;
     const float risen = std::max(0.0f, popup->transform().position().y - tracked.start.y);
     const float drift = std::min(kMostDrift, kDriftPerUnit * risen) * tracked.height;
-    popup->textMesh->gameObject().transform().SetPosition(tracked.base + up * drift);
+    engine::Transform& text = popup->textMesh->gameObject().transform();
+    if (tracked.placedThisFrame) {
+      // The popup has not turned to the camera yet.
+      text.SetPosition(tracked.base);
+      tracked.placedThisFrame = false;
+    } else {
+      text.SetLocalPosition(tracked.localBase - tracked.localUp * risen + engine::Vector3{0, drift, 0});
+    }
   }
 }

@@ -32,6 +32,11 @@ class IncomeTextLayout : public engine::Component {
     engine::Vector3 start;
     engine::Vector3 base;  // world position of the text's centre
     float height = 0;      // of the text, world units
+    // From the frame after its placement the popup faces the camera, so the text
+    // drifts in the popup's own space: its place there, and the world's up there.
+    engine::Vector3 localBase;
+    engine::Vector3 localUp;
+    bool placedThisFrame = false;
   };
   struct Placement {
     IncomePopUp* popup;
