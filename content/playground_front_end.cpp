@@ -297,12 +297,12 @@ void AddGuideHand(engine::World& world, engine::GameObject& guide) {
 }
 
 void BuildGuide(engine::World& world, engine::GameObject& hudCanvas) {
-  // Under the top bar, right of the column of round buttons.
+  // Under the top bar, between the column of round buttons and the boost badges.
   auto& guide =
-      AddImage(world, hudCanvas, playground_names::kFirstMergeGuideMessage, {{0.5f, 1}, {85, -320}, {860, 80}}, kPanel);
+      AddImage(world, hudCanvas, playground_names::kFirstMergeGuideMessage, {{0.5f, 1}, {0, -320}, {680, 80}}, kPanel);
   guide.raycastTarget = false;
-  AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {840, 80}},
-          "Drag a monster onto one of the same level!", font::kCaption)
+  AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {660, 80}},
+          "Drag a monster onto one\nof the same level!", font::kSmall)
       .raycastTarget = false;
   guide.gameObject().AddComponent<FirstMergeGuideMessage>();
   AddGuideHand(world, guide.gameObject());
