@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "app/window/software_target.h"
+
 namespace app {
 
 class BlendedFill {
@@ -20,11 +22,7 @@ class BlendedFill {
   void Fill(const SDL_FRect& rect, SDL_Color color);
 
  private:
-  // Whether the renderer draws on the target now, unscaled and unshifted.
-  bool DrawsOnTarget() const;
-
-  SDL_Renderer* renderer_;
-  SDL_Surface* target_;
+  SoftwareTarget target_;
 };
 
 }  // namespace app

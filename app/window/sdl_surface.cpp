@@ -7,7 +7,7 @@ SdlSurface::SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* 
     : renderer_(renderer),
       texts_(renderer, fontFile),
       floorCache_(renderer, pixelFormat),
-      batch_(renderer),
+      batch_(renderer, target),
       blendedFill_(renderer, target),
       kept_(renderer) {}
 
