@@ -20,6 +20,7 @@ class BlendedFill {
   // As SDL_RenderFillRectF with SDL_BLENDMODE_BLEND in `color`, within the renderer's
   // clip rectangle.
   void Fill(const SDL_FRect& rect, SDL_Color color);
+  void Retarget(SDL_Surface* target) { target_.Retarget(target); }
 
  private:
   SoftwareTarget target_;

@@ -26,6 +26,7 @@ class DirectTriangles {
   // Triangles that SDL might pair into an upright rectangle (it fills those as
   // rectangles) are left to SDL in their place.
   bool Draw(std::span<const SDL_Vertex> triangles);
+  void Retarget(SDL_Surface* target) { target_.Retarget(target); }
 
  private:
   // One triangle, within `bounds`.

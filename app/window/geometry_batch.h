@@ -26,6 +26,7 @@ class GeometryBatch {
   void Add(std::span<const PaintVertex> triangles);
   // Draws what has been collected; call before drawing anything else.
   void Flush();
+  void Retarget(SDL_Surface* target) { direct_.Retarget(target); }
 
  private:
   SDL_Renderer* renderer_;

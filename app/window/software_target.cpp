@@ -1,5 +1,6 @@
 #include "app/window/software_target.h"
 
+#include <cstring>
 #include <initializer_list>
 
 namespace app {
@@ -16,8 +17,16 @@ bool HandledFormat(const SDL_PixelFormat& format) {
 
 }  // namespace
 
-SoftwareTarget::SoftwareTarget(SDL_Renderer* renderer, SDL_Surface* target)
-    : renderer_(renderer), target_(target && HandledFormat(*target->format) ? target : nullptr) {}
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
+
+SoftwareTarget::SoftwareTarget(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer) { Retarget(target); }
+
+void SoftwareTarget::Retarget(SDL_Surface* target) {
+  target_ = target && HandledFormat(*target->format) ? target : nullptr;
+}
 
 bool SoftwareTarget::Drawable() const {
   if (!target_ || SDL_GetRenderTarget(renderer_)) return false;

@@ -9,6 +9,9 @@
 
 namespace app {
 
+// Whether `renderer` is SDL's software renderer.
+bool IsSoftwareRenderer(SDL_Renderer* renderer);
+
 class SoftwareTarget {
  public:
   // `target` is the surface `renderer` draws on; null, or a format this cannot write,
@@ -23,12 +26,16 @@ class SoftwareTarget {
   // A pixel of the colour as SDL_MapRGBA gives it for the target.
   std::uint32_t Map(Uint8 r, Uint8 g, Uint8 b, Uint8 a) const;
 
+  // The renderer now draws on `target` (a window's surface is made anew when the
+  // window's size changes).
+  void Retarget(SDL_Surface* target);
+
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Surface* surface() const { return target_; }
 
  private:
   SDL_Renderer* renderer_;
-  SDL_Surface* target_;
+  SDL_Surface* target_ = nullptr;
 };
 
 }  // namespace app
