@@ -10,7 +10,7 @@ KeptTriangles::KeptTriangles(SDL_Renderer* renderer, Uint32 pixelFormat)
     : renderer_(renderer),
       textureFormat_(SDL_ISPIXELFORMAT_ALPHA(pixelFormat) && SDL_BYTESPERPIXEL(pixelFormat) == 4
                          ? pixelFormat
-                         : SDL_PIXELFORMAT_ARGB8888) {}
+                         : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) {}
 
 void KeptTriangles::Draw(std::span<const PaintVertex> triangles) {
   ++draws_;
