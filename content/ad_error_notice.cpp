@@ -49,7 +49,8 @@ void BuildAdErrorNotice(engine::World& world) {
   engine::GameObject& noticeCanvas =
       AddCanvas(world, "AdErrorUI", layer::kAdError);  // above every popup and the battle
   auto& errorAds = noticeCanvas.AddComponent<ErrorAds>();
-  AddRect(world, noticeCanvas, "AdErrorNotices", {{0.5f, 0.5f}, {0, -300}, {860, 140}});
+  // Over the field's lower rows, clear of the spawn bar and the speed button below them.
+  AddRect(world, noticeCanvas, "AdErrorNotices", {{0.5f, 0.5f}, {0, -230}, {860, 140}});
   errorAds.inform = NoVideoNotice();
   errorAds.GetCoinButton = VideoCollectButton(world);
   errorAds.Income = FindInstance<IncomeUpgrade>(world);

@@ -9,6 +9,7 @@
 #include "content/widget_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
@@ -320,6 +321,44 @@ void BuildControls(engine::World& world, BattleBuild& b) {
   b.battleReward = &battleReward;
 }
 
+// Escape before the attack asks first: a small popup with the way out and the way to
+// stay, which Escape takes again. The Leave control itself leaves at once; after the
+// attack it is hidden, and Escape finds no way back until a result panel offers one.
+void BuildLeaveQuestion(engine::World& world, BattleBuild& b) {
+  const Popup question = AddPopup(world, "LeaveBattleUI", layer::kBattleQuestion, {860, 640});
+  engine::Ref<engine::GameObject> canvas(&question.canvas);
+  engine::Ref<CancelButton> cancel(b.cancel);
+  AddText(world, question.panel, "LeaveBattleTitle", {{0.5f, 0.5f}, {0, 200}, {800, 110}}, "Leave the battle?",
+          font::kHeading, kText);
+  AddText(world, question.panel, "LeaveBattleHint", {{0.5f, 0.5f}, {0, 90}, {800, 80}},
+          "Your opponent will wait for you.", font::kCaption, kSoftText);
+  AddPopupButton(world, question, question.panel,
+                 {.name = "LeaveBattleStay",
+                  .placement = {{0.5f, 0.5f}, {-200, -150}, {360, spacing::kPopupButtonHeight}},
+                  .label = "Stay",
+                  .look = Look(kCollectButton),
+                  .onClick =
+                      [canvas] {
+                        if (canvas) canvas->SetActive(false);
+                      },
+                  .wayBack = true});
+  AddPopupButton(world, question, question.panel,
+                 {.name = "LeaveBattleLeave",
+                  .placement = {{0.5f, 0.5f}, {200, -150}, {360, spacing::kPopupButtonHeight}},
+                  .label = "Leave",
+                  .look = Look(kCloseButton),
+                  .onClick = [canvas, cancel] {
+                    if (canvas) canvas->SetActive(false);
+                    if (cancel) cancel->OnClick();
+                  }});
+  question.canvas.SetActive(false);
+  engine::Button& leave = *b.cancel->gameObject().GetComponent<engine::Button>();
+  leave.escapeCloses = true;
+  leave.onEscape = [canvas] {
+    if (canvas) canvas->SetActive(true);
+  };
+}
+
 // The win and lose panels, and the consolation offer on a canvas of its own: it stays
 // up after the battle screen goes, so the playground's display pays it.
 void BuildResultScreens(engine::World& world, GameValues& values, BattleBuild& b) {
@@ -475,6 +514,7 @@ void BuildBattle(engine::World& world, GameValues& values, engine::Camera& playg
   BuildSet(world, values, built);
   const StatPanel stats = BuildScreenTop(world, values, built);
   BuildControls(world, built);
+  BuildLeaveQuestion(world, built);
   BuildResultScreens(world, values, built);
   built.battleCamera = &BuildBattleCamera(world, *built.swipeArea, *built.win);
   WireFight(world, stats, built);

@@ -119,15 +119,17 @@ void BuildPendingReward(engine::World& world, engine::GameObject& canvas) {
 }
 
 void BuildInactivityRing(engine::World& world, engine::GameObject& canvas) {
-  engine::GameObject& holder = AddRect(world, canvas, names::kInactivityRing, {{0.5f, 0.5f}, {0, 560}, {200, 200}});
+  // At the bottom of the column of round buttons: the gap above the field holds the
+  // first-merge hint and the connectivity notice.
+  engine::GameObject& holder = AddRect(world, canvas, names::kInactivityRing,
+                                       {{0, 1}, {95, -715}, {spacing::kRoundButton, spacing::kRoundButton}});
   auto& timer = holder.AddComponent<InactiveTimer>();
-  timer.bg = &AddImage(world, holder, "InactiveBg", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, kRingBack);
-  timer.image = &AddImage(world, holder, "InactiveRing", {{0.5f, 0.5f}, {0, 0}, {170, 170}}, kRing);
+  timer.bg = &AddImage(world, holder, "InactiveBg", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, kRingBack);
+  timer.image = &AddImage(world, holder, "InactiveRing", {{0.5f, 0.5f}, {0, 0}, {128, 128}}, kRing);
   timer.image->fillMethod = engine::FillMethod::Radial360;
-  timer.text =
-      &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 10}, {160, 90}}, "", font::kHeading, kDarkText);
-  timer.adIcon = &AddImage(world, holder, "InactiveAdIcon", {{0.5f, 0.5f}, {0, -130}, {110, 56}}, kAlert);
-  AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {110, 56}}, "AD", font::kSmall,
+  timer.text = &AddText(world, holder, "InactiveSeconds", {{0.5f, 0.5f}, {0, 8}, {120, 70}}, "", font::kBody, kText);
+  timer.adIcon = &AddImage(world, holder, "InactiveAdIcon", {{0.5f, 0.5f}, {0, -95}, {84, 40}}, kAlert);
+  AddText(world, timer.adIcon->gameObject(), "InactiveAdLabel", {{0.5f, 0.5f}, {0, 0}, {84, 40}}, "AD", font::kSmall,
           kText);
   for (engine::Graphic* part :
        {static_cast<engine::Graphic*>(timer.bg.get()), static_cast<engine::Graphic*>(timer.image.get()),

@@ -29,10 +29,10 @@ engine::GameObject& BuildPopupCanvas(engine::World& world) {
 void BuildLevelRow(engine::World& world, engine::GameObject& panel) {
   AddText(world, panel, "LevelCaption", {{0.5f, 0.5f}, {0, 220}, {600, 60}}, "Level", font::kBody, kSoftText);
   auto& from =
-      AddText(world, panel, "CurrentLevel", {{0.5f, 0.5f}, {-170, 125}, {240, 130}}, "", font::kAmount, kGoldText);
+      AddText(world, panel, "CurrentLevel", {{0.5f, 0.5f}, {-180, 125}, {240, 130}}, "", font::kAmount, kGoldText);
   from.gameObject().AddComponent<ShowLevelText>().current = true;
-  AddText(world, panel, "LevelArrow", {{0.5f, 0.5f}, {0, 125}, {120, 130}}, "\u2192", font::kAmount);
-  auto& to = AddText(world, panel, "NextLevel", {{0.5f, 0.5f}, {170, 125}, {240, 130}}, "", font::kAmount, kGoldText);
+  AddText(world, panel, "LevelArrow", {{0.5f, 0.5f}, {0, 125}, {100, 130}}, "\u2192", font::kAmount);
+  auto& to = AddText(world, panel, "NextLevel", {{0.5f, 0.5f}, {180, 125}, {240, 130}}, "", font::kAmount, kGoldText);
   to.gameObject().AddComponent<ShowLevelText>();
 }
 

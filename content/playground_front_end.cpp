@@ -16,11 +16,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sector_disc.h"
 #include "game/core/game_values.h"
 #include "game/core/playground_names.h"
 #include "game/frontend/main_sound_manager.h"
 #include "game/frontend/settings_controls.h"
 #include "game/frontend/settings_panel.h"
+#include "game/playground/first_merge_hand.h"
 #include "game/playground/monster_spawner.h"
 #include "game/playground/new_monster_reveal.h"
 #include "game/ui/button_scaler.h"
@@ -130,7 +133,7 @@ PopupCanvas AddSettingsPage(engine::World& world, const PopupCanvas& settings, c
              .label = openLabel,
              .look = Look(kNavigateButton, font::kBody),
              .onClick = [popup = engine::Ref<engine::GameObject>(&page.popup)] {
-               if (popup) popup->SetActive(true);
+               if (popup) ShowPopup(*popup);
              }});
   page.popup.SetActive(false);
   return page;
@@ -251,15 +254,58 @@ void BuildReveal(engine::World& world) {
   reveal.popup.SetActive(false);
 }
 
+// The guide's hand, pointing up: a finger over a fist with a cuff, each part drawn twice,
+// dark and a little larger first, so the hand keeps an outline over any background.
+// The figure's pivot is the fingertip, which FirstMergeHand puts on a monster.
+void AddGuideHand(engine::World& world, engine::GameObject& guide) {
+  engine::GameObject& hand = AddRect(world, guide, "FirstMergeHand", {});
+  StretchToParent(hand);
+  hand.AddComponent<FirstMergeHand>();
+  const engine::Vector2 size{140, 190};
+  engine::GameObject& figure = AddRect(world, hand, "FirstMergeHandFigure", {{0.5f, 0.5f}, {0, 0}, size});
+  const engine::Vector2 tip{-18, 80};  // from the figure's centre
+  figure.GetComponent<engine::RectTransform>()->pivot = {0.5f + (tip.x) / size.x, 0.5f + (tip.y + 15) / size.y};
+  constexpr float kOutline = 7;
+  struct Part {
+    engine::Vector2 centre;
+    engine::Vector2 size;
+    bool round;
+    engine::Color color;
+  };
+  const Part parts[] = {
+      {{-18, 40}, {30, 80}, false, kHandSkin},  // the finger
+      {tip, {30, 30}, true, kHandSkin},         // its tip
+      {{6, -24}, {100, 92}, true, kHandSkin},   // the fist
+      {{-40, -14}, {40, 40}, true, kHandSkin},  // the thumb
+      {{6, -76}, {76, 30}, false, kHandCuff},   // the cuff
+  };
+  for (const bool outline : {true, false}) {
+    for (const Part& part : parts) {
+      const engine::Vector2 partSize = outline ? part.size + engine::Vector2{kOutline, kOutline} * 2 : part.size;
+      const engine::Color color = outline ? kHandOutline : part.color;
+      const Placement placement{{0.5f, 0.5f}, part.centre, partSize};
+      if (part.round) {
+        auto& disc = AddRect(world, figure, "HandPart", placement).AddComponent<engine::SectorDisc>();
+        disc.sectors = {color};
+        disc.rim = color;
+      } else {
+        AddImage(world, figure, "HandPart", placement, color).raycastTarget = false;
+      }
+    }
+  }
+  figure.SetActive(false);
+}
+
 void BuildGuide(engine::World& world, engine::GameObject& hudCanvas) {
-  // Under the top bar, right of the column of round buttons.
+  // Under the top bar, between the column of round buttons and the boost badges.
   auto& guide =
-      AddImage(world, hudCanvas, playground_names::kFirstMergeGuideMessage, {{0.5f, 1}, {85, -320}, {860, 80}}, kPanel);
+      AddImage(world, hudCanvas, playground_names::kFirstMergeGuideMessage, {{0.5f, 1}, {0, -320}, {680, 80}}, kPanel);
   guide.raycastTarget = false;
-  AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {840, 80}},
-          "Drag a monster onto one of the same level!", font::kCaption)
+  AddText(world, guide.gameObject(), "FirstMergeGuideText", {{0.5f, 0.5f}, {0, 0}, {660, 80}},
+          "Drag a monster onto one\nof the same level!", font::kSmall)
       .raycastTarget = false;
   guide.gameObject().AddComponent<FirstMergeGuideMessage>();
+  AddGuideHand(world, guide.gameObject());
 }
 
 engine::AudioSource& BuildMusic(engine::World& world, GameValues& values) {

@@ -4,11 +4,14 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/battle/battle_field.h"
+#include "game/core/instance_lookup.h"
 #include "game/remote/analytics_init.h"
 #include "game/remote/api_manager.h"
 #include "game/remote/app_tracking.h"
 #include "game/remote/devlogger.h"
 #include "game/remote/no_internet.h"
+#include "game/ui/keep_clear_of.h"
 
 #include <functional>
 #include <string>
@@ -74,24 +77,32 @@ void BuildRemoteServices(engine::World& world) {
 void BuildConnectivityGate(engine::World& world) {
   // Over the playground interface, under the battle screen and every popup.
   engine::GameObject& canvas = AddCanvas(world, "ConnectivityUI", layer::kConnectivity);
-  // In the gap above the field, beside the column of round buttons; the battle view
-  // leaves it free as well.
-  engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, {50, -475}, {820, 170}});
+  // In the gap above the field: under the pending reward, between the column of round
+  // buttons and the boost badges, and above the field's top row, so it hides neither a
+  // control nor a monster. In the battle it keeps below the stat panel, above the ring.
+  constexpr engine::Vector2 kAboveTheField{0, -440};
+  constexpr engine::Vector2 kUnderTheStatPanel{0, -658};
+  engine::GameObject& gateObject = AddRect(world, canvas, "NoInternet", {{0.5f, 1}, kAboveTheField, {680, 156}});
   auto& gate = gateObject.AddComponent<NoInternet>();
+  auto& placement = gateObject.AddComponent<KeepClearOf>();
+  if (const BattleField* battle = FindInstance<BattleField>(world)) placement.screen = battle->canvas;
+  placement.position = kAboveTheField;
+  placement.positionWhileShown = kUnderTheStatPanel;
 
-  engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {820, 170}}, kWarningPanel);
-  AddText(world, panel.gameObject(), "OfflineMessage", {{0.5f, 0.5f}, {-125, 0}, {540, 150}},
-          "No internet connection.\nCheck your network and retry.", font::kSmall);
+  engine::Image& panel = AddImage(world, gateObject, "OfflinePanel", {{0.5f, 0.5f}, {0, 0}, {680, 156}}, kWarningPanel);
+  AddText(world, panel.gameObject(), "OfflineMessage", {{0.5f, 0.5f}, {-120, 0}, {400, 130}},
+          "No internet connection.\nCheck your network.", font::kSmall);
   engine::Ref<NoInternet> gateRef(&gate);
-  // Lower than a kit button: the panel's layout, recorded by the driver's dumps, fits
-  // the two lines of the message and a 55-pixel button.
-  engine::Image& retry =
-      AddImage(world, panel.gameObject(), "RetryButton", {{1, 0.5f}, {-150, 0}, {240, 110}}, kWarningButton);
-  retry.gameObject().AddComponent<engine::Button>().onClick.AddListener([gateRef] {
-    if (NoInternet* noInternet = gateRef.get()) noInternet->Retry();
-  });
-  AddText(world, retry.gameObject(), "RetryButtonText", {{0.5f, 0.5f}, {0, 0}, {240, 110}}, "Retry", font::kCaption,
-          kDarkText);
+  AddButton(world, panel.gameObject(),
+            {.name = "RetryButton",
+             .placement = {{1, 0.5f}, {-130, 0}, {220, 130}},
+             .label = "Retry",
+             .look = Look(kWarningButton, font::kCaption, kDarkText),
+             .onClick =
+                 [gateRef] {
+                   if (NoInternet* noInternet = gateRef.get()) noInternet->Retry();
+                 },
+             .labelName = "RetryButtonText"});
   panel.gameObject().SetActive(false);
 }
 

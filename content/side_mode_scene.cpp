@@ -74,7 +74,7 @@ void BuildStartPanel(engine::World& world, SideModeSession& session, const SideM
 }
 
 void BuildPausePanel(engine::World& world, SideModeSession& session) {
-  const Panel pause = AddPanel(world, "PausePanel", "Paused", 700);
+  const Panel pause = AddPanel(world, "PausePanel", "Paused", 600);
   AddModeButton(world, pause.panel, "PauseResume", ButtonAt(130 + kButtonGap), "Resume", kCollectButton, [&session] {
     session.Resume();
   }).escapeCloses = true;
@@ -87,7 +87,7 @@ void BuildPausePanel(engine::World& world, SideModeSession& session) {
 // level and back to the hub.
 void BuildResultPanel(engine::World& world, SideModeSession& session, bool won) {
   const std::string name = won ? "Win" : "Lose";
-  const Panel result = AddPanel(world, name + "Panel", won ? "You win!" : "You lose", 1180);
+  const Panel result = AddPanel(world, name + "Panel", won ? "You win!" : "You lose", 1000);
   engine::Text& text = AddText(world, result.panel, name + "Text", {{0.5f, 1}, {0, -280}, {880, 200}}, "", font::kBody);
   AddModeButton(world, result.panel, name + "Retry", ButtonAt(120 + 2 * kButtonGap), "Retry", kCollectButton,
                 [&session] { session.Retry(); });

@@ -91,6 +91,10 @@ inline constexpr engine::Color kCharge{0.45f, 0.8f, 1.0f, 0.45f};
 inline constexpr engine::Color kEyeWhite{0.97f, 0.97f, 0.95f, 1};
 inline constexpr engine::Color kFireLow{1.0f, 0.62f, 0.1f, 0.85f};
 inline constexpr engine::Color kFireHigh{1.0f, 0.25f, 0.05f, 0.9f};
+// The guide's hand.
+inline constexpr engine::Color kHandSkin{1.0f, 0.87f, 0.72f, 1};
+inline constexpr engine::Color kHandOutline{0.13f, 0.1f, 0.2f, 1};
+inline constexpr engine::Color kHandCuff{0.27f, 0.42f, 0.85f, 1};
 
 // --- sorting orders: interface layers, back to front ----------------------------------
 namespace layer {
@@ -98,6 +102,7 @@ inline constexpr int kScreen = 0;        // the playground HUD, the hub, the tit
 inline constexpr int kConnectivity = 5;  // over the HUD, under the battle and every popup
 inline constexpr int kSideModeHud = 10;
 inline constexpr int kBattle = 20;
+inline constexpr int kBattleQuestion = 25;  // "Leave the battle?", over the battle screen
 inline constexpr int kLevelUp = 20;
 inline constexpr int kReveal = 30;
 inline constexpr int kPopup = 40;         // settings, the wheel, the side modes' panels

@@ -87,12 +87,14 @@ Upgrade& AddUpgradeButton(engine::World& world, engine::GameObject& canvas, cons
                                                .labelName = "Price"});
   auto& priceRect = *object.GetChild(0)->GetComponent<engine::RectTransform>();
   priceRect.anchoredPosition = {0, 28};
-  priceRect.sizeDelta = {310, 90};
+  priceRect.sizeDelta = {230, 90};  // clear of the arrow in the corner
   AddText(world, object, "Info", {{0.5f, 0.5f}, {0, -55}, {320, 60}}, "", font::kCaption);
-  AddText(world, object, "Arrow", {{1, 1}, {-34, -34}, {60, 60}}, "\u25B2", font::kBody, kArrowText);
-  auto& ads = AddImage(world, object, "Ads", {{0.5f, 0.5f}, {0, 28}, {250, 88}}, kVideoButton);
+  AddText(world, object, "Arrow", {{1, 1}, {-26, -26}, {44, 44}}, "\u25B2", font::kCaption, kArrowText);
+  // The video look: the icon in the price's place, the price it saves small below.
+  auto& ads = AddImage(world, object, "Ads", {{0.5f, 0.5f}, {0, 30}, {290, 110}}, kVideoButton);
   ads.raycastTarget = false;
-  AddText(world, ads.gameObject(), "AdsLabel", {{0.5f, 0.5f}, {0, 0}, {240, 80}}, "\u25B6 Video", font::kBody);
+  AddText(world, ads.gameObject(), "AdsLabel", {{0.5f, 0.5f}, {0, 24}, {280, 56}}, "\u25B6 Video", font::kCaption);
+  AddText(world, ads.gameObject(), "AdsPrice", {{0.5f, 0.5f}, {0, -27}, {280, 46}}, "", font::kSmall, kText);
   auto& upgrade = object.AddComponent<Upgrade>();
   upgrade.disableTime = kProgressionTuning.disableTime;
   upgrade.effects.upgradeRawImage = UpgradeFlash(kUpgradeSize);

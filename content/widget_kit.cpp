@@ -32,7 +32,7 @@ void PlayClick(engine::World& world, engine::AudioSource* source) {
   if (!source) return;
   if (const GameValues* values = GameValues::values.get()) {
     values->PlaySound(source);
-  } else if (world.settings().GetFloat(kSoundVolumeKey, 1) > 0) {
+  } else if (ReadVolume(world, kSoundVolumeKey) > 0) {
     source->Play();
   }
 }

@@ -7,6 +7,7 @@
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
+#include "app/driver/playground_shortcuts.h"
 #include "app/driver/remote_commands.h"
 #include "app/driver/save_commands.h"
 #include "app/driver/scene_commands.h"
@@ -17,6 +18,7 @@ namespace app {
 void RegisterGameCommands(Driver& driver) {
   RegisterCoreCommands(driver);
   RegisterPlaygroundCommands(driver);
+  RegisterPlaygroundShortcuts(driver);
   RegisterAdsCommands(driver);
   RegisterRemoteCommands(driver);
   RegisterBattleCommands(driver);

@@ -30,6 +30,9 @@ class Button : public Component {
   ClickEvent onClick;
   // The way back from its screen (a close control, a "Leave"): Escape clicks it.
   bool escapeCloses = false;
+  // A way back that asks first: when set, Escape runs this instead of the click, and
+  // the click itself still leaves at once.
+  std::function<void()> onEscape;
 
   // Held down by the pointer since a press on it; the renderer shows the pressed look.
   bool pressed() const { return pressed_; }

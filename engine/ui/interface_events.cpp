@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/pointer_pass_through.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ Graphic* InterfaceEvents::GraphicAt(Vector2 screenPoint) const {
   const std::vector<Graphic*> drawn = GraphicsInDrawOrder(world_);
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Graphic& graphic = **it;
-    if (!graphic.raycastTarget || !graphic.rectTransform()->screenRect().Contains(screenPoint)) {
+    if (!graphic.raycastTarget || !graphic.rectTransform()->screenRect().Contains(screenPoint) ||
+        LetsPointerThrough(graphic.gameObject())) {
       continue;
     }
     const auto clip = InterfaceClipRect(graphic.gameObject());

@@ -4,13 +4,14 @@
 // interface took the press.
 //
 // A press goes to the topmost raycast-target graphic under the pointer (see
-// GraphicsInDrawOrder; scroll viewports clip). If that graphic or one of its ancestors
-// has a Button that is clickable, the button is pressed and becomes the selected object.
-// The release clicks it only if it lands on the same button; a press never clicks, even
-// in the frame of another pointer's release (presses and releases are taken in the
-// order they came, each where it happened). A press inside a ScrollRect that travels
-// `dragThreshold` pixels scrolls the list instead and cancels the button press. A turn
-// of the mouse wheel scrolls the list under the pointer.
+// GraphicsInDrawOrder; scroll viewports clip; a PointerPassThrough lets it through).
+// If that graphic or one of its ancestors has a Button that is clickable, the button is
+// pressed and becomes the selected object. The release clicks it only if it lands on
+// the same button; a press never clicks, even in the frame of another pointer's release
+// (presses and releases are taken in the order they came, each where it happened). A
+// press inside a ScrollRect that travels `dragThreshold` pixels scrolls the list
+// instead and cancels the button press. A turn of the mouse wheel scrolls the list
+// under the pointer.
 //
 // Turned on per world by asking for it once: world.Service<InterfaceEvents>().
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/logged_call.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
@@ -128,7 +129,12 @@ void KeyboardFocus::PressWayBack() {
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Button* button = (*it)->gameObject().GetComponentInParent<Button>();
     if (button && button->escapeCloses && IsReachable(*button)) {
-      world_.Service<InterfaceEvents>().Click(button->gameObject());
+      if (button->onEscape) {
+        CallLoggingFailure(world_.log(), button->onEscape,
+                           [button] { return "Exception in Escape of " + button->gameObject().name(); });
+      } else {
+        world_.Service<InterfaceEvents>().Click(button->gameObject());
+      }
       return;
     }
   }

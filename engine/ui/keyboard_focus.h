@@ -3,7 +3,8 @@
 // focus between the buttons of the screen in front: those a tap at their centre would
 // reach, so a popup's dim keeps the focus off the screen under it. Return, Enter or
 // Space clicks the focused button through the pointer's own path; Escape clicks the
-// front-most button marked as its screen's way back (Button::escapeCloses). A ring
+// front-most button marked as its screen's way back (Button::escapeCloses), or runs its
+// Button::onEscape when it asks before leaving. A ring
 // around the focused button shows where the focus is; it is made the first time a key
 // moves the focus, so a game played by pointer alone never has it.
 //

@@ -143,9 +143,8 @@ void GameValues::Start() {
   draggable = true;
   trashbin = world().Find(playground_names::kTrashbin);
 
-  const engine::Settings& settings = world().settings();
-  soundOn = settings.GetFloat(kSoundVolumeKey, 1) > 0;
-  if (bgm) bgm->SetEnabled(settings.GetFloat(kMusicVolumeKey, 1) > 0);
+  soundOn = ReadVolume(world(), kSoundVolumeKey) > 0;
+  if (bgm) bgm->SetEnabled(ReadVolume(world(), kMusicVolumeKey) > 0);
 
   world().clock().SetTimeScale(1);
   // So that the first interstitial may be requested at once.

@@ -7,17 +7,19 @@
 void MainSoundManager::Awake() { instance = this; }
 
 void MainSoundManager::Start() {
-  OnOffMusic(world().settings().GetFloat(kMusicVolumeKey, 1));
-  OnOffSound(world().settings().GetFloat(kSoundVolumeKey, 1));
+  OnOffMusic(ReadVolume(world(), kMusicVolumeKey));
+  OnOffSound(ReadVolume(world(), kSoundVolumeKey));
 }
 
 void MainSoundManager::OnOffMusic(float volume) {
+  volume = HeldInRange(volume, kVolumeRange, "Music volume", world().log());
   if (music) music->SetVolume(volume);
   world().log().Write("haizzzz");
   world().settings().SetFloat(kMusicVolumeKey, volume);
 }
 
 void MainSoundManager::OnOffSound(float volume) {
+  volume = HeldInRange(volume, kVolumeRange, "Sound volume", world().log());
   if (sound) sound->SetVolume(volume);
   world().settings().SetFloat(kSoundVolumeKey, volume);
 }

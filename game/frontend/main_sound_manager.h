@@ -1,7 +1,8 @@
 #pragma once
 // MainSoundManager: applies the stored music and effects volumes to its two sources,
 // lets interface controls change them, and plays effects by number. "music_volume"
-// and "sound_volume" are floats with default 1; 0 means off.
+// and "sound_volume" are floats with default 1; 0 means off. A volume it is given
+// outside 0..1 is held to the nearer end, with a log line.
 
 #include <memory>
 #include <vector>

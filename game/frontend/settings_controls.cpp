@@ -3,11 +3,12 @@
 #include "engine/core/world.h"
 #include "game/core/game_values.h"
 #include "game/frontend/main_sound_manager.h"
+#include "game/ui/x_button.h"
 
 void musicSettingsBtn::Start() {
   if (engine::GameObject* offLook = gameObject().GetChild(0)) image = offLook->GetComponent<engine::Image>();
   btn = gameObject().GetComponent<engine::Image>();
-  isActive = world().settings().GetFloat(isMusic ? kMusicVolumeKey : kSoundVolumeKey, 1) > 0;
+  isActive = ReadVolume(world(), isMusic ? kMusicVolumeKey : kSoundVolumeKey) > 0;
   UpdateLook();
 }
 
@@ -35,6 +36,6 @@ void musicSettingsBtn::OnClick() {
 
 void SettingsButton::OnClick() {
   if (engine::GameObject* canvas = settingsCanvas.get()) {
-    if (engine::GameObject* panel = canvas->GetChild(0)) panel->SetActive(true);
+    if (engine::GameObject* panel = canvas->GetChild(0)) ShowPopup(*panel);
   }
 }

@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "engine/core/world.h"
+#include "engine/storage/json_text.h"
 #include "game/core/rewarded_video.h"
 #include "game/core/save_system.h"
 #include "game/core/stored_number.h"
@@ -25,6 +27,22 @@ void ShowStatistics(engine::World& world, const StatisticsKeys& keys, const engi
   SetLabel(level, "Level: " + std::to_string(completed + 1));
   SetLabel(lose, "Lose: " + std::to_string(ReadStoredInt(world, keys.lose, kCount)));
   SetLabel(win, "Win: " + std::to_string(ReadStoredInt(world, keys.win, kCount)));
+}
+
+// What an unlock key holds when that is neither 0 nor 1 ("5", "1.5 as a float"); empty
+// for 0, 1 or no value.
+std::string OddUnlockValue(const engine::Settings& settings, std::string_view key) {
+  const auto found = settings.values().find(key);
+  if (found == settings.values().end()) return {};
+  if (const int* value = std::get_if<int>(&found->second)) {
+    return *value == 0 || *value == 1 ? std::string() : std::to_string(*value);
+  }
+  if (const float* value = std::get_if<float>(&found->second)) {
+    std::string text;
+    engine::AppendJsonFloat(text, *value);
+    return text + " as a float";
+  }
+  return "\"" + std::get<std::string>(found->second) + "\" as a text";
 }
 
 void ShowChild(engine::GameObject& parent, int index, bool shown) {
@@ -64,10 +82,21 @@ void UiManagerMain::UpdatePlayButtonState() {
   for (const SideMode& mode : kSideModes) {
     engine::GameObject* button = buttons[mode.number - 1]->get();
     if (!button) continue;
-    const bool unlocked = world().settings().GetInt(mode.unlockKey) == 1;
+    const bool unlocked = IsUnlocked(mode.unlockKey, mode.number);
     ShowChild(*button, 0, unlocked);
     ShowChild(*button, 1, !unlocked);
   }
+}
+
+bool UiManagerMain::IsUnlocked(std::string_view unlockKey, int number) {
+  const std::string odd = OddUnlockValue(world().settings(), unlockKey);
+  std::string& reported = reportedUnlockValues_[static_cast<std::size_t>(number - 1)];
+  if (!odd.empty() && odd != reported) {
+    world().log().Write("Setting " + std::string(unlockKey) + " = " + odd + " is neither 0 nor 1; side mode " +
+                        std::to_string(number) + " stays locked and the stored value is kept");
+  }
+  reported = odd;
+  return odd.empty() && world().settings().GetInt(unlockKey) == 1;
 }
 
 std::string_view UiManagerMain::LabelOfScene(int index) {

@@ -5,8 +5,10 @@
 // state of its own beyond a parsed copy of the stored record, checked against the stored
 // text every frame, so what another scene stored shows as soon as the hub does.
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -51,7 +53,12 @@ class UiManagerMain : public engine::Component {
   void Update() override;
 
  private:
+  // Whether side mode `number` (1 to 3) is unlocked: its key holds 1. Any value but 0 or
+  // 1 reads as locked and is kept as stored; the log says so once for each new value.
+  bool IsUnlocked(std::string_view unlockKey, int number);
+
   std::optional<SaveSystem::ParsedGame> parsedGame_;
+  std::array<std::string, 3> reportedUnlockValues_;  // the odd value last logged, per mode
 };
 
 // The hub's quit button: quits the application after the tap's delay.

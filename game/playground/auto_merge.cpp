@@ -13,6 +13,7 @@
 #include "game/playground/effect.h"
 #include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
+#include "game/ui/x_button.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void AutoMerge::MergePair(Monster& staying, Monster& absorbed) {
   player_statistics::Count(world(), player_statistics::kMerges);
   if (catalogue->RaiseHighestMonsterLevel(result.level)) {
     if (newMonsterCanvas) {
-      if (engine::GameObject* reveal = newMonsterCanvas->GetChild(0)) reveal->SetActive(true);
+      if (engine::GameObject* reveal = newMonsterCanvas->GetChild(0)) ShowPopup(*reveal);
     }
     QUORIN::ZQ::ZQ_GlobalRef::OnMergeComplete(world());
   }

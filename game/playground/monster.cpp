@@ -17,6 +17,7 @@
 #include "game/playground/effect.h"
 #include "game/playground/monster_collections.h"
 #include "game/playground/monster_spawner.h"
+#include "game/ui/x_button.h"
 
 namespace {
 
@@ -257,7 +258,9 @@ void Monster::MergeWith(Monster& other, engine::GameObject& platform) {
   values->gold += FloatPowerTimes(3.2f, static_cast<float>(level - 2), 52);
   player_statistics::Count(world(), player_statistics::kMerges);
   if (collections.RaiseHighestMonsterLevel(level)) {
-    if (newMonsterCanvas) SetChildActive(*newMonsterCanvas, kRevealPanel, true);
+    if (engine::GameObject* reveal = newMonsterCanvas ? newMonsterCanvas->GetChild(kRevealPanel) : nullptr) {
+      ShowPopup(*reveal);
+    }
     QUORIN::ZQ::ZQ_GlobalRef::OnMergeComplete(world());
   }
 

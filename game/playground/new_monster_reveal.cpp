@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/layers.h"
+#include "engine/ui/pointer_pass_through.h"
 #include "game/ads/zq_global_ref.h"
 #include "game/core/game_values.h"
 #include "game/playground/monster_collections.h"
@@ -50,14 +51,25 @@ void NewMonsterInfor::OnDisable() {
 }
 
 void BlockDragging::OnEnable() {
+  dismissed_ = false;
   if (GameValues* values = GameValues::values.get()) values->draggable = false;
 }
 
-void BlockDragging::OnDisable() {
+void BlockDragging::Update() {
+  if (dismissed_ || !engine::LetsPointerThrough(gameObject())) return;
+  dismissed_ = true;
+  LetGo();
+}
+
+void BlockDragging::OnDisable() { LetGo(); }
+
+bool BlockDragging::Blocks() const { return isActiveAndEnabled() && !engine::LetsPointerThrough(gameObject()); }
+
+void BlockDragging::LetGo() {
   GameValues* values = GameValues::values.get();
   if (!values) return;
   for (const BlockDragging* other : world().FindObjectsOfType<BlockDragging>()) {
-    if (other != this && other->isActiveAndEnabled()) return;
+    if (other != this && other->Blocks()) return;
   }
   values->draggable = true;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/core/game_values.h"
 #include "game/core/playground_names.h"
 
 class MonsterSpawner;
@@ -37,11 +38,25 @@ class NewMonsterInfor : public engine::Component {
 
 // On every panel that must stop the field from being dragged while it is shown.
 // Dragging comes back only when the last shown blocker hides: two panels open and one
-// closed still block.
+// closed still block. A panel dismissed but still playing its closing look (it lets the
+// pointer through) no longer blocks.
 class BlockDragging : public engine::Component {
  public:
+  // Before the monsters, so a press in the frame after a dismissal already drags.
+  static constexpr int kExecutionOrder = GameValues::kExecutionOrder - 1;
+
   void OnEnable() override;
+  void Update() override;
   void OnDisable() override;
+
+  // Shown, and not yet dismissed.
+  bool Blocks() const;
+
+ private:
+  // Dragging comes back unless another blocker still holds it.
+  void LetGo();
+
+  bool dismissed_ = false;
 };
 
 // Shown to a new player until the first merge that reaches a new level.

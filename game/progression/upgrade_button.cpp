@@ -12,6 +12,7 @@ constexpr int kPriceChild = 0;
 constexpr int kInfoChild = 1;
 constexpr int kArrowChild = 2;
 constexpr int kAdsChild = 3;
+constexpr int kAdsPriceChild = 1;  // of the video icon
 
 engine::Text* LabelOfChild(engine::GameObject& object, int index) {
   engine::GameObject* child = object.GetChild(index);
@@ -29,6 +30,7 @@ void UpgradeButton::Start() {
   info = LabelOfChild(gameObject(), kInfoChild);
   arrow = gameObject().GetChild(kArrowChild);
   ads = gameObject().GetChild(kAdsChild);
+  if (ads) adsPrice = LabelOfChild(*ads, kAdsPriceChild);
   button = gameObject().GetComponent<engine::Button>();
   if (button) button->onClick.AddListener([this] { OnClick(); });
 }
@@ -59,7 +61,9 @@ void UpgradeButton::ShowLabels(int level, double nextPrice) {
   shownLevel_ = level;
   shownPrice_ = nextPrice;
   shownNotation_ = notation;
-  if (price) price->text = level >= Cap() ? std::string("Max") : GameValues::FormatNumber(nextPrice);
+  const std::string priceText = level >= Cap() ? std::string("Max") : GameValues::FormatNumber(nextPrice);
+  if (price) price->text = priceText;
+  if (adsPrice) adsPrice->text = priceText;
   if (info) info->text = track_.infoPrefix + std::to_string(level);
 }
 

@@ -19,7 +19,9 @@
 // video. At the cap the price reads "Max" and the button no longer responds.
 //
 // By child index: 0 the price label, 1 the level label, 2 the arrow shown while the
-// level is affordable, 3 the video icon. The button itself is on the same object.
+// level is affordable, 3 the video icon, whose child 1 repeats the price smaller: the
+// icon takes the price's place, and the player still sees what the video saves. The
+// button itself is on the same object.
 class UpgradeButton : public VideoRewardButton {
  public:
   engine::Ref<engine::Text> price;
@@ -28,7 +30,8 @@ class UpgradeButton : public VideoRewardButton {
   float disableTime = 0;   // set in the scene; at least 0
   engine::Ref<engine::GameObject> arrow;
   engine::Ref<engine::GameObject> ads;
-  float adsTimer = 0;  // seconds since the last click, counted while not affordable
+  engine::Ref<engine::Text> adsPrice;  // optional
+  float adsTimer = 0;                  // seconds since the last click, counted while not affordable
   engine::Ref<engine::Button> button;
 
   void OnClick();

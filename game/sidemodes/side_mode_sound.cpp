@@ -5,12 +5,12 @@
 #include "game/core/volume_keys.h"
 
 void PlayEffect(engine::AudioSource* source) {
-  if (!source || source->world().settings().GetFloat(kSoundVolumeKey, 1) <= 0) return;
+  if (!source || ReadVolume(source->world(), kSoundVolumeKey) <= 0) return;
   source->PlayOneShot(source->clip());
 }
 
 void StartMusic(engine::AudioSource& source) {
-  const float volume = source.world().settings().GetFloat(kMusicVolumeKey, 1);
+  const float volume = ReadVolume(source.world(), kMusicVolumeKey);
   if (volume <= 0) return;
   source.SetVolume(volume);
   source.SetLoop(true);

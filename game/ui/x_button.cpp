@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
+#include "engine/ui/pointer_pass_through.h"
 
 namespace {
 constexpr float kCloseDelaySeconds = 0.8f;
@@ -22,7 +23,9 @@ void XButton::Awake() {
 }
 
 void XButton::OnEnable() {
+  CancelInvoke(kHidePanel);  // a close of an earlier showing
   if (button_) button_->SetEnabled(true);
+  if (engine::GameObject* popup = Popup()) engine::SetPointerPassThrough(*popup, false);
 }
 
 void XButton::Click() {
@@ -33,9 +36,20 @@ void XButton::Click() {
     }
   }
   if (button_) button_->SetEnabled(false);
+  // Dismissed is gone for the player: the closing look must not swallow the next tap.
+  if (engine::GameObject* popup = Popup()) engine::SetPointerPassThrough(*popup, true);
   Invoke(kHidePanel, kCloseDelaySeconds);
 }
 
+engine::GameObject* XButton::Popup() const {
+  return parentCanvas && parentCanvas->childCount() > 0 ? parentCanvas->GetChild(0) : nullptr;
+}
+
 void XButton::HidePanel() {
-  if (parentCanvas && parentCanvas->childCount() > 0) parentCanvas->GetChild(0)->SetActive(false);
+  if (engine::GameObject* popup = Popup()) popup->SetActive(false);
+}
+
+void ShowPopup(engine::GameObject& popup) {
+  if (popup.activeSelf() && engine::LetsPointerThrough(popup)) popup.SetActive(false);
+  popup.SetActive(true);
 }

@@ -72,7 +72,7 @@ engine::GameObject& AdOverlay::Create(engine::World& world, MobileAds& sdk) {
   auto& title = *body.GetChild(0)->GetComponent<engine::RectTransform>();
   title.anchoredPosition = {0, 360};
   title.sizeDelta = {800, 110};
-  Label(world, body, "AdKind", {0, 270}, {800, 80}, ad ? KindText(ad->format()) : "", 52, kLook.muted);
+  Label(world, body, "AdKind", {0, 260}, {800, 80}, ad ? KindText(ad->format()) : "", 52, kLook.muted);
   overlay.countdown_ = &Label(world, body, "AdCountdown", {0, 20}, {800, 260}, "", 200, kLook.ink);
   overlay.notes_[0] = &Label(world, body, "AdNote", {0, -230}, {840, 70}, "", 42, kLook.warning);
   overlay.notes_[1] = &Label(world, body, "AdNoteDetail", {0, -300}, {840, 70}, "", 42, kLook.warning);

@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <sstream>
 #include <string>
 
@@ -15,6 +11,7 @@
 #include "app/driver/playground_commands.h"
 #include "engine/temp_folder.h"
 #include "game/core/game_values.h"
+#include "killed_game.h"
 
 namespace app {
 namespace {
@@ -45,32 +42,16 @@ TEST(AutosaveKill, AGameKilledAfterTwoMinutesLosesAtMostTheLastInterval) {
   options.dataDir = folder / "data";
   options.quietLog = true;
 
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeEnds[0]);
+  const KilledGameReport report = RunUntilKilled([&options](int reportEnd) {
     std::ostringstream out;
     DrivenGame game(options, out);
     game.driver.session().RunUntilPlayground(Driver::kFixedStep);
     game.driver.RunLine("advance " + std::to_string(kPlayedSeconds));
     game.driver.RunLine("state");
-    const std::string printed = out.str();
-    if (write(pipeEnds[1], printed.data(), printed.size()) < 0) _exit(2);
-    close(pipeEnds[1]);
-    for (;;) pause();  // still running, never saving on a quit, until killed
-  }
-  close(pipeEnds[1]);
-  std::string printed;
-  char buffer[4096];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, got);
-  close(pipeEnds[0]);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  const Json killed = LastState(printed);
+    ReportAndAwaitKill(reportEnd, out.str());  // still running, never saving on a quit
+  });
+  ASSERT_EQ(report.failed, "");
+  const Json killed = LastState(report.text);
 
   std::ostringstream out;
   DrivenGame game(options, out);

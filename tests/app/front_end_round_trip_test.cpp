@@ -110,19 +110,51 @@ TEST_F(FrontEndTest, HomeToTheStartSceneAndBackKeepsTheGame) {
 
 TEST_F(FrontEndTest, TheFirstMergeOpensTheRevealAndHidesTheGuide) {
   const auto lines =
-      Run("await-scene Playground\ndump FirstMergeGuideMessage\ndrag 4 7\ndump NewMonsterPanel\n"
-          "dump FirstMergeGuideMessage\nsettings\nclick NewMonsterClose\nadvance 1\nads log\nstate\n");
+      Run("await-scene Playground\ndump FirstMergeGuideMessage\nfind FirstMergeHand\ndrag 4 7\n"
+          "dump NewMonsterPanel\ndump FirstMergeGuideMessage\nfind FirstMergeHand\nsettings\n"
+          "click NewMonsterClose\nadvance 1\nads log\nstate\n");
   const auto dumps = Replies(lines, "dump");
   ASSERT_EQ(dumps.size(), 3u);
   EXPECT_EQ(dumps[0]["activeSelf"], true);
   EXPECT_EQ(dumps[1]["activeSelf"], true);
   EXPECT_EQ(dumps[2]["activeSelf"], false);
+  // The guide's hand shows the first drag, and goes with the guide.
+  const auto hands = Replies(lines, "found");
+  ASSERT_EQ(hands.size(), 2u);
+  ASSERT_EQ(hands[0]["objects"].size(), 1u);
+  EXPECT_EQ(hands[0]["objects"][0]["activeInHierarchy"], true);
+  EXPECT_EQ(hands[1]["objects"][0]["activeInHierarchy"], false);
   const auto settings = Replies(lines, "settings");
   ASSERT_EQ(settings.size(), 1u);
   EXPECT_EQ(settings[0]["firstmergecomplete"], 1);
   // No interstitial was asked for, and the field can be dragged again.
   const std::string log = Replies(lines, "requests").at(0).dump();
   EXPECT_EQ(log.find("\"show\""), std::string::npos) << log;
+}
+
+// The reveal takes 0.8 s to go after its close; the controls under it answer at once.
+TEST_F(FrontEndTest, ControlsAnswerAtOnceAfterTheRevealCloses) {
+  const auto lines =
+      Run("await-scene Playground\nadvance 3\ndrag 4 7\nclick NewMonsterClose\nclick SpeedUpgrade\n"
+          "drag 9 4\ndump NewMonsterPanel\n");
+  const auto clicks = Replies(lines, "fired");
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0], true) << "the close";
+  EXPECT_EQ(clicks[1], true) << "the upgrade right after it";
+  const auto fields = Replies(lines, "field");
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields[1]["levels"], Json::parse("[0,0,0,0,1,0,0,2,0,0,0,0,0,0,0,0]")) << "the drag right after it";
+  EXPECT_EQ(Replies(lines, "dump").at(0)["activeSelf"], true) << "the reveal still plays its closing look";
+}
+
+TEST_F(FrontEndTest, SettingsReopenedRightAfterTheirCloseStayOpen) {
+  const auto lines =
+      Run("await-scene Playground\nclick SettingsButton\nframes 30\nclick SettingsClose\nclick SettingsButton\n"
+          "advance 1\ndump SettingsPanel\n");
+  const auto clicks = Replies(lines, "fired");
+  ASSERT_EQ(clicks.size(), 3u);
+  EXPECT_EQ(clicks[2], true) << "the settings button answered at once";
+  EXPECT_EQ(Replies(lines, "dump").at(0)["activeSelf"], true) << "the earlier close was dropped";
 }
 
 TEST_F(FrontEndTest, TheSoundToggleOffIsStoredAndSurvivesARestart) {

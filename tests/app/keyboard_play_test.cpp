@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/driver/battle_commands.h"
 #include "app/driver/playground_commands.h"
 #include "app/driver/sidemode_commands.h"
 #include "driver_fixture.h"
@@ -17,6 +18,7 @@ class KeyboardPlayTest : public DriverTest {
   void RegisterMoreCommands(Driver& driver) override {
     RegisterPlaygroundCommands(driver);
     RegisterSideModeCommands(driver);
+    RegisterBattleCommands(driver);
   }
 };
 
@@ -67,6 +69,33 @@ TEST_F(KeyboardPlayTest, EscapeInASideModeAsksBeforeLeavingAndAgainPlaysOn) {
   EXPECT_FALSE(lines[5]["dump"]["activeSelf"].get<bool>());
   EXPECT_TRUE(lines[8]["dump"]["activeSelf"].get<bool>()) << "Escape paused and offers the hub";
   EXPECT_FALSE(lines[11]["dump"]["activeSelf"].get<bool>()) << "Escape again plays on";
+}
+
+// A battle opened and not yet fought.
+constexpr const char* kBattleOpen = "await-scene Playground\nbattle ready 3 3\nbattle open\nframes 30\n";
+
+TEST_F(KeyboardPlayTest, EscapeInABattleBeforeTheAttackAsksBeforeLeavingAndAgainStays) {
+  const auto lines = Run(std::string(kBattleOpen) +
+                         "key Escape\nframes 2\ndump LeaveBattleUI\nbattle state\n"
+                         "key Escape\nframes 2\ndump LeaveBattleUI\nbattle state\n"
+                         "key Escape\nframes 2\nclick LeaveBattleLeave\nframes 2\ndump LeaveBattleUI\nbattle state\n");
+  EXPECT_TRUE(lines[6]["dump"]["activeSelf"].get<bool>()) << "Escape asks";
+  EXPECT_TRUE(lines[7]["battle"]["open"].get<bool>());
+  EXPECT_FALSE(lines[10]["dump"]["activeSelf"].get<bool>()) << "Escape again stays";
+  EXPECT_TRUE(lines[11]["battle"]["open"].get<bool>());
+  EXPECT_TRUE(lines[14]["fired"].get<bool>());
+  EXPECT_FALSE(lines[16]["dump"]["activeSelf"].get<bool>());
+  EXPECT_FALSE(lines[17]["battle"]["open"].get<bool>()) << "Leave left the battle";
+}
+
+TEST_F(KeyboardPlayTest, TheLeaveControlLeavesAtOnceAndAfterTheAttackEscapeAsksNothing) {
+  const auto leaving = Run(std::string(kBattleOpen) + "click CancelButton\nframes 2\nbattle state\n");
+  EXPECT_FALSE(leaving.back()["battle"]["open"].get<bool>());
+
+  const auto fighting = Run(std::string(kBattleOpen) +
+                            "battle attack\nframes 10\nkey Escape\nframes 2\ndump LeaveBattleUI\nbattle state\n");
+  EXPECT_FALSE(fighting[fighting.size() - 2]["dump"]["activeSelf"].get<bool>());
+  EXPECT_TRUE(fighting.back()["battle"]["open"].get<bool>());
 }
 
 }  // namespace

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +29,7 @@
 #include "game/core/game_values.h"
 #include "game/core/save_system.h"
 #include "game/playground/offline_reward_manager.h"
+#include "killed_game.h"
 
 namespace app {
 namespace {
@@ -86,41 +83,21 @@ Json ToJson(const Report& report) {
   return {{"measure", report.measure}, {"offered", report.offered}, {"failed", report.failed}};
 }
 
-// The write end of the pipe on which a killed game reports.
+// The write end of the pipe on which the game about to be killed reports.
 int reportPipe = -1;
 
 // Called by the game about to be killed, while it still runs: hands over its report
-// and waits, never quitting (a quit would save and credit what is pending).
-[[noreturn]] void ReportAndAwaitKill(const Json& report) {
-  const std::string text = report.dump();
-  if (write(reportPipe, text.data(), text.size()) < 0) _exit(2);
-  close(reportPipe);
-  for (;;) pause();
-}
+// and waits for the kill (a quit would save and credit what is pending).
+[[noreturn]] void ReportAndAwaitKill(const Json& report) { app::ReportAndAwaitKill(reportPipe, report.dump()); }
 
 // Runs `play` in a child process, which ends in ReportAndAwaitKill, kills the child
 // with SIGKILL and returns its report.
 Json ReportOfKilledGame(const std::function<void()>& play) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {{"failed", "no pipe"}};
-  const pid_t child = fork();
-  if (child < 0) return {{"failed", "no fork"}};
-  if (child == 0) {
-    close(pipeEnds[0]);
-    reportPipe = pipeEnds[1];
+  const KilledGameReport killed = RunUntilKilled([&play](int reportEnd) {
+    reportPipe = reportEnd;
     play();
-    ReportAndAwaitKill({{"failed", "the game did not report"}});
-  }
-  close(pipeEnds[1]);
-  std::string printed;
-  char buffer[4096];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, got);
-  close(pipeEnds[0]);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) return {{"failed", "the game ended before the kill"}};
-  return Json::parse(printed);
+  });
+  return killed.failed.empty() ? Json::parse(killed.text) : Json{{"failed", killed.failed}};
 }
 
 struct RewardPath {

@@ -8,18 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/driver/battle_commands.h"
-#include "app/driver/bonus_commands.h"
-#include "app/driver/collection_commands.h"
-#include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
-#include "app/driver/playground_commands.h"
-#include "app/driver/scene_commands.h"
-#include "app/driver/sidemode_commands.h"
+#include "app/driver/game_commands.h"
 #include "app/game_session.h"
 #include "engine/core/world.h"
 #include "engine/temp_folder.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -36,40 +29,90 @@ struct ScreenSize {
 struct Family {
   const char* name;
   const char* script;  // driver commands that bring the screen up
+  const char* shows;   // an object the screen must be showing, or null
 };
 
 const Family kFamilies[] = {
-    {"playground", "await-scene Playground\nadvance 1\n"},
-    {"settings", "await-scene Playground\nclick SettingsButton\nframes 30\n"},
-    {"statistics", "await-scene Playground\nclick SettingsButton\nframes 30\nclick StatisticsButton\nframes 30\n"},
-    {"save code", "await-scene Playground\nclick SettingsButton\nframes 30\nclick ExportButton\nframes 30\n"},
-    {"wheel", "await-scene Playground\nwheel spin free 1\nadvance 4.2\n"},
-    {"collection", "await-scene Playground\ncollection open\nframes 5\n"},
-    {"collection info", "await-scene Playground\ncollection open\nframes 5\ncollection show 1\nframes 5\n"},
-    {"battle", "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\n"},
-    {"hub", "await-scene Playground\nload-scene 2\nawait-scene Hub\nadvance 0.5\n"},
-    {"side mode", "await-scene Playground\nsidemode open 3\nframes 5\n"},
+    {"playground", "await-scene Playground\nadvance 1\n", "OfflinePanel"},
+    // Gold short of every price: each upgrade in its video look, the price under the icon.
+    {"upgrades as videos", "await-scene Playground\nadvance 5\n", nullptr},
+    {"settings", "await-scene Playground\nclick SettingsButton\nframes 30\n", nullptr},
+    {"statistics", "await-scene Playground\nclick SettingsButton\nframes 30\nclick StatisticsButton\nframes 30\n",
+     nullptr},
+    {"save code", "await-scene Playground\nclick SettingsButton\nframes 30\nclick ExportButton\nframes 30\n", nullptr},
+    {"wheel", "await-scene Playground\nwheel spin free 1\nadvance 4.2\n", nullptr},
+    {"collection", "await-scene Playground\ncollection open\nframes 5\n", nullptr},
+    {"collection info", "await-scene Playground\ncollection open\nframes 5\ncollection show 1\nframes 5\n", nullptr},
+    {"battle", "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\n", nullptr},
+    {"battle leave question",
+     "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\nkey Escape\nframes 30\n", nullptr},
+    {"hub", "await-scene Playground\nload-scene 2\nawait-scene Hub\nadvance 0.5\n", nullptr},
+    {"side mode", "await-scene Playground\nsidemode open 3\nframes 5\n", nullptr},
+    {"level up", "await-scene Playground\nadvance 90\nclick LevelUpButton\nframes 30\n", "LevelUpPopup"},
+    {"upgrades affordable", "await-scene Playground\nupgrades ready 10 5 12 1e9\nadvance 1\n", nullptr},
+    {"upgrades at the top", "await-scene Playground\nupgrades ready 40 30 40\nframes 2\n", nullptr},
+    {"no video", "await-scene Playground\nadvance 4\nclick SpeedUpgrade\nframes 30\n", "AdErrorNotice"},
+    {"boost bubble", "await-scene Playground\nadvance 51\n", "AutoMergeBubble"},
+    // Both boosts from the wheel: seed 1 lands on the speed boost, seed 6 on the merge boost.
+    {"boost badges",
+     "await-scene Playground\nads start\nadvance 8\nwheel spin free 1\nadvance 5\nwheel spin paid 6\n"
+     "ads watch\nadvance 5\nclick WheelBackButton\nframes 30\n",
+     "MergeBadge"},
+    {"offline earnings", "await-scene Playground\nadvance 1\noffline show 11520\nframes 30\n", "OfflineEarnings"},
+    {"interstitial", "await-scene Playground\nads start\nadvance 22\n", "AdOverlay"},
+    {"rewarded video", "await-scene Playground\nads start\nadvance 8\nclick SpeedUpgrade\nadvance 1\n", "AdOverlay"},
+    {"shadow tag paused",
+     "await-scene Playground\nsidemode open 3\nframes 5\nclick StartPlay\nadvance 1\nclick PauseButton\nframes 30\n",
+     "PausePanel"},
+    {"shadow tag won",
+     "await-scene Playground\nsidemode open 3\nframes 5\nclick StartPlay\nshadowtag chase 40\nframes 30\n", "WinPanel"},
+    {"shadow tag lost",
+     "await-scene Playground\nsidemode open 3\nframes 5\nclick StartPlay\nsidemode run 60\nframes 30\n", "LosePanel"},
+    {"marble dash paused",
+     "await-scene Playground\nsidemode open 4\nframes 5\nclick StartPlay\nadvance 1\nclick PauseButton\nframes 30\n",
+     "PausePanel"},
+    {"marble dash won",
+     "await-scene Playground\nsidemode open 4\nframes 5\nclick StartPlay\nmarble steer 0\nsidemode run 60\nframes 30\n",
+     "WinPanel"},
+    {"marble dash lost",
+     "await-scene Playground\nsidemode open 4\nframes 5\nclick StartPlay\nmarble steer -2\nsidemode run 60\nframes "
+     "30\n",
+     "LosePanel"},
+    {"ink path paused",
+     "await-scene Playground\nsidemode open 5\nframes 5\nclick StartPlay\nadvance 1\nclick PauseButton\nframes 30\n",
+     "PausePanel"},
+    {"ink path won",
+     "await-scene Playground\nsidemode open 5\nframes 5\nclick StartPlay\n"
+     "inkpath draw 0,0 0,1 0,2 1,2 2,2 2,3 2,4 3,4 4,4 4,5\nsidemode run 30\nframes 30\n",
+     "WinPanel"},
+    {"ink path lost",
+     "await-scene Playground\nsidemode open 5\nframes 5\nclick StartPlay\n"
+     "inkpath draw 0,0 0,1 0,2 0,3 0,4 0,5 1,5 2,5 3,5 4,5\nsidemode run 30\nframes 30\n",
+     "LosePanel"},
 };
 
 const ScreenSize kSizes[] = {{540, 960}, {360, 640}, {1440, 3200}};
 
-// A shown text with something to show, and the canvas layer it is drawn on.
+// A shown text with something to show, and where it is drawn.
 struct ShownText {
   std::string name;
   engine::Rect rect;
-  const engine::Canvas* canvas;
 };
 
-const engine::Canvas* CanvasOf(const engine::GameObject& object) {
-  for (const engine::GameObject* node = &object; node; node = node->parent()) {
-    if (const auto* canvas = node->GetComponent<engine::Canvas>()) return canvas;
-  }
-  return nullptr;
+bool CoversScreen(const engine::Graphic& graphic, const engine::Rect& screen) {
+  if (dynamic_cast<const engine::Text*>(&graphic) || graphic.color.a <= 0) return false;
+  return engine::Rect::Intersection(graphic.rectTransform()->screenRect(), screen) == screen;
 }
 
-std::vector<ShownText> ShownTexts(engine::World& world) {
+// The texts a player can read now: a full-screen layer (a popup's dim, an ad's
+// backdrop) hides every text drawn before it, whatever canvas that text is on.
+std::vector<ShownText> ShownTexts(engine::World& world, const engine::Rect& screen) {
   std::vector<ShownText> texts;
   for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
+    if (CoversScreen(*graphic, screen)) {
+      texts.clear();
+      continue;
+    }
     const auto* text = dynamic_cast<engine::Text*>(graphic);
     if (!text || text->text.empty() || text->color.a <= 0) continue;
     engine::Rect rect = text->rectTransform()->screenRect();
@@ -78,16 +121,9 @@ std::vector<ShownText> ShownTexts(engine::World& world) {
       rect = engine::Rect::Intersection(rect, *clip);
       if (rect.width <= 0 || rect.height <= 0) continue;
     }
-    texts.push_back({text->gameObject().name(), rect, CanvasOf(text->gameObject())});
+    texts.push_back({text->gameObject().name(), rect});
   }
   return texts;
-}
-
-// The connectivity panel's message reaches 2.5 pixels under its Retry button's label:
-// the panel is laid out exactly as the driver's recorded dump of it shows, and its
-// centred two lines leave that edge empty.
-bool KnownOverlap(const std::string& a, const std::string& b) {
-  return (a == "OfflineMessage" && b == "RetryButtonText") || (a == "RetryButtonText" && b == "OfflineMessage");
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -97,7 +133,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class TextLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
-  std::vector<ShownText> Bring(const Family& family) {
+  std::vector<ShownText> Bring(const Family& family, const engine::Rect& screen) {
     TempFolder folder;
     AppOptions options;
     options.dataDir = folder.path();
@@ -106,17 +142,15 @@ class TextLayout : public ::testing::TestWithParam<ScreenSize> {
     options.windowHeight = GetParam().height;
     std::ostringstream out;
     Driver driver([&options] { return std::make_unique<GameSession>(options); }, out);
-    RegisterCoreCommands(driver);
-    RegisterPlaygroundCommands(driver);
-    RegisterSceneCommands(driver);
-    RegisterBonusCommands(driver);
-    RegisterCollectionCommands(driver);
-    RegisterBattleCommands(driver);
-    RegisterSideModeCommands(driver);
+    RegisterGameCommands(driver);
     std::istringstream in(family.script);
     driver.Run(in);
     EXPECT_EQ(out.str().find("\"error\""), std::string::npos) << out.str();
-    return ShownTexts(driver.world());
+    if (family.shows) {
+      const engine::GameObject* shown = driver.world().Find(family.shows);
+      EXPECT_TRUE(shown && shown->activeInHierarchy()) << family.shows << " is not shown";
+    }
+    return ShownTexts(driver.world(), screen);
   }
 };
 
@@ -125,15 +159,13 @@ TEST_P(TextLayout, NoTwoTextsOfAScreenOverlapAndEveryTextIsOnScreen) {
   const engine::Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
   for (const Family& family : kFamilies) {
     SCOPED_TRACE(family.name);
-    const std::vector<ShownText> texts = Bring(family);
+    const std::vector<ShownText> texts = Bring(family, screen);
     EXPECT_FALSE(texts.empty());
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const ShownText& a = texts[i];
       EXPECT_EQ(engine::Rect::Intersection(a.rect, screen), a.rect) << a.name << " leaves the screen";
       for (std::size_t j = i + 1; j < texts.size(); ++j) {
         const ShownText& b = texts[j];
-        // A popup's layer covers the screen below it: only texts of one layer meet.
-        if (a.canvas != b.canvas || KnownOverlap(a.name, b.name)) continue;
         EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.name << " overlaps " << b.name;
       }
     }

@@ -14,15 +14,19 @@
 
 #include "app/game_session.h"
 #include "app/window/text_cache.h"
+#include "engine/base/date_time.h"
+#include "engine/base/locale.h"
 #include "engine/core/world.h"
 #include "engine/temp_folder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/interface_events.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "game/core/game_values.h"
 #include "game/frontend/display_settings.h"
+#include "game/playground/offline_reward_manager.h"
 
 namespace app {
 namespace {
@@ -116,12 +120,32 @@ class TextSizeLayout : public ::testing::TestWithParam<TextSize> {
     }
   }
 
+  // Every drawn line stays on the panel named `panelName`.
+  void ExpectOnPanel(const std::vector<DrawnLine>& drawn, const char* panelName) {
+    const engine::GameObject* panel = world().Find(panelName);
+    ASSERT_TRUE(panel) << panelName;
+    const engine::Rect inside = panel->GetComponent<engine::RectTransform>()->screenRect();
+    for (const DrawnLine& line : drawn) {
+      EXPECT_EQ(engine::Rect::Intersection(line.box, inside), line.box) << line.label << " runs past " << panelName;
+    }
+  }
+
   FontMeasure font_;
   TempFolder dataFolder_;
   std::unique_ptr<GameSession> session_;
 };
 
 TEST_P(TextSizeLayout, ThePlaygroundsTextsStayApartAndOnScreen) { ExpectApartAndOnScreen(DrawnLines()); }
+
+// The game runs offline here: the connectivity notice shows, and its message and its
+// Retry label fit on it at every text size.
+TEST_P(TextSizeLayout, TheConnectivityNoticesTextsStayOnIt) {
+  const engine::GameObject* notice = world().Find("OfflinePanel");
+  ASSERT_TRUE(notice);
+  const std::vector<DrawnLine> drawn = DrawnLines(notice);
+  ExpectApartAndOnScreen(drawn);
+  ExpectOnPanel(drawn, "OfflinePanel");
+}
 
 TEST_P(TextSizeLayout, TheLevelUpPopupsTextsStayApartAndOnScreen) {
   GameValues::values->currentEXP = GameValues::values->nextEXP;
@@ -131,7 +155,22 @@ TEST_P(TextSizeLayout, TheLevelUpPopupsTextsStayApartAndOnScreen) {
   Run(0.5f);
   const engine::GameObject* popup = world().Find("LevelUpPopup");
   ASSERT_TRUE(popup);
-  ExpectApartAndOnScreen(DrawnLines(popup));
+  const std::vector<DrawnLine> drawn = DrawnLines(popup);
+  ExpectApartAndOnScreen(drawn);
+  ExpectOnPanel(drawn, "LevelUpPanel");
+}
+
+TEST_P(TextSizeLayout, TheOfflinePopupsTextsStayApartAndOnScreen) {
+  const auto away = engine::DateTime::FromEpochSeconds(engine::DateTime::Now().ToEpochSeconds() - 11520);
+  ASSERT_TRUE(OfflineRewardManager::instance);
+  OfflineRewardManager::instance->ShowOfflineEarning(engine::Locale::Current().FormatGeneral(away),
+                                                     std::vector<int>(16, 12));
+  Run(0.5f);
+  const engine::GameObject* popup = world().Find("OfflineEarnings");
+  ASSERT_TRUE(popup);
+  const std::vector<DrawnLine> drawn = DrawnLines(popup);
+  ExpectApartAndOnScreen(drawn);
+  ExpectOnPanel(drawn, "OfflineEarningsPanel");
 }
 
 // The settings panel and the two pages it opens, each alone over the dim.

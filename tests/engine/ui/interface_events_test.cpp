@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/pointer_pass_through.h"
 #include "engine/ui/text.h"
 #include "interface_scene.h"
 
@@ -299,6 +300,27 @@ INSTANTIATE_TEST_SUITE_P(Ways, HiddenCanvasTest,
                                                "CanvasDisabled",
                                                [](GameObject& c) { c.GetComponent<Canvas>()->SetEnabled(false); }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InterfaceEventsTest, APassThroughLetsPressesThroughItsWholeSubtreeToWhatLiesBelow) {
+  int below = 0, onTop = 0;
+  AddButton("below", canvas, {100, 100, 100, 100}, below);
+  GameObject& popup = AddCanvas("popup", 5);
+  GameObject& dim = AddImage("dim", popup, {0, 0, 540, 960});
+  AddButton("onTop", dim, {100, 100, 100, 100}, onTop);
+  Tap(kInsideA);
+  ASSERT_EQ(onTop, 1);
+
+  SetPointerPassThrough(dim, true);
+  EXPECT_TRUE(LetsPointerThrough(*dim.GetChild(0)));
+  Tap(kInsideA);
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(onTop, 1);
+
+  SetPointerPassThrough(dim, false);
+  Tap(kInsideA);
+  EXPECT_EQ(onTop, 2);
+  EXPECT_EQ(below, 1);
+}
 
 TEST_F(InterfaceEventsTest, HiddenOrDisabledGraphicIsNotHit) {
   GameObject& back = AddImage("back", canvas, {0, 0, 300, 300});

@@ -103,6 +103,19 @@ TEST_F(KeyboardFocusTest, EscapeClicksTheWayBackOfTheScreenInFront) {
   EXPECT_EQ(clicks[0] + clicks[1] + clicks[2] + clicks[3], 0) << "unmarked buttons never answer Escape";
 }
 
+TEST_F(KeyboardFocusTest, AWayBackThatAsksFirstRunsItsEscapeInsteadOfTheClick) {
+  int leaves = 0, asks = 0;
+  Button& leave = *AddButton("leave", canvas, {400, 50, 100, 80}, leaves).GetComponent<Button>();
+  leave.escapeCloses = true;
+  leave.onEscape = [&asks] { ++asks; };
+  Key("Escape");
+  EXPECT_EQ(asks, 1);
+  EXPECT_EQ(leaves, 0) << "Escape only asks";
+  EXPECT_TRUE(events().Click(leave.gameObject()));
+  EXPECT_EQ(leaves, 1) << "the control itself still leaves at once";
+  EXPECT_EQ(asks, 1);
+}
+
 TEST_F(KeyboardFocusTest, TheRingAppearsOnlyOnceAKeyMovesTheFocusAndFollowsIt) {
   world.Step(kStep);
   EXPECT_EQ(world.Find("KeyboardFocusRing"), nullptr);

@@ -145,6 +145,51 @@ TEST(MainSoundManager, StoresAnyVolumeItIsGivenAndAToggleReadsItAsOn) {
   EXPECT_TRUE(AudioWorld::ShowsOn(later));
 }
 
+bool Logged(engine::World& world, const std::string& line) {
+  const auto& lines = world.log().Lines();
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+struct StoredVolumeCase {
+  const char* name;
+  float stored;
+  float read;
+  const char* logged;
+};
+
+class StoredVolume : public testing::TestWithParam<StoredVolumeCase> {};
+
+TEST_P(StoredVolume, IsHeldToItsRangeStoredBackAndLogged) {
+  const StoredVolumeCase& c = GetParam();
+  AudioWorld scene([&c](engine::Settings& settings) {
+    settings.SetFloat(kMusicVolumeKey, c.stored);
+    settings.SetFloat(kSoundVolumeKey, c.stored);
+  });
+  EXPECT_EQ(scene.music->volume(), c.read);
+  EXPECT_EQ(scene.world.settings().GetFloat(kMusicVolumeKey, -1), c.read);
+  EXPECT_EQ(scene.world.settings().GetFloat(kSoundVolumeKey, -1), c.read);
+  EXPECT_EQ(scene.values->soundOn, c.read > 0);
+  EXPECT_TRUE(Logged(scene.world, std::string("Setting music_volume = ") + c.logged));
+  EXPECT_TRUE(Logged(scene.world, std::string("Setting sound_volume = ") + c.logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideZeroToOne, StoredVolume,
+                         testing::Values(StoredVolumeCase{"AboveFull", 5, 1, "5 is outside 0..1; using 1"},
+                                         StoredVolumeCase{"BelowSilence", -2, 0, "-2 is outside 0..1; using 0"}),
+                         [](const testing::TestParamInfo<StoredVolumeCase>& info) { return info.param.name; });
+
+TEST(MainSoundManager, HoldsAVolumeOutsideZeroToOneToTheNearerEndAndLogsIt) {
+  AudioWorld scene;
+  scene.manager->OnOffMusic(3);
+  EXPECT_EQ(scene.music->volume(), 1);
+  EXPECT_EQ(scene.world.settings().GetFloat(kMusicVolumeKey, -1), 1);
+  EXPECT_TRUE(Logged(scene.world, "Music volume = 3 is outside 0..1; using 1"));
+  scene.manager->OnOffSound(-0.5f);
+  EXPECT_EQ(scene.effects->volume(), 0);
+  EXPECT_EQ(scene.world.settings().GetFloat(kSoundVolumeKey, -1), 0);
+  EXPECT_TRUE(Logged(scene.world, "Sound volume = -0.5 is outside 0..1; using 0"));
+}
+
 TEST(MainSoundManager, PlaysEffectsByNumberAndLogsAnUnknownOne) {
   AudioWorld scene;
   scene.manager->PlaySound(0);

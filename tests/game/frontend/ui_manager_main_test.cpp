@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/storage/json_record.h"
@@ -243,6 +244,42 @@ TEST(UiManagerMain, StatisticsAtTheEndsOfIntShowWithoutOverflowAndBadOnesAreHeld
   EXPECT_NE(lines[0].find("Setting mbd_lose = -5"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("Setting kx_win is stored as another type; kept it as kx_win.unreadable-"), std::string::npos)
       << lines[1];
+}
+
+std::vector<std::string> LogLines(engine::World& world) {
+  const auto& lines = world.log().Lines();
+  return {lines.begin(), lines.end()};
+}
+
+TEST(UiManagerMain, AnUnlockKeyHoldingAnythingButZeroOrOneReadsLockedIsKeptAndIsLoggedOnce) {
+  HubWorld scene;
+  engine::Settings& settings = scene.world.settings();
+  settings.SetInt("unlock1", 5);
+  settings.SetFloat("unlock2", 1);
+  settings.SetInt("unlock3", 1);
+  scene.world.log().Clear();
+  scene.Run(0.5f);
+
+  EXPECT_TRUE(scene.LockedShown(1));
+  EXPECT_FALSE(scene.PlayShown(1));
+  EXPECT_TRUE(scene.LockedShown(2));
+  EXPECT_TRUE(scene.PlayShown(3));
+  EXPECT_EQ(settings.GetInt("unlock1", -1), 5) << "kept as stored";
+  EXPECT_EQ(settings.GetFloat("unlock2", -1), 1) << "kept as stored";
+  const std::vector<std::string> expected{
+      "Setting unlock1 = 5 is neither 0 nor 1; side mode 1 stays locked and the stored value is kept",
+      "Setting unlock2 = 1 as a float is neither 0 nor 1; side mode 2 stays locked and the stored value is kept"};
+  EXPECT_EQ(LogLines(scene.world), expected) << "once, not every frame";
+
+  // Another odd value is logged again; a good one reads as it says.
+  settings.SetInt("unlock1", -1);
+  settings.SetInt("unlock2", 1);
+  scene.world.log().Clear();
+  scene.Run(0.1f);
+  EXPECT_EQ(LogLines(scene.world),
+            std::vector<std::string>{
+                "Setting unlock1 = -1 is neither 0 nor 1; side mode 1 stays locked and the stored value is kept"});
+  EXPECT_TRUE(scene.PlayShown(2));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/layers.h"
+#include "engine/ui/pointer_pass_through.h"
 #include "game/core/playground_fixture.h"
 #include "game/core/save_system.h"
 #include "game/playground/field_scene.h"
@@ -137,6 +138,28 @@ TEST(BlockDragging, AHiddenParentReleasesItsBlockersTogether) {
   EXPECT_FALSE(scene.values->draggable);
   popup.SetActive(false);
   EXPECT_TRUE(scene.values->draggable);
+}
+
+TEST(BlockDragging, APanelDismissedButStillClosingLetsTheFieldBeDraggedAtOnce) {
+  RevealScene scene;
+  scene.FirstMerge();
+  ASSERT_FALSE(scene.values->draggable);
+  engine::SetPointerPassThrough(*scene.revealPanel, true);  // as its close control does
+  scene.world.Step(playground_test::kStep);
+  EXPECT_TRUE(scene.values->draggable);
+  scene.Drag(9, 4);
+  EXPECT_NE(scene.MonsterOn(4), nullptr) << "the drag right after the close moved the monster";
+  EXPECT_TRUE(scene.revealPanel->activeSelf()) << "the panel still plays its closing look";
+
+  // Shown again, it blocks again; a second panel still shown keeps the field blocked.
+  scene.revealPanel->SetActive(false);
+  engine::SetPointerPassThrough(*scene.revealPanel, false);
+  scene.revealPanel->SetActive(true);
+  engine::GameObject& other = scene.world.CreateObject("OtherPanel");
+  other.AddComponent<BlockDragging>();
+  engine::SetPointerPassThrough(*scene.revealPanel, true);
+  scene.world.Step(playground_test::kStep);
+  EXPECT_FALSE(scene.values->draggable);
 }
 
 TEST(FirstMergeGuideMessage, StaysShownForANewPlayer) {

@@ -54,7 +54,9 @@ struct ProgressionScene : playground_test::FieldScene {
     Label(object, "Price");
     Label(object, "Info");
     world.CreateObject("Arrow", &object);
-    world.CreateObject("Ads", &object);
+    engine::GameObject& ads = world.CreateObject("Ads", &object);
+    Label(ads, "AdsLabel");
+    Label(ads, "AdsPrice");
     auto& upgrade = object.AddComponent<Upgrade>();
     upgrade.disableTime = disableTime;
     upgrade.AddObserver(failures);

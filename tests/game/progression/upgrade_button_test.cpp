@@ -142,8 +142,10 @@ TEST_P(Upgrade, UnaffordableIsLockedForTheDisableTimeThenOffersAVideoAndAClickLo
 
   scene.RunSeconds(0.4f);
   EXPECT_TRUE(Interactable());
-  EXPECT_FALSE(Child(0).activeSelf()) << "the video icon replaces the price";
+  EXPECT_FALSE(Child(0).activeSelf()) << "the video icon takes the price's place";
   EXPECT_TRUE(Child(3).activeSelf());
+  EXPECT_EQ(Child(3).GetChild(1)->GetComponent<engine::Text>()->text, GameValues::FormatNumber(Price()))
+      << "the icon still shows what the video saves";
 
   Click();
   scene.world.Step(playground_test::kStep);

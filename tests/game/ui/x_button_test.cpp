@@ -78,6 +78,40 @@ TEST_F(XButtonTest, ReopenedPopupCanBeClosedAgain) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(XButtonTest, TheClosingPanelLetsTheNextTapThroughToTheScreenBelow) {
+  int belowClicks = 0;
+  AddButton("Below", canvas, {100, 300, 200, 100}, belowClicks);  // under the panel
+  const engine::Vector2 belowPoint{200, 350};
+  Tap(belowPoint);
+  ASSERT_EQ(belowClicks, 0) << "the open panel covers it";
+
+  Tap(kClosePoint);
+  Tap(belowPoint);
+  EXPECT_EQ(belowClicks, 1) << "at once after the close, while the panel still plays its closing look";
+  EXPECT_TRUE(panel->activeSelf());
+
+  RunFor(kCloseDelay);
+  panel->SetActive(true);
+  Tap(belowPoint);
+  EXPECT_EQ(belowClicks, 1) << "shown again, the panel covers it again";
+}
+
+TEST_F(XButtonTest, APopupShownAgainWhileItClosesOpensAfreshAndStays) {
+  int belowClicks = 0;
+  AddButton("Below", canvas, {100, 300, 200, 100}, belowClicks);  // under the panel
+  Tap(kClosePoint);
+  RunFor(0.3f);
+  ShowPopup(*panel);
+  RunFor(kCloseDelay + kStep);
+  EXPECT_TRUE(panel->activeSelf()) << "the earlier close is dropped";
+  EXPECT_TRUE(closeButton->enabled());
+  Tap({200, 350});
+  EXPECT_EQ(belowClicks, 0) << "it covers the screen below again";
+  Tap(kClosePoint);
+  RunFor(kCloseDelay + kStep);
+  EXPECT_FALSE(panel->activeSelf()) << "and closes as a new one does";
+}
+
 TEST_F(XButtonTest, ThePanelGoesEvenWhenTheCloseButtonIsHiddenMeanwhile) {
   Tap(kClosePoint);
   closeObject->SetActive(false);  // as a closing animation may do

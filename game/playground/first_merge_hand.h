@@ -1,0 +1,52 @@
+#pragma once
+// FirstMergeHand: the guide's animated hand. It shows a new player the first drag: it
+// presses on a monster, glides to another monster of the same level and lets go there,
+// over and over. It lives under the guide message, so it shows and hides with it: until
+// the first merge that reaches a new level.
+//
+// Its object stays shown; its first child, the hand figure on the interface, is what
+// moves. The figure keeps out of the way while there is no pair to merge, while the
+// field cannot be dragged (a popup is open) and while the player drags.
+
+#include <optional>
+
+#include "engine/base/math.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/fwd.h"
+
+class FirstMergeHand : public engine::Component {
+ public:
+  // One showing of the drag: the press, the glide, the release, a pause.
+  static constexpr float kPressSeconds = 0.35f;
+  static constexpr float kGlideSeconds = 1.1f;
+  static constexpr float kReleaseSeconds = 0.35f;
+  static constexpr float kPauseSeconds = 0.6f;
+  static constexpr float kLoopSeconds = kPressSeconds + kGlideSeconds + kReleaseSeconds + kPauseSeconds;
+  static constexpr float kPressedScale = 0.85f;
+  // Points at a monster's body, under its level badge, rather than at its feet.
+  static constexpr float kPointHeight = 0.35f;
+
+  // The two platforms the hand shows the drag between; none without a pair to merge.
+  struct Pair {
+    int from;
+    int to;
+  };
+  // The lowest level that two draggable monsters share; of those, the two on the lowest
+  // platforms.
+  std::optional<Pair> PickPair() const;
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  // Whether the platforms of this showing still hold two monsters that would merge.
+  bool StillAPair() const;
+  // Where the hand points at the monster on `stone`, in screen pixels.
+  static std::optional<engine::Vector2> PointAt(const engine::Camera* camera, const engine::GameObject* stone);
+  void ShowFigure(bool shown);
+
+  float loopTime_ = 0;
+  engine::Ref<engine::GameObject> fromStone_, toStone_;  // the platforms of this showing
+};
