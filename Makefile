@@ -84,6 +84,7 @@ web-bench: web-build services-build web-test-deps
 bench: bench-build
 	build/bench/bench/frame_bench
 	build/bench/bench/paint_bench
+	build/bench/bench/frame_time_bench
 	build/bench/bench/format_bench
 	build/bench/bench/remote_bench
 	build/bench/bench/start_up_bench

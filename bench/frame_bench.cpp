@@ -13,6 +13,7 @@
 #include "app/driver/playground_commands.h"
 #include "app/driver/scene_commands.h"
 #include "app/game_session.h"
+#include "bench/bench_folder.h"
 #include "engine/core/world.h"
 #include "game/playground/monster_spawner.h"
 
@@ -22,8 +23,7 @@ constexpr float kFrame = 1.0f / 60;
 
 app::AppOptions BenchOptions() {
   app::AppOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / "murkle-frame-bench";
-  std::filesystem::remove_all(*options.dataDir);
+  options.dataDir = bench::FreshFolder("frame");
   options.quietLog = true;
   return options;
 }

@@ -21,6 +21,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/playground_commands.h"
 #include "app/driver/scene_commands.h"
+#include "bench/bench_folder.h"
 
 #include "app/game_session.h"
 #include "app/window/frame_painter.h"
@@ -45,8 +46,7 @@ int MonstersOnTheField(const engine::World& world) {
 // spawner fills it within 90 s), with at most two minutes of game time.
 std::unique_ptr<app::GameSession> PlaygroundWith(int monsters) {
   app::AppOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / "murkle-paint-bench";
-  std::filesystem::remove_all(*options.dataDir);
+  options.dataDir = bench::FreshFolder("paint");
   options.quietLog = true;
   auto session = std::make_unique<app::GameSession>(options);
   engine::World& world = session->world();
@@ -122,8 +122,7 @@ void PaintScreen(benchmark::State& state, const std::vector<std::string>& lines,
   NullBuffer discard;
   std::ostream out(&discard);
   app::AppOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / "murkle-paint-bench";
-  std::filesystem::remove_all(*options.dataDir);
+  options.dataDir = bench::FreshFolder("paint");
   options.quietLog = true;
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);
   app::RegisterCoreCommands(driver);

@@ -3,6 +3,7 @@
 // against the same run with a server that answers at once.
 
 #include "app/game_session.h"
+#include "bench/bench_folder.h"
 #include "engine/core/world.h"
 #include "platform/http/web_requests.h"
 #include "services/services_server.h"
@@ -27,8 +28,7 @@ void BM_PlaygroundStepWhileServerHangs(benchmark::State& state) {
     return;
   }
   app::AppOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / "murkle-remote-bench";
-  std::filesystem::remove_all(*options.dataDir);
+  options.dataDir = bench::FreshFolder("remote");
   options.quietLog = true;
   options.configHost = options.deviceHost = server.baseUrl();
   options.probeUrl = server.baseUrl() + "/probe";

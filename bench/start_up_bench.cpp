@@ -3,6 +3,7 @@
 // whole game started on it up to the playground.
 
 #include "app/game_session.h"
+#include "bench/bench_folder.h"
 #include "engine/base/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/json_record.h"
@@ -43,12 +44,7 @@ std::string FullSettingsText() {
 }
 
 std::filesystem::path FolderWithFullSettings() {
-  static const std::filesystem::path folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / "murkle-start-up-bench";
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  static const std::filesystem::path folder = [] { return bench::FreshFolder("start-up"); }();
   static const std::string text = FullSettingsText();
   engine::WriteFileAtomically(folder / "settings.json", text);
   return folder;

@@ -65,13 +65,16 @@ engine::GameObject& AddStageCamera(engine::World& world, engine::GameObject* par
   return holder;
 }
 
+// A slot's text: a line in a box over a dark plate, readable on the light stage.
 engine::TextMesh& AddStageText(engine::World& world, engine::GameObject& parent, const char* name, engine::Vector3 at,
-                               float size) {
+                               engine::Vector2 box, engine::Color color) {
   engine::GameObject& object = world.CreateObject(name, &parent);
   object.transform().SetPosition(at);
   auto& text = object.AddComponent<engine::TextMesh>();
-  text.color = kDarkText;
-  text.characterSize = size;
+  text.color = color;
+  text.characterSize = box.y;
+  text.boxWidth = box.x;
+  text.plate = kLevelBadge;
   return text;
 }
 
@@ -84,9 +87,20 @@ engine::ObjectTemplate SlotTemplate(engine::Ref<engine::GameObject> collectionSc
     const engine::Vector3 model{0, 0, MonsterBasement::kModelForward};
     engine::GameObject& camera =
         AddStageCamera(world, &slot, "SlotCamera", {0, 1.3f, 3.0f}, model + engine::Vector3{0, 0.5f, 0}, 38);
-    // In child order: names::kSlotIncomeText, then names::kSlotLevelText.
-    AddStageText(world, camera, "Income", {0, 0, 0.5f}, 0.3f);
-    AddStageText(world, camera, "Level", {-0.8f, 1.2f, 0}, 0.3f);
+    // Only its own stage: the slots around it stand farther off than this.
+    camera.GetComponent<engine::Camera>()->farClipPlane = kSlotSpacing - 1;
+    // In child order: names::kSlotIncomeText, then names::kSlotLevelText. The level is
+    // the slot's one number in its corner (the model's own badge hides in a slot); the
+    // income stands in gold below the model, beside a coin.
+    AddStageText(world, camera, "Income", {0, 0, 0.5f}, {0.8f, 0.3f}, kGoldText);
+    AddStageText(world, camera, "Level", {-0.8f, 1.35f, 0}, {0.42f, 0.3f}, kText);
+    engine::GameObject& coin = world.CreateObject("Coin", &camera);
+    coin.transform().SetPosition({0.5f, 0, 0.5f});
+    coin.transform().SetEulerAngles({90, 0, 0});
+    auto& coinFace = coin.AddComponent<engine::Figure>();
+    coinFace.shape = engine::FigureShape::Cylinder;
+    coinFace.color = kGoldText;
+    coinFace.size = {0.22f, 0.05f, 0.22f};
     engine::GameObject& pedestal = world.CreateObject("Pedestal", &slot);
     pedestal.transform().SetLocalPosition(model + engine::Vector3{0, -0.08f, 0});
     auto& stone = pedestal.AddComponent<engine::Figure>();

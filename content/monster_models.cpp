@@ -10,7 +10,9 @@
 #include "content/style_table.h"
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
+#include "engine/render/layers.h"
 #include "engine/render/text_mesh.h"
+#include "game/core/playground_names.h"
 #include "game/playground/turn_off_tool.h"
 
 namespace content {
@@ -104,6 +106,13 @@ std::shared_ptr<const engine::AnimatorController> IdleController() {
 
 }  // namespace
 
+void LevelBadge::Start() {
+  // By now the screen that shows the model has moved it onto its own layer.
+  if (gameObject().layer() == engine::Layers::NameToLayer(playground_names::kCanvasCamLayer)) {
+    gameObject().SetActive(false);
+  }
+}
+
 engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel) {
   return {[row, showLevel](engine::World& world) -> engine::GameObject& {
     const float size = BodySize(row.level);
@@ -130,10 +139,14 @@ engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel) {
     fireHigh.SetActive(false);
     if (showLevel) {
       engine::GameObject& label = world.CreateObject("Level", &model);
-      label.transform().SetLocalPosition({0, size + 0.25f, 0});
+      label.transform().SetLocalPosition({0, size + 0.22f, 0});
       auto& text = label.AddComponent<engine::TextMesh>();
       text.text = std::to_string(row.level);
-      text.characterSize = 0.45f;
+      text.color = kText;
+      text.characterSize = 0.36f;
+      text.boxWidth = 0.62f;
+      text.plate = kLevelBadge;
+      label.AddComponent<LevelBadge>();
     }
 
     AddParts(world, body, PartsOf(row.level), size, row.color);

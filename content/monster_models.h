@@ -8,9 +8,18 @@
 //   5 fire (high gauge), 6 level label (allies only)
 
 #include "content/catalogue_table.h"
+#include "engine/core/component.h"
 #include "engine/core/object_template.h"
 
 namespace content {
+
+// The level badge over an ally's head, for the merge field. A model that another
+// camera draws (the battle set, a collection slot, the showcase) stands on that
+// camera's layer and is labelled by its own screen, so there the badge hides itself.
+class LevelBadge : public engine::Component {
+ public:
+  void Start() override;
+};
 
 engine::ObjectTemplate MonsterModel(const LadderRow& row, bool showLevel);
 

@@ -28,12 +28,14 @@
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/interface_builder.h"
 #include "engine/ui/interface_events.h"
 #include "game/core/game_values.h"
 #include "game/core/income_popup.h"
 #include "game/core/player_statistics.h"
 #include "game/core/playground_names.h"
 #include "game/playground/auto_merge.h"
+#include "game/playground/income_text_layout.h"
 #include "game/playground/keyboard_move.h"
 #include "game/playground/monster.h"
 #include "game/playground/monster_collections.h"
@@ -117,9 +119,15 @@ engine::ObjectTemplate MonsterTemplate() {
 engine::ObjectTemplate IncomePopUpTemplate() {
   return {[](engine::World& world) -> engine::GameObject& {
     engine::GameObject& popup = world.CreateObject("IncomePopUp");
-    auto& text = popup.AddComponent<engine::TextMesh>();
+    // On a child, so the field's layout can place the text while the popup rises; it
+    // shows once placed.
+    engine::GameObject& label = world.CreateObject("IncomeText", &popup);
+    auto& text = label.AddComponent<engine::TextMesh>();
     text.color = kIncomeText;
-    text.characterSize = 0.4f;
+    text.characterSize = 0.34f;
+    text.boxWidth = 1.3f;  // "+999.9ab" at that height; narrower than a platform, so neighbours never meet
+    text.plate = kIncomePlate;
+    label.SetActive(false);
     popup.AddComponent<IncomePopUp>();
     return popup;
   }};
@@ -129,9 +137,12 @@ engine::Camera& BuildCamera(engine::World& world) {
   engine::GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
   camera.transform().SetPosition({0, 10.5f, -9.0f});
-  camera.transform().LookAt({0, 0, -0.6f});
+  camera.transform().LookAt({0, 0, 0});
   auto& view = camera.AddComponent<engine::Camera>();
-  view.fieldOfView = 50;
+  view.fieldOfView = 56.5f;
+  // A phone taller than the HUD's column sees the field as wide as the reference
+  // screen does; a wider window letterboxes the HUD and the field alike.
+  view.narrowestAspect = engine::kWidestCanvasAspect;
   return view;
 }
 
@@ -198,7 +209,7 @@ engine::SceneManager::Steps PlaygroundSceneSteps() {
       steps.end(),
       {
           [built](engine::World& world) {
-            world.CreateObject(names::kTrashbin);
+            world.CreateObject(names::kTrashbin).AddComponent<IncomeTextLayout>();
             engine::GameObject& manager = world.CreateObject(names::kGameManager);
             // One source for the spawner's pop and the sound of a move: both play the manager's own.
             auto& managerSound = manager.AddComponent<engine::AudioSource>();

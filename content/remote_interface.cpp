@@ -46,12 +46,11 @@ void BuildDeveloperLog(engine::World& world) {
   msg.SetActive(false);
 
   engine::Ref<Devlogger> loggerRef(&logger);
-  // Under the top bar, left of the right-hand column where the screens keep their pause
-  // and settings buttons: the bottom edge belongs to the banner, the left edge to the
-  // round buttons and the gap above the field to the connectivity panel.
+  // In the bottom right corner, beside the banner's centred label: every screen keeps
+  // its own controls and texts above the banner strip, so the toggle covers none of them.
   engine::Button& toggle = AddButton(world, canvas,
                                      {.name = "DevLogButton",
-                                      .placement = {{1, 1}, {-310, -262}, {180, engine::kMinButtonHeight}},
+                                      .placement = {{1, 0}, {-114, 72}, {180, engine::kMinButtonHeight}},
                                       .label = "Open Log",
                                       .look = Look(kDevButton, font::kSmall),
                                       .onClick =

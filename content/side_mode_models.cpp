@@ -15,7 +15,8 @@ engine::ObjectTemplate StrongestAllyModel(engine::World& world) {
   const std::optional<GameData> saved = SaveSystem::LoadGame(world);
   const int highest = saved ? saved->highestMonsterLevel : 1;
   const int index = std::clamp(highest, 1, static_cast<int>(allies.rows.size())) - 1;
-  return MonsterModel(allies.rows[static_cast<size_t>(index)], true);
+  // Seen from above on a board: the figure shows which monster plays, no badge over it.
+  return MonsterModel(allies.rows[static_cast<size_t>(index)], false);
 }
 
 engine::ObjectTemplate FirstEnemyModel() {

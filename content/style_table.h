@@ -89,7 +89,9 @@ inline constexpr engine::Color kPlatformStone{0.55f, 0.58f, 0.66f, 1};
 inline constexpr engine::Color kMergeMarker{0.35f, 1.0f, 0.45f, 0.7f};
 inline constexpr engine::Color kSwapMarker{1.0f, 0.6f, 0.2f, 0.7f};
 inline constexpr engine::Color kIncomeText{1.0f, 0.86f, 0.25f, 1};
-inline constexpr engine::Color kArenaFloor{0.84f, 0.85f, 0.9f, 1};  // the ring's canvas
+inline constexpr engine::Color kIncomePlate{0.06f, 0.05f, 0.12f, 0.55f};  // behind a "+amount", fades with it
+inline constexpr engine::Color kLevelBadge{0.07f, 0.08f, 0.16f, 0.8f};    // behind a monster's level
+inline constexpr engine::Color kArenaFloor{0.84f, 0.85f, 0.9f, 1};        // the ring's canvas
 inline constexpr engine::Color kRopes{0.85f, 0.2f, 0.25f, 1};
 inline constexpr engine::Color kRingApron{0.2f, 0.24f, 0.5f, 1};
 inline constexpr engine::Color kRingPost{0.85f, 0.86f, 0.9f, 1};
@@ -134,9 +136,10 @@ inline constexpr int kNotice = 50;  // the hub's failed-video notice
 inline constexpr int kCoins = 55;   // on their way to the gold counter, over the popups that pay
 inline constexpr int kNoVideoMessage = 60;
 inline constexpr int kAdError = 70;
-inline constexpr int kDeveloperLog = 100;
 inline constexpr int kLoading = 200;
-inline constexpr int kFade = 300;  // a scene or the battle fading in, over everything
+inline constexpr int kFade = 300;  // a scene or the battle fading in, over everything else
+// Over the ad banner, whose strip holds the log's toggle; under a full-screen ad.
+inline constexpr int kDeveloperLog = 950;
 }  // namespace layer
 
 // --- type scale, in canvas units --------------------------------------------------------

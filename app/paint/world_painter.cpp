@@ -10,6 +10,7 @@
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/world_text_box.h"
 #include "game/core/playground_names.h"
 
 namespace app {
@@ -73,10 +74,7 @@ void WorldPainter::AddFace(std::span<const int> corners, engine::Vector3 normal,
   adding_->polygons.push_back({depth, first, static_cast<int>(vertices.size()) - first});
 }
 
-float WorldPainter::PixelsPerUnitAt(float depth) const {
-  const float halfFov = view_.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f;
-  return height_ * 0.5f / (depth * std::tan(halfFov));
-}
+float WorldPainter::PixelsPerUnitAt(float depth) const { return engine::PixelsPerUnitAt(view_, height_, depth); }
 
 float WorldPainter::DepthOf(const engine::Figure& figure) const {
   return view_.WorldToViewportPoint(figure.transform().TransformPoint(figure.offset)).z;
@@ -85,6 +83,7 @@ float WorldPainter::DepthOf(const engine::Figure& figure) const {
 void WorldPainter::AddBox(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const float depth = DepthOf(figure);
+  if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // The eight corners, numbered by the signs of their x, y and z (bits 2, 1, 0).
   corners_.clear();
@@ -108,6 +107,7 @@ void WorldPainter::AddBox(const engine::Figure& figure) {
 void WorldPainter::AddCylinder(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const float depth = DepthOf(figure);
+  if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // Rim points 0 to kRoundSegments (the last closes the ring) on the bottom, then on the top.
   constexpr int kRim = kRoundSegments + 1;
@@ -137,7 +137,7 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   const engine::Transform& t = figure.transform();
   const engine::Vector3 centre = t.TransformPoint(figure.offset);
   const engine::Vector3 v = view_.WorldToViewportPoint(centre);
-  if (v.z <= 0.05f) return;
+  if (v.z <= 0.05f || v.z > far_) return;
   const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
   const float radius = 0.5f * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   const float pixelRadius = radius * PixelsPerUnitAt(v.z);
@@ -191,29 +191,39 @@ void WorldPainter::AddFigure(const engine::Figure& figure) {
 
 void WorldPainter::AddLabel(const engine::TextMesh& text) {
   if (text.text.empty() || text.color.a <= 0) return;
-  const engine::Vector3 v = view_.WorldToViewportPoint(text.transform().position());
-  if (v.z <= 0.05f) return;
-  const float worldHeight = text.characterSize * text.transform().lossyScale().y;
-  const float pixelHeight = worldHeight * PixelsPerUnitAt(v.z);
-  labels_.push_back({v.z, &text, ToPixels(v), pixelHeight});
+  const std::optional<engine::Rect> box = engine::WorldTextBox(view_, {width_, height_}, text);
+  const float depth = view_.WorldToViewportPoint(text.transform().position()).z;
+  if (!box || depth > far_) return;
+  const PaintRect pixels{left_ + box->x, top_ + height_ - box->yMax(), box->width, box->height};
+  labels_.push_back({depth, &text, pixels});
+}
+
+void WorldPainter::DrawLabel(const Label& label) {
+  const engine::TextMesh& text = *label.text;
+  const PaintRect& box = label.box;
+  float pixelHeight = box.h;
+  if (text.boxWidth > 0) {
+    // The largest whole size whose line fits the box.
+    const PaintPoint full = surface_.MeasureText(text.text, box.h);
+    if (full.x > 0 && full.y > 0) pixelHeight = std::floor(box.h * std::min({1.0f, box.w / full.x, box.h / full.y}));
+  }
+  const PaintPoint size = surface_.MeasureText(text.text, pixelHeight);
+  if (text.boxWidth > 0 && text.plate.a > 0) {
+    // Round the text, within the box; it fades with the text.
+    const float width = std::min(box.w, size.x + box.h * 0.5f);
+    const engine::Color& plate = text.plate;
+    surface_.FillRect({box.x + (box.w - width) * 0.5f, box.y, width, box.h},
+                      ToPaintColor({plate.r, plate.g, plate.b, plate.a * text.color.a}));
+  }
+  surface_.DrawText(text.text, pixelHeight, text.color,
+                    {box.x + (box.w - size.x) * 0.5f, box.y + (box.h - size.y) * 0.5f});
 }
 
 void WorldPainter::DrawFiguresAndLabels() {
-  // Labels go over the figures at their depth.
-  size_t nextLabel = 0;
-  auto drawLabelsFartherThan = [&](float depth) {
-    for (; nextLabel < labels_.size() && labels_[nextLabel].depth > depth; ++nextLabel) {
-      const Label& label = labels_[nextLabel];
-      const PaintPoint size = surface_.MeasureText(label.text->text, label.pixelHeight);
-      surface_.DrawText(label.text->text, label.pixelHeight, label.text->color,
-                        {label.at.x - size.x * 0.5f, label.at.y - size.y * 0.5f});
-    }
-  };
-  for (const Polygon& polygon : figures_.polygons) {
-    drawLabelsFartherThan(polygon.depth);
-    surface_.DrawTriangles(figures_.VerticesOf(polygon));
-  }
-  drawLabelsFartherThan(-1);
+  for (const Polygon& polygon : figures_.polygons) surface_.DrawTriangles(figures_.VerticesOf(polygon));
+  // The world's texts (levels, amounts) are read over everything, never hidden by a
+  // figure that stands in front of them.
+  for (const Label& label : labels_) DrawLabel(label);
 }
 
 void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area, bool floorApart) {
@@ -221,6 +231,7 @@ void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, c
   figures_.Clear();
   labels_.clear();
   view_ = camera.projection();
+  far_ = camera.farClipPlane;
   left_ = area.x;
   top_ = area.y;
   width_ = area.w;

@@ -1,9 +1,10 @@
 #pragma once
-// Draws the 3D world through a camera's projection: figures as shaded polygons and
-// world texts, far things first, of the layers the camera draws. The main camera draws
-// onto the whole window; there the figures on the floor layer lie under everything else
-// and change rarely, so they are drawn with the background through a cached image. A
-// camera with a target texture draws where an interface image shows that texture.
+// Draws the 3D world through a camera's projection: figures as shaded polygons, far
+// things first, then the world texts over them, of the layers the camera draws and no
+// farther than its far clip plane. The main camera draws onto the whole window; there
+// the figures on the floor layer lie under everything else and change rarely, so they
+// are drawn with the background through a cached image. A camera with a target texture
+// draws where an interface image shows that texture.
 // Every surface gets the floor apart (see DrawSurface::DrawBackground).
 
 #include <span>
@@ -43,8 +44,7 @@ class WorldPainter {
   struct Label {
     float depth;
     const engine::TextMesh* text;
-    PaintPoint at;
-    float pixelHeight;
+    PaintRect box;  // output pixels; as wide as the text's box (zero without one)
   };
 
   PaintPoint ToPixels(engine::Vector3 viewport) const;
@@ -61,10 +61,11 @@ class WorldPainter {
   // A flat face through corners_ at `corners`, in order.
   void AddFace(std::span<const int> corners, engine::Vector3 normal, const engine::Color& color, float depth);
   void AddLabel(const engine::TextMesh& text);
+  void DrawLabel(const Label& label);
   // The figures and labels `camera` sees, laid onto `area`; with `floorApart` the floor
   // layer's figures go to floor_.
   void Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area, bool floorApart);
-  // The collected figures, far first, with the labels at their depth.
+  // The collected figures, far first, then the labels over them.
   void DrawCollected();
   void DrawFiguresAndLabels();
 
@@ -72,6 +73,7 @@ class WorldPainter {
   std::vector<engine::Figure*> foundFigures_;
   std::vector<engine::TextMesh*> foundTexts_;
   engine::CameraProjection view_;
+  float far_ = 0;  // the camera's far clip plane: what lies farther is not drawn
   float left_ = 0, top_ = 0;
   float width_ = 1, height_ = 1;
   PolygonList floor_;

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "app/window/software_target.h"
+
 namespace app {
 
 class BlendedFill {
@@ -18,13 +20,10 @@ class BlendedFill {
   // As SDL_RenderFillRectF with SDL_BLENDMODE_BLEND in `color`, within the renderer's
   // clip rectangle.
   void Fill(const SDL_FRect& rect, SDL_Color color);
+  void Retarget(SDL_Surface* target) { target_.Retarget(target); }
 
  private:
-  // Whether the renderer draws on the target now, unscaled and unshifted.
-  bool DrawsOnTarget() const;
-
-  SDL_Renderer* renderer_;
-  SDL_Surface* target_;
+  SoftwareTarget target_;
 };
 
 }  // namespace app

@@ -2,20 +2,13 @@
 
 #include <cstring>
 
-namespace app {
+#include "app/window/software_target.h"
 
-namespace {
+namespace app {
 
 // Only SDL's software renderer gains from the cache: it fills every pixel of every
 // polygon itself. A GPU draws a few dozen polygons as fast as it copies a screenful
 // of texels, and a software OpenGL (Mesa's llvmpipe, as under Xvfb) copies far slower.
-bool IsSoftwareRenderer(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
-}
-
-}  // namespace
-
 FloorCache::FloorCache(SDL_Renderer* renderer, Uint32 pixelFormat)
     : renderer_(renderer),
       pixelFormat_(pixelFormat),

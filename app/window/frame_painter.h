@@ -21,6 +21,8 @@ class FramePainter {
       : surface_(renderer, target->format->format, target, fontFile), painter_(surface_) {}
 
   void Paint(engine::World& world) { painter_.Paint(world); }
+  // A software renderer of a window now draws on `target`, the window's surface.
+  void Retarget(SDL_Surface* target) { surface_.Retarget(target); }
   // The renderer lost its textures' contents (a device reset): draw everything anew.
   void ForgetCachedImages() { surface_.ForgetCachedImages(); }
   bool hasFont() const { return surface_.hasFont(); }

@@ -19,6 +19,10 @@ void GeometryBatch::Add(std::span<const PaintVertex> triangles) {
 void GeometryBatch::Flush() {
   if (vertices_.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (opaque_ && direct_.Draw(vertices_)) {
+    vertices_.clear();
+    return;
+  }
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }

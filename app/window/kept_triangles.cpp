@@ -6,6 +6,12 @@
 
 namespace app {
 
+KeptTriangles::KeptTriangles(SDL_Renderer* renderer, Uint32 pixelFormat)
+    : renderer_(renderer),
+      textureFormat_(SDL_ISPIXELFORMAT_ALPHA(pixelFormat) && SDL_BYTESPERPIXEL(pixelFormat) == 4
+                         ? pixelFormat
+                         : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) {}
+
 void KeptTriangles::Draw(std::span<const PaintVertex> triangles) {
   ++draws_;
   if (triangles.empty()) return;
@@ -67,8 +73,7 @@ bool KeptTriangles::MakeTexture(Kept& kept) {
   kept.at = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
   kept.at.w = static_cast<int>(std::ceil(right)) - kept.at.x + 2;
   kept.at.h = static_cast<int>(std::ceil(bottom)) - kept.at.y + 2;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kept.at.w, kept.at.h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, kept.at.w, kept.at.h);
   if (!texture) return false;
   std::vector<SDL_Vertex> moved = kept.triangles;
   for (SDL_Vertex& v : moved) {

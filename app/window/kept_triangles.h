@@ -16,7 +16,10 @@ namespace app {
 
 class KeptTriangles {
  public:
-  explicit KeptTriangles(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `pixelFormat`: the format of the renderer's output. A kept picture is in that
+  // format where it has alpha (a copy then blends through SDL's fast same-layout path),
+  // else in ARGB8888; its pixels are opaque or clear, which every blend puts down alike.
+  KeptTriangles(SDL_Renderer* renderer, Uint32 pixelFormat);
   KeptTriangles(const KeptTriangles&) = delete;
   KeptTriangles& operator=(const KeptTriangles&) = delete;
   ~KeptTriangles() { Forget(); }
@@ -39,6 +42,7 @@ class KeptTriangles {
   bool MakeTexture(Kept& kept);
 
   SDL_Renderer* renderer_;
+  Uint32 textureFormat_;
   std::vector<Kept> kept_;
   std::uint64_t draws_ = 0;
 };

@@ -7,9 +7,9 @@ SdlSurface::SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* 
     : renderer_(renderer),
       texts_(renderer, fontFile),
       floorCache_(renderer, pixelFormat),
-      batch_(renderer),
+      batch_(renderer, target),
       blendedFill_(renderer, target),
-      kept_(renderer) {}
+      kept_(renderer, pixelFormat) {}
 
 void SdlSurface::DrawBackground(PaintColor background, const std::vector<PaintVertex>& floor) {
   batch_.Flush();

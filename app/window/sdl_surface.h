@@ -38,6 +38,12 @@ class SdlSurface : public DrawSurface {
   bool hasFont() const override { return texts_.hasFont(); }
   void EndFrame() override;
 
+  // A software renderer now draws on `target` (a window's surface, made anew when the
+  // window's size changes); null when it is not known.
+  void Retarget(SDL_Surface* target) {
+    batch_.Retarget(target);
+    blendedFill_.Retarget(target);
+  }
   // The renderer lost its textures' contents (a device reset).
   void ForgetCachedImages() {
     floorCache_.Forget();

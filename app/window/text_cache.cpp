@@ -31,6 +31,25 @@ std::filesystem::path AskFontconfig() {
   return found;
 }
 
+// The smallest rectangle holding every pixel of `surface` (32-bit, with alpha) that is
+// not fully clear; empty when none is.
+SDL_Rect InkedPart(const SDL_Surface& surface) {
+  const Uint32 alphaMask = surface.format->Amask;
+  int left = surface.w, right = -1, top = surface.h, bottom = -1;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & alphaMask) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 Uint32 PackColor(const engine::Color& c) {
   auto channel = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
@@ -51,7 +70,9 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : renderer_(renderer), fontFile_(std::move(fontFile)) {}
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -75,10 +96,26 @@ TextCache::Entry* TextCache::Get(const std::string& text, float pixelHeight, con
                              static_cast<Uint8>(packed >> 8), static_cast<Uint8>(packed)};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColor);
     if (!surface) return nullptr;
-    Entry entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    Entry entry{nullptr, surface->w, surface->h, {}, frame_};
+    // Blended text comes as 32-bit pixels with alpha; anything else is kept whole.
+    entry.inked = surface->format->BytesPerPixel == 4 && surface->format->Amask != 0 && !SDL_MUSTLOCK(surface)
+                      ? InkedPart(*surface)
+                      : SDL_Rect{0, 0, surface->w, surface->h};
+    if (entry.inked.w > 0) {
+      SDL_Surface* inked = SDL_CreateRGBSurfaceWithFormatFrom(
+          static_cast<Uint8*>(surface->pixels) + entry.inked.y * surface->pitch + entry.inked.x * 4, entry.inked.w,
+          entry.inked.h, 32, surface->pitch, surface->format->format);
+      if (inked) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, inked);
+        SDL_FreeSurface(inked);
+      }
+      if (!entry.texture) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+      }
+      SDL_SetTextureAlphaMod(entry.texture, sdlColor.a);
+    }
     SDL_FreeSurface(surface);
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureAlphaMod(entry.texture, sdlColor.a);
     it = entries_.emplace(key, entry).first;
   }
   it->second.lastFrame = frame_;
@@ -92,8 +129,12 @@ SDL_FPoint TextCache::Measure(const std::string& text, float pixelHeight) {
 
 void TextCache::Draw(const std::string& text, float pixelHeight, const engine::Color& color, SDL_FPoint topLeft) {
   const Entry* entry = Get(text, pixelHeight, color);
-  if (!entry) return;
-  const SDL_FRect target{topLeft.x, topLeft.y, static_cast<float>(entry->width), static_cast<float>(entry->height)};
+  if (!entry || !entry->texture) return;
+  // Where the whole line's pixels would land, the renderer truncating its corner to a
+  // whole pixel, and the inked part within them.
+  const SDL_FRect target{static_cast<float>(static_cast<int>(topLeft.x) + entry->inked.x),
+                         static_cast<float>(static_cast<int>(topLeft.y) + entry->inked.y),
+                         static_cast<float>(entry->inked.w), static_cast<float>(entry->inked.h)};
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &target);
 }
 
@@ -101,7 +142,7 @@ void TextCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastFrame > kForgetAfterFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -1,6 +1,8 @@
 #pragma once
 // Renders text with a TrueType font, keeping recently drawn strings as textures
-// so a steady HUD costs no glyph rendering per frame.
+// so a steady HUD costs no glyph rendering per frame. A texture holds only the part
+// of the line that has ink: the clear rows above and below the glyphs and the clear
+// columns beside them would be blended for nothing, every frame.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -36,8 +38,9 @@ class TextCache {
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    SDL_Texture* texture = nullptr;  // the inked part only; null when nothing is inked
+    int width = 0, height = 0;       // the whole line's box
+    SDL_Rect inked{};                // where the texture lies in that box
     int lastFrame = 0;
   };
   using Key = std::tuple<std::string, int, Uint32>;

@@ -22,6 +22,7 @@
 #include "app/window/renderer_choice.h"
 #include "app/window/sdl_input.h"
 #include "app/window/sdl_mixer_backend.h"
+#include "app/window/software_target.h"
 #include "app/window/standard_error_silenced.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -160,6 +161,9 @@ int RunWindow(const AppOptions& options) {
   SdlInput input;
   // Without vsync nothing would hold the loop back: it sleeps to a 1/60 s grid.
   FramePacer pacer(kPacedFrame, GrantsVsync(renderer.get()), RefreshOf(window.get()));
+  // SDL's software renderer draws on the window's surface, which some drawing then
+  // writes to directly.
+  const bool software = IsSoftwareRenderer(renderer.get());
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
@@ -181,6 +185,7 @@ int RunWindow(const AppOptions& options) {
     last = now;
     world.Step(std::min(elapsed, kLongestFrame));
     if (world.quitDelivered()) break;
+    if (software) painter.Retarget(SDL_GetWindowSurface(window.get()));
     painter.Paint(world);
     SDL_RenderPresent(renderer.get());
     std::this_thread::sleep_until(pacer.NextFrameAt(FramePacer::Clock::now()));

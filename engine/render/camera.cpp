@@ -26,6 +26,13 @@ Ray CameraProjection::ViewportPointToRay(Vector2 viewport) const {
   return Ray(position, rotation * view);
 }
 
+Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const {
+  const Vector2 half = HalfExtentAtUnitDepth();
+  const Vector3 view{(viewport.x * 2 - 1) * half.x * viewport.z, (viewport.y * 2 - 1) * half.y * viewport.z,
+                     viewport.z};
+  return position + rotation * view;
+}
+
 Camera* Camera::Main(World& world) {
   static const Tag kMainCamera("MainCamera");
   return world.FindEnabledWithTag<Camera>(kMainCamera);
@@ -41,7 +48,13 @@ Vector2 Camera::pixelSize() const {
 
 CameraProjection Camera::projection() const {
   const Vector2 size = pixelSize();
-  return {transform().position(), transform().rotation(), fieldOfView, size.x / size.y};
+  const float aspect = size.x / size.y;
+  float lens = fieldOfView;
+  if (narrowestAspect > 0 && aspect < narrowestAspect) {
+    const float halfTan = std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f) * narrowestAspect / aspect;
+    lens = std::atan(halfTan) * 360.0f / std::numbers::pi_v<float>;
+  }
+  return {transform().position(), transform().rotation(), lens, aspect};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {

@@ -35,6 +35,8 @@ struct CameraProjection {
   Vector3 WorldToViewportPoint(Vector3 world) const;
   // From the camera's position through the viewport point.
   Ray ViewportPointToRay(Vector2 viewport) const;
+  // The point on the viewport at x, y and at depth z along the view axis.
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
  private:
   // Half the width and height of the view at one unit in front of the camera.
@@ -44,6 +46,10 @@ struct CameraProjection {
 class Camera : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees
+  // On an image narrower than this (width over height) the lens widens to keep the
+  // view as wide as it is at this aspect, so a tall phone sees all of what the
+  // reference screen shows at the sides; 0 keeps the vertical view at any aspect.
+  float narrowestAspect = 0;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   float depth = 0;  // drawing order: lower depth draws first
@@ -57,6 +63,7 @@ class Camera : public Component {
 
   // Pixel size of the image the camera draws: its target texture, else the screen.
   Vector2 pixelSize() const;
+  // The lens for the image it draws now: `fieldOfView`, widened on a narrow image.
   CameraProjection projection() const;
 
   // Screen pixels, origin bottom-left, y up; the ray starts at the camera's position.

@@ -122,9 +122,9 @@ engine::GameObject& BannerStrip::Create(engine::World& world, MobileAds& sdk) {
   stripRect.anchorMin = {0, 0};
   stripRect.anchorMax = {1, 0};
   strip.gameObject().AddComponent<engine::Button>().onClick.AddListener([&sdk] { sdk.ClickBanner(); });
-  engine::Text& label =
-      engine::AddText(world, strip.gameObject(), "BannerText", {}, "Advertisement \u00b7 banner", 44, kLook.muted);
-  engine::StretchToParent(label.gameObject());
+  // As wide as its line, centred: the strip's corners stay free for a developer's control.
+  engine::AddText(world, strip.gameObject(), "BannerText", {{0.5f, 0.5f}, {0, 0}, {640, kHeight}},
+                  "Advertisement \u00b7 banner", 44, kLook.muted);
   return canvas;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "game/ui/screen_fade.h"
 
 namespace app {
 namespace {
@@ -33,6 +33,7 @@ struct Family {
   const char* shows;   // an object the screen must be showing, or null
 };
 
+// Each script waits out the scene's fade-in (0.3 s): its cover hides the texts until then.
 const Family kFamilies[] = {
     {"playground", "await-scene Playground\nadvance 1\n", "OfflinePanel"},
     // Gold short of every price: each upgrade in its video look, the price under the icon.
@@ -42,16 +43,16 @@ const Family kFamilies[] = {
      nullptr},
     {"save code", "await-scene Playground\nclick SettingsButton\nframes 30\nclick ExportButton\nframes 30\n", nullptr},
     {"wheel", "await-scene Playground\nwheel spin free 1\nadvance 4.2\n", nullptr},
-    {"collection", "await-scene Playground\ncollection open\nframes 5\n", nullptr},
-    {"collection info", "await-scene Playground\ncollection open\nframes 5\ncollection show 1\nframes 5\n", nullptr},
+    {"collection", "await-scene Playground\ncollection open\nframes 30\n", nullptr},
+    {"collection info", "await-scene Playground\ncollection open\nframes 30\ncollection show 1\nframes 5\n", nullptr},
     {"battle", "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\n", nullptr},
     {"battle leave question",
      "await-scene Playground\nbattle ready 3 5\nbattle open\nframes 30\nkey Escape\nframes 30\n", nullptr},
     {"hub", "await-scene Playground\nload-scene 2\nawait-scene Hub\nadvance 0.5\n", nullptr},
-    {"side mode", "await-scene Playground\nsidemode open 3\nframes 5\n", nullptr},
+    {"side mode", "await-scene Playground\nsidemode open 3\nframes 30\n", nullptr},
     {"level up", "await-scene Playground\nadvance 90\nclick LevelUpButton\nframes 30\n", "LevelUpPopup"},
     {"upgrades affordable", "await-scene Playground\nupgrades ready 10 5 12 1e9\nadvance 1\n", nullptr},
-    {"upgrades at the top", "await-scene Playground\nupgrades ready 40 30 40\nframes 2\n", nullptr},
+    {"upgrades at the top", "await-scene Playground\nupgrades ready 40 30 40\nframes 30\n", nullptr},
     {"no video", "await-scene Playground\nadvance 4\nclick SpeedUpgrade\nframes 30\n", "AdErrorNotice"},
     {"boost bubble", "await-scene Playground\nadvance 51\n", "AutoMergeBubble"},
     // Both boosts from the wheel: seed 1 lands on the speed boost, seed 6 on the merge boost.
@@ -134,19 +135,13 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class TextLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
-  static constexpr int kLongestFadeFrames = 120;
-  static bool Fading(const engine::World& world) {
-    for (const ScreenFade* fade : world.FindObjectsOfType<ScreenFade>()) {
-      if (fade->fading()) return true;
-    }
-    return false;
-  }
-
-  std::vector<ShownText> Bring(const Family& family, const engine::Rect& screen) {
+  // The screen's texts; with `developer` the run shows the developer controls.
+  std::vector<ShownText> Bring(const Family& family, const engine::Rect& screen, bool developer = false) {
     TempFolder folder;
     AppOptions options;
     options.dataDir = folder.path();
     options.quietLog = true;
+    options.developer = developer;
     options.windowWidth = GetParam().width;
     options.windowHeight = GetParam().height;
     std::ostringstream out;
@@ -155,14 +150,36 @@ class TextLayout : public ::testing::TestWithParam<ScreenSize> {
     std::istringstream in(family.script);
     driver.Run(in);
     EXPECT_EQ(out.str().find("\"error\""), std::string::npos) << out.str();
-    // What a player reads once the screen has faded in, as a screenshot waits for it.
-    for (int frame = 0; frame < kLongestFadeFrames && Fading(driver.world()); ++frame) driver.StepFrames(1);
     if (family.shows) {
       const engine::GameObject* shown = driver.world().Find(family.shows);
       EXPECT_TRUE(shown && shown->activeInHierarchy()) << family.shows << " is not shown";
     }
+    developerToggle_.reset();
+    drawnOverToggle_.clear();
+    toggleCovered_ = false;
+    if (const engine::GameObject* toggle = driver.world().Find("DevLogButton")) {
+      const engine::Rect rect = toggle->GetComponent<engine::RectTransform>()->screenRect();
+      developerToggle_ = rect;
+      // Whatever is drawn after the toggle's own face, where it lies.
+      bool after = false;
+      for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(driver.world())) {
+        if (&graphic->gameObject() == toggle) {
+          after = true;
+        } else if (after && CoversScreen(*graphic, screen)) {
+          toggleCovered_ = true;  // a full-screen ad: nothing under it is seen
+          break;
+        } else if (after && graphic->rectTransform() && !graphic->gameObject().IsChildOf(*toggle) &&
+                   Overlap(graphic->rectTransform()->screenRect(), rect)) {
+          drawnOverToggle_.push_back(graphic->gameObject().name());
+        }
+      }
+    }
     return ShownTexts(driver.world(), screen);
   }
+
+  std::optional<engine::Rect> developerToggle_;  // of the last screen brought up, when shown
+  std::vector<std::string> drawnOverToggle_;
+  bool toggleCovered_ = false;
 };
 
 TEST_P(TextLayout, NoTwoTextsOfAScreenOverlapAndEveryTextIsOnScreen) {
@@ -179,6 +196,26 @@ TEST_P(TextLayout, NoTwoTextsOfAScreenOverlapAndEveryTextIsOnScreen) {
         const ShownText& b = texts[j];
         EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.name << " overlaps " << b.name;
       }
+    }
+  }
+}
+
+// The developer log's toggle lies over every screen but a full-screen ad: it covers no
+// text of any of them, and nothing else is drawn over it.
+TEST_P(TextLayout, TheDevelopersLogToggleCoversNoTextOfAnyScreen) {
+  const ScreenSize size = GetParam();
+  const engine::Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.name);
+    const std::vector<ShownText> texts = Bring(family, screen, true);
+    ASSERT_TRUE(developerToggle_) << "--dev shows the toggle";
+    if (toggleCovered_) continue;
+    const engine::Rect toggle = *developerToggle_;
+    EXPECT_EQ(engine::Rect::Intersection(toggle, screen), toggle) << "the toggle leaves the screen";
+    EXPECT_TRUE(drawnOverToggle_.empty()) << drawnOverToggle_.front() << " is drawn over the toggle";
+    for (const ShownText& text : texts) {
+      if (text.name == "DevLogButtonText") continue;
+      EXPECT_FALSE(Overlap(toggle, text.rect)) << "the toggle covers " << text.name;
     }
   }
 }

@@ -10,11 +10,63 @@
 #include "engine/render/camera.h"
 #include "engine/render/figure.h"
 #include "engine/render/layers.h"
+#include "engine/render/text_mesh.h"
 
 namespace app {
 namespace {
 
 constexpr engine::Color kRed{0.9f, 0.1f, 0.1f, 1};
+constexpr engine::Color kBlue{0.1f, 0.2f, 0.9f, 1};
+
+// A 200 x 200 world with a main camera at (0, 0, -5) looking along +Z and a red box at
+// the origin.
+struct BoxInView {
+  BoxInView() {
+    world.log().SetEcho(false);
+    world.screen() = {200, 200};
+    engine::GameObject& eye = world.CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0, 0, -5});
+    camera = &eye.AddComponent<engine::Camera>();
+    world.CreateObject("Box").AddComponent<engine::Figure>().color = kRed;
+  }
+  RgbaImage Render() {
+    world.Step(1.0f / 60);
+    std::string error;
+    std::optional<RgbaImage> image = RenderOffscreen(world, {}, &error);
+    EXPECT_TRUE(image) << error;
+    return image ? *image : RgbaImage{};
+  }
+  engine::World world;
+  engine::Camera* camera = nullptr;
+};
+
+TEST(WorldPainter, NothingFartherThanTheFarClipPlaneIsDrawn) {
+  for (const float far : {6.0f, 4.0f}) {
+    SCOPED_TRACE(far);
+    BoxInView scene;
+    scene.camera->farClipPlane = far;
+    const RgbaImage image = scene.Render();
+    ASSERT_GT(image.width, 0);
+    EXPECT_EQ(app_test::LooksLike(image.At(100, 100), kRed), far > 5);
+  }
+}
+
+TEST(WorldPainter, AWorldTextShowsOverAFigureStandingInFrontOfIt) {
+  BoxInView scene;
+  engine::GameObject& label = scene.world.CreateObject("Label");
+  label.transform().SetPosition({0, 0, 2});  // behind the box
+  auto& text = label.AddComponent<engine::TextMesh>();
+  text.text = ".";
+  text.color = kBlue;
+  text.characterSize = 0.5f;
+  text.boxWidth = 2;
+  text.plate = kBlue;
+  const RgbaImage image = scene.Render();
+  ASSERT_GT(image.width, 0);
+  // The plate round the dot, a little left of the centre, where the box is too.
+  EXPECT_TRUE(app_test::LooksLike(image.At(96, 100), kBlue));
+}
 
 struct MaskCase {
   engine::LayerMask mask;

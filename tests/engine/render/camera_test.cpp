@@ -108,6 +108,46 @@ TEST(Camera, WorldToScreenPointFollowsTheVerticalFieldOfViewAndTheScreenShape) {
   }
 }
 
+// A lens with a narrowest aspect keeps the view as wide as at that aspect on a taller
+// screen, and keeps its vertical view on a wider one.
+TEST(Camera, NarrowestAspectKeepsTheSidesInViewOnATallScreen) {
+  const float t50 = TanHalf(50);
+  const float halfWidth = 10 * t50 * 9 / 16;  // at depth 10, the 9:16 view's right edge
+  struct Case {
+    int width, height;
+    Vector3 world;
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {540, 960, {halfWidth, 0, 10}, {540, 480, 10}},      // the aspect itself: unchanged
+      {1440, 3200, {halfWidth, 0, 10}, {1440, 1600, 10}},  // taller: the same sides
+      {360, 1000, {-halfWidth, 0, 10}, {0, 500, 10}},
+      {1280, 720, {0, 10 * t50, 10}, {640, 720, 10}},  // wider: the vertical view stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+    World world;
+    world.screen() = {c.width, c.height};
+    Camera& camera = AddCamera(world, "camera");
+    camera.fieldOfView = 50;
+    camera.narrowestAspect = 9.0f / 16.0f;
+    ExpectNear(camera.WorldToScreenPoint(c.world), c.expected, 0.05f);
+  }
+}
+
+TEST(Camera, ViewportToWorldPointUndoesTheProjection) {
+  World world;
+  world.screen() = {1440, 3200};
+  Camera& camera = AddCamera(world, "camera");
+  camera.narrowestAspect = 9.0f / 16.0f;
+  camera.transform().SetPosition({1, 10, -9});
+  camera.transform().SetEulerAngles({50, 10, 0});
+  const CameraProjection view = camera.projection();
+  for (const Vector3 point : {Vector3{0, 0, 0}, Vector3{2.4f, 1.5f, 2.4f}, Vector3{-3, 0.2f, -2}}) {
+    ExpectNear(view.ViewportToWorldPoint(view.WorldToViewportPoint(point)), point, 1e-4f);
+  }
+}
+
 TEST(Camera, TurnedCameraKeepsItsForwardAtTheCentreAndItsUpAndRightOnScreen) {
   World world;
   Camera& camera = AddCamera(world, "camera");

@@ -1,0 +1,283 @@
+#include "app/window/direct_triangles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+// Corners beyond this many pixels from the origin go through SDL: the edge functions
+// stay well inside 32 bits, as SDL computes them, and twice the area below 2^30.
+constexpr float kFarthestCorner = 4096;
+
+// A corner as SDL's software renderer holds it: truncated to whole pixels, in fixed
+// point with one fraction bit (so pixel centres are odd).
+struct Corner {
+  int x = 0, y = 0;
+};
+
+Corner ToCorner(const SDL_Vertex& v) {
+  return {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
+}
+
+// AB x AC.
+int Cross(const Corner& a, const Corner& b, int cx, int cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool IsTopLeft(const Corner& a, const Corner& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Exact floor division by one positive divisor, through its reciprocal: a division
+// instruction per row and channel was most of the cost of a fan's thin triangles.
+class Divisor {
+ public:
+  explicit Divisor(std::int64_t divisor) : divisor_(divisor), inverse_(1.0 / static_cast<double>(divisor)) {}
+  std::int64_t value() const { return divisor_; }
+  std::int64_t Floor(std::int64_t n) const {
+    // Within one of the floor for the magnitudes here (below 2^50); put right exactly.
+    auto q = static_cast<std::int64_t>(static_cast<double>(n) * inverse_);  // towards zero
+    while (q * divisor_ > n) --q;
+    while ((q + 1) * divisor_ <= n) ++q;
+    return q;
+  }
+
+ private:
+  std::int64_t divisor_;
+  double inverse_;
+};
+
+// One edge function, value + x * step >= 0 (its bias in the value), as the rows go
+// down: the value's floor quotient by |step| steps with its remainder from row to
+// row, so each row's bound on x comes without a division.
+class Edge {
+ public:
+  Edge(std::int64_t value, std::int64_t step, std::int64_t stepDown) : step_(step), steepness_(std::abs(step)) {
+    if (step == 0) {
+      value_ = value;
+      stepDown_ = stepDown;
+      return;
+    }
+    const Divisor steepness(std::abs(step));
+    quotient_ = steepness.Floor(value);
+    remainder_ = value - quotient_ * steepness.value();
+    stepQuotient_ = steepness.Floor(stepDown);
+    stepRemainder_ = stepDown - stepQuotient_ * steepness.value();
+  }
+
+  // Narrows [from, to] to the x where this row meets the edge's side.
+  void Narrow(std::int64_t& from, std::int64_t& to) const {
+    if (step_ > 0) {
+      from = std::max(from, -quotient_);  // ceil(-value / step)
+    } else if (step_ < 0) {
+      to = std::min(to, quotient_);
+    } else if (value_ < 0) {
+      to = from - 1;
+    }
+  }
+  void NextRow() {
+    if (step_ == 0) {
+      value_ += stepDown_;
+      return;
+    }
+    quotient_ += stepQuotient_;
+    remainder_ += stepRemainder_;
+    if (remainder_ >= steepness_) {
+      remainder_ -= steepness_;
+      ++quotient_;
+    }
+  }
+
+ private:
+  std::int64_t step_, steepness_;
+  std::int64_t value_ = 0, stepDown_ = 0;  // a level edge's value
+  std::int64_t quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
+};
+
+// A channel's value along a row, floor((w0 * c0 + w1 * c1 + w2 * c2) / area), stepped
+// one pixel at a time with its remainder; exact because the weights sum to the area,
+// and within 32 bits because the area is below 2^30.
+struct Channel {
+  int quotient = 0, remainder = 0;
+  int stepQuotient = 0, stepRemainder = 0;
+
+  void Next(int area) {
+    quotient += stepQuotient;
+    remainder += stepRemainder;
+    if (remainder >= area) {
+      remainder -= area;
+      ++quotient;
+    }
+  }
+};
+
+// A shaded triangle's colour channels: each one's weights by corner, its step per
+// pixel to the right, and the area dividing them.
+class Shading {
+ public:
+  Shading(const SDL_Color (&c)[3], const std::int64_t (&stepX)[3], const Divisor& area) : area_(area) {
+    Uint8 SDL_Color::*const parts[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
+    for (int i = 0; i < 4; ++i) {
+      for (int k = 0; k < 3; ++k) weight_[i][k] = c[k].*parts[i];
+      const std::int64_t step = stepX[0] * weight_[i][0] + stepX[1] * weight_[i][1] + stepX[2] * weight_[i][2];
+      const std::int64_t q = area_.Floor(step);
+      steps_[i] = {0, 0, static_cast<int>(q), static_cast<int>(step - q * area_.value())};
+    }
+  }
+
+  // The channel at weights `w`, ready to step.
+  Channel At(int i, const std::int64_t (&w)[3]) const {
+    const std::int64_t n = w[0] * weight_[i][0] + w[1] * weight_[i][1] + w[2] * weight_[i][2];
+    const std::int64_t q = area_.Floor(n);
+    Channel channel = steps_[i];
+    channel.quotient = static_cast<int>(q);
+    channel.remainder = static_cast<int>(n - q * area_.value());
+    return channel;
+  }
+  int area() const { return static_cast<int>(area_.value()); }
+  Uint8 alpha() const { return static_cast<Uint8>(weight_[3][0]); }  // the first corner's
+
+ private:
+  const Divisor& area_;
+  std::int64_t weight_[4][3];
+  Channel steps_[4];
+};
+
+// SDL would read three corners forming two sides of an upright rectangle as half of
+// one, if the next or previous triangle is the other half.
+bool MayBeHalfARectangle(const SDL_Vertex* v) {
+  const auto sameX = [&](int i, int j) {
+    return static_cast<int>(v[i].position.x) == static_cast<int>(v[j].position.x);
+  };
+  const auto sameY = [&](int i, int j) {
+    return static_cast<int>(v[i].position.y) == static_cast<int>(v[j].position.y);
+  };
+  return (sameX(0, 1) || sameX(1, 2) || sameX(0, 2)) && (sameY(0, 1) || sameY(1, 2) || sameY(0, 2));
+}
+
+// `count` pixels of a shaded triangle's row from weights `w`.
+void ShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
+               const std::int64_t (&w)[3], bool oneAlpha) {
+  const SDL_PixelFormat& format = *target.surface()->format;
+  Channel r = shading.At(0, w), g = shading.At(1, w), b = shading.At(2, w);
+  const int area = shading.area();
+  if (oneAlpha) {
+    // One alpha at every corner is that alpha everywhere: the weights sum to the area.
+    const std::uint32_t alpha = target.Map(0, 0, 0, shading.alpha());
+    const int rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
+    for (int x = 0; x < count; ++x) {
+      pixel[x] = static_cast<std::uint32_t>(r.quotient) << rShift | static_cast<std::uint32_t>(g.quotient) << gShift |
+                 static_cast<std::uint32_t>(b.quotient) << bShift | alpha;
+      r.Next(area);
+      g.Next(area);
+      b.Next(area);
+    }
+    return;
+  }
+  Channel a = shading.At(3, w);
+  for (int x = 0; x < count; ++x) {
+    pixel[x] = target.Map(static_cast<Uint8>(r.quotient), static_cast<Uint8>(g.quotient),
+                          static_cast<Uint8>(b.quotient), static_cast<Uint8>(a.quotient));
+    r.Next(area);
+    g.Next(area);
+    b.Next(area);
+    a.Next(area);
+  }
+}
+
+}  // namespace
+
+void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds) {
+  SDL_Surface* const surface = target_.surface();
+  const Corner d0 = ToCorner(v[0]), d1 = ToCorner(v[1]), d2 = ToCorner(v[2]);
+  const int signedArea = Cross(d0, d1, d2.x, d2.y);
+  if (signedArea == 0) return;
+
+  // The bounding box in whole pixels, its far edges open, within the drawable area.
+  const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+  const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+  SDL_Rect box{minX / 2, minY / 2, (maxX - minX) / 2, (maxY - minY) / 2};
+  if (!SDL_IntersectRect(&box, &bounds, &box)) return;
+
+  const bool clockwise = signedArea > 0;
+  const Divisor area(std::abs(signedArea));
+  const int sign = clockwise ? 1 : -1;
+  // Each weight's step per pixel to the right and per row down, and its value at the
+  // centre of the box's top-left pixel.
+  const std::int64_t stepX[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
+  const std::int64_t stepY[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
+  const int px = box.x * 2 + 1, py = box.y * 2 + 1;
+  std::int64_t row[3] = {sign * static_cast<std::int64_t>(Cross(d1, d2, px, py)),
+                         sign * static_cast<std::int64_t>(Cross(d2, d0, px, py)),
+                         sign * static_cast<std::int64_t>(Cross(d0, d1, px, py))};
+  const int bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
+                       IsTopLeft(d0, d1, clockwise) ? 0 : -1};
+  Edge edges[3] = {{row[0] + bias[0], stepX[0], stepY[0]},
+                   {row[1] + bias[1], stepX[1], stepY[1]},
+                   {row[2] + bias[2], stepX[2], stepY[2]}};
+
+  const SDL_Color c[3] = {v[0].color, v[1].color, v[2].color};
+  const bool uniform = SameColor(c[0], c[1]) && SameColor(c[1], c[2]);
+  const std::uint32_t flat = target_.Map(c[0].r, c[0].g, c[0].b, c[0].a);
+  std::optional<Shading> shading;
+  if (!uniform) shading.emplace(c, stepX, area);
+  auto* line = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.y) * surface->pitch +
+               static_cast<std::ptrdiff_t>(box.x) * 4;
+  for (int y = 0; y < box.h; ++y, line += surface->pitch) {
+    std::int64_t from = 0, to = box.w - 1;
+    for (const Edge& edge : edges) edge.Narrow(from, to);
+    if (from <= to) {
+      auto* pixel = reinterpret_cast<std::uint32_t*>(line) + from;
+      const auto count = static_cast<int>(to - from + 1);
+      if (shading) {
+        const std::int64_t w[3] = {row[0] + from * stepX[0], row[1] + from * stepX[1], row[2] + from * stepX[2]};
+        ShadeSpan(target_, pixel, count, *shading, w, c[0].a == c[1].a && c[1].a == c[2].a);
+      } else {
+        std::fill_n(pixel, count, flat);
+      }
+    }
+    for (Edge& edge : edges) edge.NextRow();
+    if (shading) {
+      for (int e = 0; e < 3; ++e) row[e] += stepY[e];
+    }
+  }
+}
+
+bool DirectTriangles::Draw(std::span<const SDL_Vertex> triangles) {
+  if (triangles.size() % 3 != 0 || !target_.Drawable()) return false;
+  for (const SDL_Vertex& v : triangles) {
+    if (!(std::fabs(v.position.x) < kFarthestCorner && std::fabs(v.position.y) < kFarthestCorner)) return false;
+  }
+  SDL_Rect bounds{};
+  if (!target_.DrawableArea(bounds)) return true;
+  SDL_Renderer* const renderer = target_.renderer();
+  SDL_Surface* const surface = target_.surface();
+  // What the renderer has queued lands first.
+  SDL_RenderFlush(renderer);
+  for (std::size_t t = 0; t < triangles.size();) {
+    // A run of possible rectangle halves goes to SDL whole, so that it pairs them as
+    // it would in the whole list (a half never pairs with a triangle that is none).
+    std::size_t end = t;
+    while (end < triangles.size() && MayBeHalfARectangle(&triangles[end])) end += 3;
+    if (end > t) {
+      SDL_RenderGeometry(renderer, nullptr, &triangles[t], static_cast<int>(end - t), nullptr, 0);
+      SDL_RenderFlush(renderer);
+      t = end;
+      continue;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (; t < triangles.size() && !MayBeHalfARectangle(&triangles[t]); t += 3) Fill(&triangles[t], bounds);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+  return true;
+}
+
+}  // namespace app

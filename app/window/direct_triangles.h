@@ -1,0 +1,38 @@
+#pragma once
+// Opaque triangles written straight into the surface a software renderer draws on.
+// SDL's software renderer tests every pixel of a triangle's bounding box and divides
+// four times per pixel of a shaded one; the thin fan triangles of the figures made
+// that most of a playground frame. This gives the same pixels (the same whole-pixel
+// corners, pixel-centre test, top-left rule and integer colour blend) a row at a time:
+// each row's covered span is solved from the edge functions, and the shading is
+// stepped along it with a remainder instead of divided.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+
+#include "app/window/software_target.h"
+
+namespace app {
+
+class DirectTriangles {
+ public:
+  DirectTriangles(SDL_Renderer* renderer, SDL_Surface* target) : target_(renderer, target) {}
+
+  // As SDL_RenderGeometry with SDL_BLENDMODE_NONE (the renderer's blend mode) and no
+  // texture, within the renderer's clip rectangle; false, having drawn nothing, where
+  // SDL's drawing must do it all: not on the target now, or corners far outside it.
+  // Triangles that SDL might pair into an upright rectangle (it fills those as
+  // rectangles) are left to SDL in their place.
+  bool Draw(std::span<const SDL_Vertex> triangles);
+  void Retarget(SDL_Surface* target) { target_.Retarget(target); }
+
+ private:
+  // One triangle, within `bounds`.
+  void Fill(const SDL_Vertex* triangle, const SDL_Rect& bounds);
+
+  SoftwareTarget target_;
+};
+
+}  // namespace app

@@ -1,0 +1,157 @@
+#include "app/window/direct_triangles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace app {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)>;
+
+constexpr int kWidth = 96;
+constexpr int kHeight = 80;
+
+SurfacePtr NoisySurface(Uint32 format, unsigned seed) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format), SDL_FreeSurface);
+  std::mt19937 random(seed);
+  auto* bytes = static_cast<Uint8*>(surface->pixels);
+  for (int i = 0; i < surface->pitch * surface->h; ++i) bytes[i] = static_cast<Uint8>(random());
+  return surface;
+}
+
+std::vector<Uint8> Bytes(const SDL_Surface& surface) {
+  const auto* bytes = static_cast<const Uint8*>(surface.pixels);
+  return {bytes, bytes + surface.pitch * surface.h};
+}
+
+// Triangles of every kind the painters send: large and thin, fans round a point, both
+// windings, corners off the surface, shaded and flat, upright rectangles, some
+// degenerate.
+std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<float> coordinate(-30, kWidth + 30);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::vector<SDL_Vertex> vertices;
+  auto colour = [&] {
+    return SDL_Color{static_cast<Uint8>(byte(random)), static_cast<Uint8>(byte(random)),
+                     static_cast<Uint8>(byte(random)), 255};
+  };
+  for (int t = 0; t < 40; ++t) {
+    const SDL_Color flat = colour();
+    for (int k = 0; k < 3; ++k) {
+      vertices.push_back({{coordinate(random), coordinate(random)}, shaded ? colour() : flat, {0, 0}});
+    }
+  }
+  // A fan, as a sphere or a dial is drawn.
+  const SDL_FPoint centre{40.3f, 37.8f};
+  for (int i = 0; i < 24; ++i) {
+    const float a0 = 6.2831853f * static_cast<float>(i) / 24, a1 = 6.2831853f * static_cast<float>(i + 1) / 24;
+    vertices.push_back({centre, colour(), {0, 0}});
+    vertices.push_back({{centre.x + 31 * std::cos(a0), centre.y + 31 * std::sin(a0)},
+                        shaded ? colour() : SDL_Color{9, 8, 7, 255},
+                        {0, 0}});
+    vertices.push_back({{centre.x + 31 * std::cos(a1), centre.y + 31 * std::sin(a1)},
+                        shaded ? colour() : SDL_Color{9, 8, 7, 255},
+                        {0, 0}});
+  }
+  // Upright rectangles as two triangles, some with fractions, which SDL fills as
+  // rectangles where their colour is flat.
+  for (const SDL_FRect r : {SDL_FRect{0.6f, 1.7f, 1.8f, 30.2f}, SDL_FRect{20.5f, 10.5f, 40.9f, 0.8f},
+                            SDL_FRect{-5.5f, 60.2f, 50.7f, 9.9f}}) {
+    const SDL_Color c = colour();
+    const SDL_FPoint a{r.x, r.y}, b{r.x + r.w, r.y}, d{r.x, r.y + r.h}, e{r.x + r.w, r.y + r.h};
+    for (const SDL_FPoint p : {a, b, e, e, d, a}) vertices.push_back({p, shaded ? colour() : c, {0, 0}});
+    for (const SDL_FPoint p : {a, b, d, b, e, d}) vertices.push_back({p, shaded ? colour() : c, {0, 0}});
+  }
+  // Flat: every corner on one line.
+  for (const SDL_FPoint p : {SDL_FPoint{3, 3}, SDL_FPoint{20, 20}, SDL_FPoint{40.5f, 40.5f}}) {
+    vertices.push_back({p, colour(), {0, 0}});
+  }
+  return vertices;
+}
+
+// Every triangle list must leave exactly the pixels SDL's own drawing leaves, whatever
+// the channel order, the corners' fractions and windings, the edges and the clip.
+TEST(DirectTriangles, GivesTheSamePixelsAsSdlsGeometry) {
+  const SDL_Rect clip{11, 7, 50, 41};
+  unsigned seed = 1;
+  for (const Uint32 format :
+       {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGRA32}) {
+    for (const bool shaded : {false, true}) {
+      for (const bool clipped : {false, true}) {
+        for (int round = 0; round < 6; ++round) {
+          ++seed;
+          SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << (shaded ? " shaded" : " flat")
+                                          << (clipped ? " clipped" : "") << " seed " << seed);
+          const std::vector<SDL_Vertex> triangles = RandomTriangles(seed, shaded);
+          SurfacePtr bySdl = NoisySurface(format, seed);
+          SurfacePtr byDirect = NoisySurface(format, seed);
+          {
+            RendererPtr renderer(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
+            if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer.get(), nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr,
+                               0);
+            SDL_RenderFlush(renderer.get());
+          }
+          {
+            RendererPtr renderer(SDL_CreateSoftwareRenderer(byDirect.get()), SDL_DestroyRenderer);
+            if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
+            ASSERT_TRUE(DirectTriangles(renderer.get(), byDirect.get()).Draw(triangles));
+          }
+          EXPECT_EQ(Bytes(*byDirect), Bytes(*bySdl));
+        }
+      }
+    }
+  }
+}
+
+// Where SDL draws in its own way or elsewhere, the triangles are left to it.
+TEST(DirectTriangles, LeavesToSdlWhatItDrawsOtherwise) {
+  SurfacePtr surface = NoisySurface(SDL_PIXELFORMAT_RGBA32, 3);
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+  const SDL_Color red{255, 0, 0, 255};
+  const std::vector<SDL_Vertex> far{{{10, 10}, red, {0, 0}}, {{30, 12}, red, {0, 0}}, {{-90000, 30}, red, {0, 0}}};
+  const std::vector<SDL_Vertex> plain{{{10, 10}, red, {0, 0}}, {{30, 12}, red, {0, 0}}, {{12, 30}, red, {0, 0}}};
+  const std::vector<Uint8> before = Bytes(*surface);
+  DirectTriangles direct(renderer.get(), surface.get());
+  EXPECT_FALSE(direct.Draw(far));
+  EXPECT_EQ(Bytes(*surface), before);
+  SDL_RenderSetScale(renderer.get(), 2, 2);
+  EXPECT_FALSE(direct.Draw(plain));
+  SDL_RenderSetScale(renderer.get(), 1, 1);
+  EXPECT_FALSE(DirectTriangles(renderer.get(), nullptr).Draw(plain));
+  EXPECT_EQ(Bytes(*surface), before);
+  EXPECT_TRUE(direct.Draw(plain));
+  EXPECT_NE(Bytes(*surface), before);
+}
+
+// Drawn after what was queued before it and before what is queued after it.
+TEST(DirectTriangles, KeepsItsPlaceAmongTheRenderersDrawing) {
+  SurfacePtr surface = NoisySurface(SDL_PIXELFORMAT_RGBA32, 5);
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), 200, 0, 0, 255);
+  SDL_RenderClear(renderer.get());
+  const SDL_Color blue{0, 0, 255, 255};
+  const std::vector<SDL_Vertex> cover{{{-1, -1}, blue, {0, 0}}, {{300, -5}, blue, {0, 0}}, {{-7, 300}, blue, {0, 0}}};
+  ASSERT_TRUE(DirectTriangles(renderer.get(), surface.get()).Draw(cover));
+  const SDL_Rect corner{0, 0, 4, 4};
+  SDL_SetRenderDrawColor(renderer.get(), 0, 255, 0, 255);
+  SDL_RenderFillRect(renderer.get(), &corner);
+  SDL_RenderFlush(renderer.get());
+  const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+  const Uint8* middle = pixels + 20 * surface->pitch + 20 * 4;
+  EXPECT_EQ(middle[0], 0);
+  EXPECT_EQ(middle[2], 255);
+  EXPECT_EQ(pixels[1], 255);
+  EXPECT_EQ(pixels[2], 0);
+}
+
+}  // namespace
+}  // namespace app
