@@ -337,20 +337,23 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     for (Component* component : components) lifecycle_.Disable(*component);
     for (Component* component : components) lifecycle_.Finish(*component);
   }
-  auto gone = [&](const Component* c) { return goneComponents.contains(c); };
+  // Every gone component is marked destroyed, so the flag turns away the live majority
+  // of these long lists before any hashing.
+  auto gone = [&](const Component* c) { return c->destroyed_ && goneComponents.contains(c); };
   std::erase_if(ordered_, gone);
   std::erase_if(updating_, gone);
   std::erase_if(lateUpdating_, gone);
   std::erase_if(pendingComponentDestroy_, gone);
-  std::erase_if(awaitingWake_, [&](GameObject* o) { return doomedSet.contains(o); });
-  std::erase_if(staged_, [&](GameObject* o) { return doomedSet.contains(o); });
+  auto doomedObject = [&](GameObject* o) { return o->destroyed_ && doomedSet.contains(o); };
+  std::erase_if(awaitingWake_, doomedObject);
+  std::erase_if(staged_, doomedObject);
 
   for (GameObject* object : doomed) {
     if (object->activeInHierarchy_) registry_.Hidden(*object);
     GameObject* parent = object->parent_;
     if (parent && !doomedSet.contains(parent)) std::erase(parent->children_, object);
   }
-  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) { return doomedSet.contains(o.get()); });
+  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) { return doomedObject(o.get()); });
 }
 
 void World::ProcessSceneRequests() {

@@ -63,7 +63,10 @@ void FirstMergeHand::ShowFigure(bool shown) {
   if (figure && figure->activeSelf() != shown) figure->SetActive(shown);
 }
 
-void FirstMergeHand::OnEnable() { loopTime_ = 0; }
+void FirstMergeHand::OnEnable() {
+  loopTime_ = 0;
+  placedAt_.reset();
+}
 
 void FirstMergeHand::Update() {
   // Each showing starts from whichever pair the field holds then, and starts again when
@@ -105,8 +108,12 @@ void FirstMergeHand::Update() {
     shown = false;
   }
   ShowFigure(shown);
-  if (auto* rect = figure->GetComponent<engine::RectTransform>()) {
-    rect->SetScreenPosition(*from + (*to - *from) * glide);
+  // Placing on the interface is the costly part of a frame, and the hand holds still
+  // through its press, its release and its pause.
+  const engine::Vector2 point = *from + (*to - *from) * glide;
+  if (shown && point != placedAt_) {
+    if (auto* rect = figure->GetComponent<engine::RectTransform>()) rect->SetScreenPosition(point);
+    placedAt_ = point;
   }
   figure->transform().SetLocalScale({scale, scale, 1});
 

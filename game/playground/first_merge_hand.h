@@ -48,5 +48,6 @@ class FirstMergeHand : public engine::Component {
   void ShowFigure(bool shown);
 
   float loopTime_ = 0;
+  std::optional<engine::Vector2> placedAt_;              // the screen point the figure was last put at
   engine::Ref<engine::GameObject> fromStone_, toStone_;  // the platforms of this showing
 };
