@@ -7,27 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "noisy_surface.h"
+
 namespace app {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)>;
-
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
-
-SurfacePtr NoisySurface(Uint32 format, unsigned seed) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format), SDL_FreeSurface);
-  std::mt19937 random(seed);
-  auto* bytes = static_cast<Uint8*>(surface->pixels);
-  for (int i = 0; i < surface->pitch * surface->h; ++i) bytes[i] = static_cast<Uint8>(random());
-  return surface;
-}
-
-std::vector<Uint8> Bytes(const SDL_Surface& surface) {
-  const auto* bytes = static_cast<const Uint8*>(surface.pixels);
-  return {bytes, bytes + surface.pitch * surface.h};
-}
 
 struct FillCase {
   SDL_FRect rect;
@@ -54,8 +40,8 @@ TEST(BlendedFill, GivesTheSamePixelsAsSdlsBlendedFill) {
                                         << fill.rect.y << " " << fill.rect.w << "x" << fill.rect.h
                                         << (fill.clipped ? " clipped" : "") << " alpha " << int(colour.a));
         ++seed;
-        SurfacePtr bySdl = NoisySurface(format, seed);
-        SurfacePtr byFill = NoisySurface(format, seed);
+        SurfacePtr bySdl = NoisySurface(kWidth, kHeight, format, seed);
+        SurfacePtr byFill = NoisySurface(kWidth, kHeight, format, seed);
         ASSERT_EQ(Bytes(*bySdl), Bytes(*byFill));
         {
           RendererPtr renderer(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
@@ -78,7 +64,7 @@ TEST(BlendedFill, GivesTheSamePixelsAsSdlsBlendedFill) {
 
 // Drawn after what was queued before it and before what is queued after it.
 TEST(BlendedFill, KeepsItsPlaceAmongTheRenderersDrawing) {
-  SurfacePtr surface = NoisySurface(SDL_PIXELFORMAT_RGBA32, 7);
+  SurfacePtr surface = NoisySurface(kWidth, kHeight, SDL_PIXELFORMAT_RGBA32, 7);
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer.get(), 200, 0, 0, 255);

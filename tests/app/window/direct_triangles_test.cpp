@@ -7,27 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "noisy_surface.h"
+
 namespace app {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)>;
-
 constexpr int kWidth = 96;
 constexpr int kHeight = 80;
-
-SurfacePtr NoisySurface(Uint32 format, unsigned seed) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format), SDL_FreeSurface);
-  std::mt19937 random(seed);
-  auto* bytes = static_cast<Uint8*>(surface->pixels);
-  for (int i = 0; i < surface->pitch * surface->h; ++i) bytes[i] = static_cast<Uint8>(random());
-  return surface;
-}
-
-std::vector<Uint8> Bytes(const SDL_Surface& surface) {
-  const auto* bytes = static_cast<const Uint8*>(surface.pixels);
-  return {bytes, bytes + surface.pitch * surface.h};
-}
 
 // Triangles of every kind the painters send: large and thin, fans round a point, both
 // windings, corners off the surface, shaded and flat, upright rectangles, some
@@ -89,8 +75,8 @@ TEST(DirectTriangles, GivesTheSamePixelsAsSdlsGeometry) {
           SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << (shaded ? " shaded" : " flat")
                                           << (clipped ? " clipped" : "") << " seed " << seed);
           const std::vector<SDL_Vertex> triangles = RandomTriangles(seed, shaded);
-          SurfacePtr bySdl = NoisySurface(format, seed);
-          SurfacePtr byDirect = NoisySurface(format, seed);
+          SurfacePtr bySdl = NoisySurface(kWidth, kHeight, format, seed);
+          SurfacePtr byDirect = NoisySurface(kWidth, kHeight, format, seed);
           {
             RendererPtr renderer(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
             if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
@@ -113,7 +99,7 @@ TEST(DirectTriangles, GivesTheSamePixelsAsSdlsGeometry) {
 
 // Where SDL draws in its own way or elsewhere, the triangles are left to it.
 TEST(DirectTriangles, LeavesToSdlWhatItDrawsOtherwise) {
-  SurfacePtr surface = NoisySurface(SDL_PIXELFORMAT_RGBA32, 3);
+  SurfacePtr surface = NoisySurface(kWidth, kHeight, SDL_PIXELFORMAT_RGBA32, 3);
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
   const SDL_Color red{255, 0, 0, 255};
   const std::vector<SDL_Vertex> far{{{10, 10}, red, {0, 0}}, {{30, 12}, red, {0, 0}}, {{-90000, 30}, red, {0, 0}}};
@@ -133,7 +119,7 @@ TEST(DirectTriangles, LeavesToSdlWhatItDrawsOtherwise) {
 
 // Drawn after what was queued before it and before what is queued after it.
 TEST(DirectTriangles, KeepsItsPlaceAmongTheRenderersDrawing) {
-  SurfacePtr surface = NoisySurface(SDL_PIXELFORMAT_RGBA32, 5);
+  SurfacePtr surface = NoisySurface(kWidth, kHeight, SDL_PIXELFORMAT_RGBA32, 5);
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer.get(), 200, 0, 0, 255);

@@ -7,19 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "noisy_surface.h"
+
 namespace app {
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)>;
-
-SurfacePtr NoisySurface(Uint32 format, unsigned seed) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, format), SDL_FreeSurface);
-  std::mt19937 random(seed);
-  auto* bytes = static_cast<Uint8*>(surface->pixels);
-  for (int i = 0; i < surface->pitch * surface->h; ++i) bytes[i] = static_cast<Uint8>(random());
-  return surface;
-}
 
 // The bytes that make the picture: in a format without alpha the spare byte of each
 // pixel shows nowhere (SDL's faded blits may rewrite it on clear pixels), so it is left out.
@@ -80,8 +71,8 @@ TEST(TextCache, DrawsTheSamePixelsAsTheWholeLine) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " \"" << c.text << "\"");
       ++seed;
-      SurfacePtr whole = NoisySurface(format, seed);
-      SurfacePtr inked = NoisySurface(format, seed);
+      SurfacePtr whole = NoisySurface(160, 90, format, seed);
+      SurfacePtr inked = NoisySurface(160, 90, format, seed);
       const auto byte = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
       const SDL_Color color{byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a)};
       {
