@@ -19,6 +19,19 @@ namespace {
 
 constexpr engine::Vector3 kLightDirection{-0.35f, 0.85f, -0.4f};  // towards the light
 constexpr int kRoundSegments = 24;
+
+// A disc of `radius` pixels as few fan slices as keep its rim within half a pixel of a
+// circle: the eyes and paws of a full field are small, and each slice costs the
+// rasteriser its rows however thin it is.
+int DiscSegments(float radius) {
+  constexpr float kMostGap = 0.5f;  // pixels between a slice's edge and the circle
+  constexpr int kFewestSegments = 8;
+  if (!(radius > kMostGap)) return kFewestSegments;
+  const float slice = 2.0f * std::acos(1.0f - kMostGap / radius);
+  const float segments = std::ceil(2.0f * std::numbers::pi_v<float> / slice);
+  // Clamped as a float: a huge disc's slice count is beyond int.
+  return static_cast<int>(std::clamp(segments, float{kFewestSegments}, float{kRoundSegments}));
+}
 // The platforms: nothing stands below them, so they can be drawn before everything else.
 constexpr std::string_view kFloorLayer = playground_names::kPlatformLayer;
 
@@ -147,9 +160,10 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   std::vector<PaintVertex>& vertices = adding_->vertices;
   const int first = static_cast<int>(vertices.size());
   const PaintColor middle = ToPaintColor(figure.color, 1.05f);
-  for (int i = 0; i < kRoundSegments; ++i) {
-    const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRoundSegments;
-    const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kRoundSegments;
+  const int segments = DiscSegments(pixelRadius);
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+    const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
     const float light0 = 0.75f + 0.2f * (std::cos(a0 + 2.3f));
     const float light1 = 0.75f + 0.2f * (std::cos(a1 + 2.3f));
     vertices.push_back({{c.x - pixelRadius * 0.2f, c.y - pixelRadius * 0.2f}, middle});

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <optional>
 
 #include "app/pixel_checks.h"
@@ -66,6 +70,35 @@ TEST(WorldPainter, AWorldTextShowsOverAFigureStandingInFrontOfIt) {
   ASSERT_GT(image.width, 0);
   // The plate round the dot, a little left of the centre, where the box is too.
   EXPECT_TRUE(app_test::LooksLike(image.At(96, 100), kBlue));
+}
+
+bool SameColour(const std::uint8_t* a, const std::uint8_t* b) { return std::equal(a, a + 3, b); }
+
+// A ball is drawn as a fan of slices, fewer for a small one; at every size its rim must
+// stay round: a point two pixels inside the circle, in any direction, is inside the ball.
+TEST(WorldPainter, ABallOfAnySizeFillsItsCircle) {
+  for (const float diameter : {0.3f, 0.8f, 2.5f}) {
+    SCOPED_TRACE(diameter);
+    BoxInView scene;
+    engine::Figure& ball = *scene.world.Find("Box")->GetComponent<engine::Figure>();
+    ball.shape = engine::FigureShape::Sphere;
+    ball.size = {diameter, diameter, diameter};
+    const RgbaImage image = scene.Render();
+    ASSERT_GT(image.width, 0);
+    const std::uint8_t* background = image.At(0, 0);
+    // The ball's radius, along the row through its centre (where a slice's corner lies).
+    int radius = 0;
+    while (100 + radius + 1 < image.width && !SameColour(image.At(100 + radius + 1, 100), background)) ++radius;
+    ASSERT_GE(radius, 3);
+    for (int step = 0; step < 64; ++step) {
+      const double angle = 2 * std::numbers::pi * step / 64;
+      const double inside =
+          radius - 2.5;  // the rim may fall half a pixel short, and pixels are sampled at their middles
+      const int x = static_cast<int>(std::lround(100 + inside * std::cos(angle)));
+      const int y = static_cast<int>(std::lround(100 + inside * std::sin(angle)));
+      EXPECT_FALSE(SameColour(image.At(x, y), background)) << "radius " << radius << ", direction " << step;
+    }
+  }
 }
 
 struct MaskCase {
