@@ -9,6 +9,7 @@
 #include "content/damage_numbers.h"
 #include "content/fight_animations.h"
 #include "content/fight_pose.h"
+#include "content/figure_piece.h"
 #include "content/portrait_lens.h"
 #include "content/reward_feedback.h"
 #include "content/widget_kit.h"
@@ -116,32 +117,21 @@ engine::GameObject& AddSide(engine::World& world, engine::GameObject& field, con
   return side;
 }
 
-engine::GameObject& AddPiece(engine::World& world, engine::GameObject& parent, const char* name,
-                             engine::FigureShape shape, engine::Color color, engine::Vector3 size, engine::Vector3 at) {
-  engine::GameObject& piece = world.CreateObject(name, &parent);
-  piece.transform().SetLocalPosition(at);
-  auto& figure = piece.AddComponent<engine::Figure>();
-  figure.shape = shape;
-  figure.color = color;
-  figure.size = size;
-  return piece;
-}
-
 // The ring's posts and ropes, which stand among the fighters.
 void AddRing(engine::World& world, engine::GameObject& arena) {
   using engine::FigureShape;
   constexpr float kHalfX = 2.75f, kHalfZ = 1.9f;
   for (const float x : {-kHalfX, kHalfX}) {
     for (const float z : {-kHalfZ, kHalfZ}) {
-      AddPiece(world, arena, "Post", FigureShape::Box, kRingPost, {0.2f, 1.5f, 0.2f}, {x, 0.75f, z});
+      AddFigure(world, arena, "Post", FigureShape::Box, kRingPost, {0.2f, 1.5f, 0.2f}, {x, 0.75f, z});
     }
   }
   for (const float y : {0.45f, 0.85f, 1.25f}) {
     for (const float z : {-kHalfZ, kHalfZ}) {
-      AddPiece(world, arena, "Rope", FigureShape::Box, kRopes, {2 * kHalfX, 0.05f, 0.05f}, {0, y, z});
+      AddFigure(world, arena, "Rope", FigureShape::Box, kRopes, {2 * kHalfX, 0.05f, 0.05f}, {0, y, z});
     }
     for (const float x : {-kHalfX, kHalfX}) {
-      AddPiece(world, arena, "Rope", FigureShape::Box, kRopes, {0.05f, 0.05f, 2 * kHalfZ}, {x, y, 0});
+      AddFigure(world, arena, "Rope", FigureShape::Box, kRopes, {0.05f, 0.05f, 2 * kHalfZ}, {x, y, 0});
     }
   }
 }
@@ -154,10 +144,10 @@ engine::GameObject& BuildBackdrop(engine::World& world) {
   using engine::FigureShape;
   engine::GameObject& backdrop = world.CreateObject("ArenaBackdrop");
   backdrop.transform().SetPosition(kSetCentre);
-  AddPiece(world, backdrop, "Apron", FigureShape::Box, kRingApron, {6.3f, 0.5f, 4.6f}, {0, -0.3f, 0});
-  AddPiece(world, backdrop, "RingFloor", FigureShape::Box, kArenaFloor, {5.8f, 0.12f, 4.0f}, {0, -0.06f, 0});
+  AddFigure(world, backdrop, "Apron", FigureShape::Box, kRingApron, {6.3f, 0.5f, 4.6f}, {0, -0.3f, 0});
+  AddFigure(world, backdrop, "RingFloor", FigureShape::Box, kArenaFloor, {5.8f, 0.12f, 4.0f}, {0, -0.06f, 0});
   for (const float x : {-kSideOffset, kSideOffset}) {
-    AddPiece(world, backdrop, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.0f, 0.02f, 1.5f}, {x, 0.01f, 0});
+    AddFigure(world, backdrop, "Spotlight", FigureShape::Cylinder, kSpotlight, {2.0f, 0.02f, 1.5f}, {x, 0.01f, 0});
   }
   constexpr int kRows = 2;
   constexpr int kPerRow = 13;
@@ -167,14 +157,14 @@ engine::GameObject& BuildBackdrop(engine::World& world) {
     for (int i = 0; i < kPerRow; ++i) {
       const float x = (static_cast<float>(i) - (kPerRow - 1) / 2.0f) * 0.72f + (row % 2 == 0 ? 0 : 0.36f);
       const engine::Color tone = (i + row) % 3 == 0 ? kCrowdLight : kCrowd;
-      AddPiece(world, backdrop, "Fan", FigureShape::Box, tone, {0.5f, 0.7f, 0.3f}, {x, base + 0.35f, z});
-      AddPiece(world, backdrop, "FanHead", FigureShape::Box, tone, {0.32f, 0.34f, 0.3f}, {x, base + 0.88f, z});
+      AddFigure(world, backdrop, "Fan", FigureShape::Box, tone, {0.5f, 0.7f, 0.3f}, {x, base + 0.35f, z});
+      AddFigure(world, backdrop, "FanHead", FigureShape::Box, tone, {0.32f, 0.34f, 0.3f}, {x, base + 0.88f, z});
     }
   }
-  AddPiece(world, backdrop, "LightBar", FigureShape::Box, kCrowd, {10, 0.1f, 0.1f}, {0, 2.2f, 6.4f});
+  AddFigure(world, backdrop, "LightBar", FigureShape::Box, kCrowd, {10, 0.1f, 0.1f}, {0, 2.2f, 6.4f});
   for (int i = 0; i < 5; ++i) {
-    AddPiece(world, backdrop, "Lamp", FigureShape::Box, kLamp, {0.5f, 0.28f, 0.1f},
-             {(static_cast<float>(i) - 2) * 2.0f, 2.05f, 6.3f});
+    AddFigure(world, backdrop, "Lamp", FigureShape::Box, kLamp, {0.5f, 0.28f, 0.1f},
+              {(static_cast<float>(i) - 2) * 2.0f, 2.05f, 6.3f});
   }
   const int floorLayer = engine::Layers::NameToLayer(playground_names::kPlatformLayer);
   backdrop.SetLayer(floorLayer);

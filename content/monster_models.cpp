@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/button_looks.h"
+#include "content/figure_piece.h"
 #include "content/looping_controller.h"
 #include "content/style_table.h"
 #include "engine/animation/animator.h"
@@ -23,18 +24,6 @@ namespace {
 float BodySize(int level) { return std::min(0.7f + 0.025f * static_cast<float>(level), 1.3f); }
 
 engine::Color Darker(engine::Color c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
-
-engine::GameObject& AddFigure(engine::World& world, engine::GameObject& parent, const char* name,
-                              engine::FigureShape shape, engine::Color color, engine::Vector3 size,
-                              engine::Vector3 at) {
-  engine::GameObject& object = world.CreateObject(name, &parent);
-  object.transform().SetLocalPosition(at);
-  auto& figure = object.AddComponent<engine::Figure>();
-  figure.shape = shape;
-  figure.color = color;
-  figure.size = size;
-  return object;
-}
 
 // What a level wears beyond its body: every third level (one of each body shape) the
 // figure gains a part, so it grows with its level and each level differs from every
