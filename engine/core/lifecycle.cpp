@@ -21,6 +21,7 @@ void Lifecycle::Enable(Component& component) {
     return;
   }
   component.enableHookRan_ = true;
+  world_.StartTicking(component);
   if (!component.started_) startsPending_ = true;
   world_.Safely(component, "OnEnable", [&component] { component.OnEnable(); });
 }
@@ -28,6 +29,7 @@ void Lifecycle::Enable(Component& component) {
 void Lifecycle::Disable(Component& component) {
   if (!component.enableHookRan_) return;
   component.enableHookRan_ = false;
+  world_.StopTicking(component);
   world_.Safely(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 

@@ -180,8 +180,6 @@ void InsertOrdered(std::vector<Component*>& list, Component& component) {
 void World::Register(Component& component) {
   component.sequence_ = nextSequence_++;
   InsertOrdered(ordered_, component);
-  if (component.type().updates()) InsertOrdered(updating_, component);
-  if (component.type().lateUpdates()) InsertOrdered(lateUpdating_, component);
   registry_.Added(component);
   if (!component.gameObject().awaitingWake_) lifecycle_.Wake(component);
 }
@@ -189,8 +187,22 @@ void World::Register(Component& component) {
 void World::Unlist(Component& component) {
   registry_.Removed(component);
   std::erase(ordered_, &component);
-  std::erase(updating_, &component);
-  std::erase(lateUpdating_, &component);
+}
+
+void World::StartTicking(Component& component) {
+  const ComponentType& type = component.type();
+  if (!type.updates() && !type.lateUpdates()) return;
+  if (type.updates()) InsertOrdered(updating_, component);
+  if (type.lateUpdates()) InsertOrdered(lateUpdating_, component);
+  ++tickingChanges_;
+}
+
+void World::StopTicking(Component& component) {
+  const ComponentType& type = component.type();
+  if (!type.updates() && !type.lateUpdates()) return;
+  if (type.updates()) std::erase(updating_, &component);
+  if (type.lateUpdates()) std::erase(lateUpdating_, &component);
+  ++tickingChanges_;
 }
 
 void World::RunEnableHooks(GameObject& root) {
@@ -270,13 +282,25 @@ void World::RunStarts() {
 }
 
 void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName) {
-  // A copy: a tick may add components, which tick from the next frame.
-  snapshot_ = ticking;
-  for (Component* component : snapshot_) {
+  // A tick may enable or disable others: those after it in order then tick, or not,
+  // in this same frame, so after any change the walk finds its place again after the
+  // one that ticked. Components added meanwhile have not started, so they tick from
+  // the next frame.
+  std::uint64_t seenChanges = tickingChanges_;
+  for (std::size_t next = 0; next < ticking.size();) {
+    Component* component = ticking[next++];
     if (!component->started_ || component->destroyed_ || !component->isActiveAndEnabled()) {
       continue;
     }
     Safely(*component, hookName, [component, hook] { (component->*hook)(); });
+    if (seenChanges == tickingChanges_) continue;
+    seenChanges = tickingChanges_;
+    next = static_cast<std::size_t>(std::upper_bound(ticking.begin(), ticking.end(), component,
+                                                     [](const Component* a, const Component* b) {
+                                                       return ComesBefore(a->executionOrder_, a->sequence_,
+                                                                          b->executionOrder_, b->sequence_);
+                                                     }) -
+                                    ticking.begin());
   }
 }
 
@@ -341,8 +365,6 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
   // of these long lists before any hashing.
   auto gone = [&](const Component* c) { return c->destroyed_ && goneComponents.contains(c); };
   std::erase_if(ordered_, gone);
-  std::erase_if(updating_, gone);
-  std::erase_if(lateUpdating_, gone);
   std::erase_if(pendingComponentDestroy_, gone);
   auto doomedObject = [&](GameObject* o) { return o->destroyed_ && doomedSet.contains(o); };
   std::erase_if(awaitingWake_, doomedObject);

@@ -105,6 +105,13 @@ class World {
   // or re-tagged).
   template <class T>
   T* FindEnabledWithTag(Tag tag) const;
+  // A count that changes whenever the world's set of T changes in the way
+  // FindEnabledWithTag watches: a reader that kept what it found can tell cheaply
+  // whether to look again.
+  template <class T>
+  std::uint64_t TypeGeneration() const {
+    return MembersOfType<T>().generation;
+  }
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Opens a scene or template build: objects created until the matching end are woken
@@ -154,6 +161,7 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Lifecycle;
 
   template <class T>
   ObjectRegistry::TypeMembers& MembersOfType() const {
@@ -165,6 +173,10 @@ class World {
   void RunSystems(const std::vector<std::function<void()>>& systems);
   void RunStarts();
   void RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName);
+  // The enable hook ran (or its undoing ran): the component joins (or leaves) the
+  // lists its type ticks in.
+  void StartTicking(Component& component);
+  void StopTicking(Component& component);
   void ProcessDestroys();
   void DestroyNow(const std::vector<GameObject*>& roots);
   void ProcessSceneRequests();
@@ -189,12 +201,14 @@ class World {
   std::vector<std::shared_ptr<GameObject>> objects_;
   mutable ObjectRegistry registry_;
   Lifecycle lifecycle_{*this};
-  // By execution order, then creation: all components, and those whose type has an
-  // Update or a LateUpdate of its own (the only ones worth ticking).
+  // By execution order, then creation: all components, and the enabled ones (their
+  // enable hook ran) whose type has an Update or a LateUpdate of its own: only those
+  // can tick, and a frame walks them without touching the many hidden ones.
   std::vector<Component*> ordered_;
   std::vector<Component*> updating_;
   std::vector<Component*> lateUpdating_;
-  std::vector<Component*> snapshot_;  // reused by each phase
+  std::uint64_t tickingChanges_ = 0;  // bumped by every change to those two lists
+  std::vector<Component*> snapshot_;  // reused by each start pass
   std::vector<GameObject*> awaitingWake_;
   // Built by a background load, out of sight until it is activated, in creation order.
   std::vector<GameObject*> staged_;

@@ -15,22 +15,42 @@ PointerHover::PointerHover(World& world) : world_(world) {
   world_.AddSystem(FramePhase::BeforeStart, [this] { Track(); });
 }
 
+bool PointerHover::CollidersChanged(std::uint64_t generation) {
+  // The generation moves before a listed collider can be gone, so the kept pointers
+  // are read only while it stands.
+  if (!castOnce_ || generation != last_.colliderGeneration) {
+    world_.FindObjectsOfType(colliders_);
+    watched_.clear();
+    for (const BoxCollider* collider : colliders_) {
+      watched_.push_back({collider, &collider->transform(), collider->center, collider->size});
+    }
+    return true;
+  }
+  bool changed = false;
+  for (WatchedCollider& watched : watched_) {
+    if (watched.collider->center == watched.center && watched.collider->size == watched.size) continue;
+    watched.center = watched.collider->center;
+    watched.size = watched.collider->size;
+    changed = true;
+  }
+  return changed;
+}
+
 bool PointerHover::InputsChanged() {
   const Camera* camera = Camera::Main(world_);
-  next_.pointer = world_.input().mousePosition();
-  next_.camera = camera;
-  next_.fieldOfView = camera ? camera->fieldOfView : 0;
-  next_.pixelSize = camera ? camera->pixelSize() : Vector2{};
+  CastInputs next;
+  next.pointer = world_.input().mousePosition();
+  next.camera = camera;
+  next.fieldOfView = camera ? camera->fieldOfView : 0;
+  next.narrowestAspect = camera ? camera->narrowestAspect : 0;
+  next.pixelSize = camera ? camera->pixelSize() : Vector2{};
+  next.colliderGeneration = world_.TypeGeneration<BoxCollider>();
+  const bool collidersChanged = CollidersChanged(next.colliderGeneration);
   std::uint64_t stamp = camera ? camera->transform().placementStamp() : 0;
-  world_.FindObjectsOfType(colliders_);
-  next_.colliders.clear();
-  for (const BoxCollider* collider : colliders_) {
-    next_.colliders.push_back({collider, collider->enabled(), collider->center, collider->size});
-    stamp = std::max(stamp, collider->transform().placementStamp());
-  }
-  next_.placementStamp = stamp;
-  if (castOnce_ && next_ == last_) return false;
-  std::swap(next_, last_);
+  for (const WatchedCollider& watched : watched_) stamp = std::max(stamp, watched.placement->placementStamp());
+  next.placementStamp = stamp;
+  if (castOnce_ && !collidersChanged && next == last_) return false;
+  last_ = next;
   castOnce_ = true;
   return true;
 }

@@ -31,35 +31,39 @@ class PointerHover : public WorldService {
   GameObject* hovered() const { return hovered_.get(); }
 
  private:
-  // Everything the cast reads.
-  struct ColliderState {
-    const BoxCollider* collider;
-    bool enabled;
-    Vector3 center;
-    Vector3 size;
-    bool operator==(const ColliderState&) const = default;
-  };
+  // What the cast reads besides the colliders' boxes.
   struct CastInputs {
     Vector2 pointer;
     const Camera* camera = nullptr;
     float fieldOfView = 0;
+    float narrowestAspect = 0;
     Vector2 pixelSize;
-    std::uint64_t placementStamp = 0;  // the latest of the camera's and the colliders'
-    std::vector<ColliderState> colliders;
+    std::uint64_t placementStamp = 0;      // the latest of the camera's and the colliders'
+    std::uint64_t colliderGeneration = 0;  // the set of colliders and their enabled flags
     bool operator==(const CastInputs&) const = default;
+  };
+  // A collider as last cast against: its box, and its transform for the stamp.
+  struct WatchedCollider {
+    const BoxCollider* collider;
+    const Transform* placement;
+    Vector3 center;
+    Vector3 size;
   };
 
   void Track();
-  // Reads the cast's inputs into next_; true if they differ from the last cast's.
+  // Reads the cast's inputs; true if they differ from the last cast's.
   bool InputsChanged();
+  // The colliders listed again when the world's set of them changed since the last
+  // frame, else their boxes compared with the kept ones; true if anything differs.
+  bool CollidersChanged(std::uint64_t generation);
   void Notify(GameObject& object, void (Component::*hook)());
 
   World& world_;
   Ref<GameObject> hovered_;
   CastInputs last_;
-  CastInputs next_;
   bool castOnce_ = false;
-  std::vector<BoxCollider*> colliders_;  // reused each frame
+  std::vector<WatchedCollider> watched_;
+  std::vector<BoxCollider*> colliders_;  // reused by each listing
 };
 
 }  // namespace engine
