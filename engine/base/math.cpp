@@ -35,17 +35,6 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
          AngleAxis(zDegrees, Vector3::forward());
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  const Vector3 u{x, y, z};
-  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 Vector3 Quaternion::eulerAngles() const {
   // Inverse of Euler(): rotation = Ry * Rx * Rz.
   const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);

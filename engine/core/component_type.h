@@ -3,8 +3,11 @@
 // FindObjectsOfType<T>) gets a small number on first use, and every concrete component
 // type gets a ComponentType that remembers, per asked-for key, whether its components
 // are also that type. A lookup by type is then a table read per component; the one
-// dynamic_cast per pair of types happens the first time the pair meets.
+// dynamic_cast per pair of types happens the first time the pair meets. For an
+// interface beside Component the cast's answer is an offset fixed by the concrete
+// type, so it is kept too.
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -46,6 +49,8 @@ class ComponentType {
   // By asked-for key; filled in as keys are met. Only the game thread looks up
   // components, so the memo needs no lock.
   mutable std::vector<Match> matches_;
+  // By asked-for key, for a match: bytes from the component to it as the asked-for type.
+  mutable std::vector<std::ptrdiff_t> offsets_;
   bool updates_;
   bool lateUpdates_;
 };
@@ -70,20 +75,24 @@ const ComponentType& ComponentType::Of() {
 template <class Q>
 Q* ComponentType::As(Component& component) const {
   const TypeKey key = TypeKeyOf<Q>();
-  if (key >= matches_.size()) matches_.resize(key + 1, Match::Unknown);
+  if (key >= matches_.size()) {
+    matches_.resize(key + 1, Match::Unknown);
+    offsets_.resize(key + 1, 0);
+  }
   Match& match = matches_[key];
   if (match == Match::No) return nullptr;
   if (match == Match::Yes) {
     // A plain downcast where Q derives from Component without a virtual base; a cross
-    // cast (Q an interface beside Component) still needs the run-time cast.
+    // cast (Q an interface beside Component) moves by the kept offset.
     if constexpr (requires(Component * c) { static_cast<Q*>(c); }) {
       return static_cast<Q*>(&component);
     } else {
-      return dynamic_cast<Q*>(&component);
+      return reinterpret_cast<Q*>(reinterpret_cast<char*>(&component) + offsets_[key]);
     }
   }
   Q* found = dynamic_cast<Q*>(&component);
   match = found ? Match::Yes : Match::No;
+  if (found) offsets_[key] = reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&component);
   return found;
 }
 

@@ -45,7 +45,8 @@ class Input {
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
-  bool GetKeyDown(std::string_view key) const { return keysDown_.contains(std::string(key)); }
+  // Most frames no key went down: that answer needs no key name built.
+  bool GetKeyDown(std::string_view key) const { return !keysDown_.empty() && keysDown_.contains(std::string(key)); }
   // The mouse wheel's turn this frame: y positive away from the player (scroll up).
   Vector2 mouseScrollDelta() const { return scrollDelta_; }
 

@@ -1,7 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -56,24 +54,24 @@ RectTransform::Placement RectTransform::Place() const {
   Placement placement;
   const Screen& screen = world().screen();
   placement.layout = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  std::vector<const RectTransform*> chain;  // this one first, up to the canvas
-  for (const GameObject* node = &gameObject(); node; node = node->parent()) {
-    if (const Canvas* canvas = node->GetComponent<Canvas>()) {
-      placement.unit = canvas->scaleFactor();
-      placement.layout = canvas->screenArea();
-      placement.isCanvas = node == &gameObject();
-      break;
-    }
-    if (const auto* rect = node->GetComponent<RectTransform>()) chain.push_back(rect);
-  }
-  // Lay out from the top down; every scale above this object joins the map.
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    placement.layout = (*it)->LayoutWithin(placement.layout, placement.unit);
-    if (*it != this) {
-      placement.ancestors = placement.ancestors.After((*it)->OwnScale(placement.layout));
-    }
-  }
+  PlaceDownTo(&gameObject(), placement);
   return placement;
+}
+
+void RectTransform::PlaceDownTo(const GameObject* node, Placement& placement) const {
+  if (!node) return;
+  if (const Canvas* canvas = node->GetComponent<Canvas>()) {
+    placement.unit = canvas->scaleFactor();
+    placement.layout = canvas->screenArea();
+    placement.isCanvas = node == &gameObject();
+    return;
+  }
+  PlaceDownTo(node->parent(), placement);
+  // Lay out from the top down; every scale above this object joins the map.
+  if (const auto* rect = node->GetComponent<RectTransform>()) {
+    placement.layout = rect->LayoutWithin(placement.layout, placement.unit);
+    if (rect != this) placement.ancestors = placement.ancestors.After(rect->OwnScale(placement.layout));
+  }
 }
 
 Rect RectTransform::LayoutWithin(Rect parent, float unit) const {

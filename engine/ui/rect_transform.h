@@ -51,6 +51,9 @@ class RectTransform : public Component {
   };
 
   Placement Place() const;
+  // Lays out the chain from the canvas (or the screen) down to `node` into `placement`,
+  // on the way back from the walk up, so no list of the chain is needed.
+  void PlaceDownTo(const GameObject* node, Placement& placement) const;
   Rect LayoutWithin(Rect parent, float unit) const;
   ScaleMap OwnScale(Rect layout) const;
 };

@@ -34,13 +34,26 @@ void IncomePopUp::Setup(double income) {
 
 void IncomePopUp::Awake() { textMesh = gameObject().GetComponentInChildren<engine::TextMesh>(true); }
 
+void IncomePopUp::Face(const engine::Camera& camera) {
+  engine::Transform& placement = transform();
+  const engine::Quaternion turn = camera.transform().rotation();
+  const engine::GameObject* parent = gameObject().parent();
+  const std::uint64_t parentStamp = parent ? parent->transform().placementStamp() : 0;
+  if (faced_ && faced_->camera == turn && faced_->parent == parent && faced_->parentStamp == parentStamp &&
+      faced_->local == placement.localRotation()) {
+    return;
+  }
+  placement.SetRotation(turn);
+  faced_ = Facing{turn, parent, parentStamp, placement.localRotation()};
+}
+
 void IncomePopUp::Update() {
   engine::Camera* camera = engine::Camera::Main(world());
   if (!camera) return;
   const float dt = world().clock().deltaTime();
   engine::Transform& placement = transform();
   placement.Translate({0, kRiseSpeed * dt, 0});
-  placement.SetRotation(camera->transform().rotation());
+  Face(*camera);
 
   disappearTimer -= dt;
   if (disappearTimer >= 0) return;

@@ -47,6 +47,16 @@ void ShowBadge(const engine::Ref<engine::Text>& text, bool shown) {
 
 std::string AutoMerge::FormatTime(float seconds) { return MinutesAndSeconds(seconds); }
 
+void AutoMerge::ShowTime(engine::Text* text, float seconds, ShownTime& shown) {
+  if (!text) return;
+  if (!shown.valid || seconds != shown.seconds) {
+    shown.text = FormatTime(seconds);
+    shown.seconds = seconds;
+    shown.valid = true;
+  }
+  if (text->text != shown.text) text->text = shown.text;
+}
+
 void AutoMerge::Start() {
   instance = this;
   newMonsterCanvas = world().Find(playground_names::kNewMonsterUI);
@@ -67,8 +77,8 @@ void AutoMerge::Update() {
   speedTimer = std::max(0.0f, speedTimer);
   ShowBadge(mergeText, mergeTimer > 0);
   ShowBadge(speedText, speedTimer > 0);
-  if (mergeText) mergeText->text = FormatTime(mergeTimer);
-  if (speedText) speedText->text = FormatTime(speedTimer);
+  ShowTime(mergeText.get(), mergeTimer, mergeShown_);
+  ShowTime(speedText.get(), speedTimer, speedShown_);
   if (mergeImage) mergeImage->SetFillAmount(mergeTimer / kFullBadgeSeconds);
   if (speedImage) speedImage->SetFillAmount(speedTimer / kFullBadgeSeconds);
   if (values) Merge();

@@ -61,8 +61,20 @@ class AutoMerge : public engine::Component, public BoostTimers {
   void Update() override;
 
  private:
+  // A badge's text as last worked out: the seconds it was worked out for, and the text.
+  struct ShownTime {
+    float seconds = 0;
+    bool valid = false;
+    std::string text;
+  };
+  // Writes "mm:ss" of `seconds` into `text`, working it out only when the seconds
+  // changed: a still timer (most frames, none running) costs a comparison.
+  static void ShowTime(engine::Text* text, float seconds, ShownTime& shown);
   bool Running() const;
   // Frees the pair that can no longer meet; a monster left behind may be dragged again.
   void DropPair();
   void MergePair(Monster& staying, Monster& absorbed);
+
+  ShownTime mergeShown_;
+  ShownTime speedShown_;
 };

@@ -58,6 +58,23 @@ std::optional<engine::Vector2> FirstMergeHand::PointAt(const engine::Camera* cam
   return engine::Vector2{screen.x, screen.y};
 }
 
+FirstMergeHand::Aim FirstMergeHand::AimOf(const engine::Camera* camera, const engine::GameObject* from,
+                                          const engine::GameObject* to) {
+  Aim aim;
+  aim.from = from;
+  aim.to = to;
+  aim.fromStamp = from ? from->transform().placementStamp() : 0;
+  aim.toStamp = to ? to->transform().placementStamp() : 0;
+  if (camera) {
+    aim.camera = camera;
+    aim.cameraStamp = camera->transform().placementStamp();
+    aim.fieldOfView = camera->fieldOfView;
+    aim.narrowestAspect = camera->narrowestAspect;
+    aim.pixelSize = camera->pixelSize();
+  }
+  return aim;
+}
+
 void FirstMergeHand::ShowFigure(bool shown) {
   engine::GameObject* figure = gameObject().GetChild(0);
   if (figure && figure->activeSelf() != shown) figure->SetActive(shown);
@@ -82,8 +99,14 @@ void FirstMergeHand::Update() {
   // A held pointer is the player's own drag (or a press elsewhere): the hand steps aside.
   const bool pointerHeld = world().input().GetMouseButton();
   const engine::Camera* camera = engine::Camera::Main(world());
-  const std::optional<engine::Vector2> from = PointAt(camera, fromStone_.get());
-  const std::optional<engine::Vector2> to = PointAt(camera, toStone_.get());
+  const Aim aim = AimOf(camera, fromStone_.get(), toStone_.get());
+  if (aim != aimedWith_) {
+    fromPoint_ = PointAt(camera, aim.from);
+    toPoint_ = PointAt(camera, aim.to);
+    aimedWith_ = aim;
+  }
+  const std::optional<engine::Vector2>& from = fromPoint_;
+  const std::optional<engine::Vector2>& to = toPoint_;
   engine::GameObject* figure = gameObject().GetChild(0);
   if (!figure || !from || !to || !fieldFree || pointerHeld) {
     ShowFigure(false);

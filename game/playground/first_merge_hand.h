@@ -8,6 +8,7 @@
 // moves. The figure keeps out of the way while there is no pair to merge, while the
 // field cannot be dragged (a popup is open) and while the player drags.
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/math.h"
@@ -45,9 +46,28 @@ class FirstMergeHand : public engine::Component {
   bool StillAPair() const;
   // Where the hand points at the monster on `stone`, in screen pixels.
   static std::optional<engine::Vector2> PointAt(const engine::Camera* camera, const engine::GameObject* stone);
+  // Everything the two points depend on: the camera, its placement, lens and image,
+  // and the two platforms with their placements.
+  struct Aim {
+    const engine::Camera* camera = nullptr;
+    std::uint64_t cameraStamp = 0;
+    float fieldOfView = 0;
+    float narrowestAspect = 0;
+    engine::Vector2 pixelSize;
+    const engine::GameObject* from = nullptr;
+    const engine::GameObject* to = nullptr;
+    std::uint64_t fromStamp = 0;
+    std::uint64_t toStamp = 0;
+    bool operator==(const Aim&) const = default;
+  };
+  static Aim AimOf(const engine::Camera* camera, const engine::GameObject* from, const engine::GameObject* to);
   void ShowFigure(bool shown);
 
   float loopTime_ = 0;
+  // The two points of the last frame, kept while nothing they depend on moved: working
+  // them out is most of a still frame's cost.
+  std::optional<Aim> aimedWith_;
+  std::optional<engine::Vector2> fromPoint_, toPoint_;
   std::optional<engine::Vector2> placedAt_;              // the screen point the figure was last put at
   engine::Ref<engine::GameObject> fromStone_, toStone_;  // the platforms of this showing
 };

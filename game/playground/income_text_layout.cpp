@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -42,7 +43,25 @@ engine::TextMesh* BadgeUnder(engine::World& world, engine::Vector3 start) {
   return nullptr;
 }
 
+// The order the world lists components in: by object, then by component.
+bool MadeBefore(const IncomePopUp& a, const IncomePopUp& b) {
+  const std::uint64_t objectA = a.gameObject().sequence();
+  const std::uint64_t objectB = b.gameObject().sequence();
+  return objectA != objectB ? objectA < objectB : a.sequence() < b.sequence();
+}
+
 }  // namespace
+
+bool IncomeTextLayout::AnyNotPlaced() const {
+  auto tracked = tracked_.begin();
+  for (const IncomePopUp* popup : popups_) {
+    // Passing the placed popups made before it (gone from the list, or hidden).
+    while (tracked != tracked_.end() && tracked->popup.get() != popup && MadeBefore(*tracked->popup, *popup)) ++tracked;
+    if (tracked == tracked_.end() || tracked->popup.get() != popup) return true;
+    ++tracked;
+  }
+  return false;
+}
 
 const IncomeTextLayout::Tracked* IncomeTextLayout::TrackedFor(const IncomePopUp& popup) const {
   for (const Tracked& tracked : tracked_) {
@@ -99,6 +118,7 @@ void IncomeTextLayout::PlaceNewTexts(const engine::Camera& camera) {
   }
 
   placements_.clear();
+  bool placedAny = false;
   for (IncomePopUp* popup : popups_) {
     engine::TextMesh* text = popup->textMesh.get();
     if (TrackedFor(*popup) || !text || &text->gameObject() == &popup->gameObject()) continue;
@@ -115,11 +135,17 @@ void IncomeTextLayout::PlaceNewTexts(const engine::Camera& camera) {
       anchor = {at.x * size.x, at.y * size.y, at.z};
     }
     tracked_.push_back({popup, start, start, 0});
+    placedAny = true;
     if (anchor.z <= 0.05f || !image.Contains({anchor.x, anchor.y})) continue;  // not on this camera's image
     const float pixels = engine::PixelsPerUnitAt(view, size.y, anchor.z);
     const float height = text->characterSize * pixels;
     const float width = text->boxWidth * pixels;
     placements_.push_back({popup, {anchor.x - width / 2, anchor.y + kBadgeGap * height, width, height}, anchor.z});
+  }
+
+  if (placedAny) {
+    std::stable_sort(tracked_.begin(), tracked_.end(),
+                     [](const Tracked& a, const Tracked& b) { return MadeBefore(*a.popup, *b.popup); });
   }
 
   // The farthest first: the rows behind keep their places, the nearer ones step round.
@@ -153,9 +179,7 @@ void IncomeTextLayout::LateUpdate() {
   if (popups_.empty()) return;
   const engine::Camera* camera = engine::Camera::Main(world());
   if (!camera) return;
-  if (std::any_of(popups_.begin(), popups_.end(), [this](const IncomePopUp* popup) { return !TrackedFor(*popup); })) {
-    PlaceNewTexts(*camera);
-  }
+  if (AnyNotPlaced()) PlaceNewTexts(*camera);
   // Each placed text drifts up the screen while its popup rises.
   for (Tracked& tracked : tracked_) {
     IncomePopUp* popup = tracked.popup.get();

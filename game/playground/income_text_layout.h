@@ -52,8 +52,11 @@ class IncomeTextLayout : public engine::Component {
   engine::Rect FreePlace(const engine::Rect& wanted, const engine::Rect& image) const;
   bool IsFree(const engine::Rect& rect) const;
   const Tracked* TrackedFor(const IncomePopUp& popup) const;
+  // Whether a popup of this frame's list is not yet placed: one walk down both lists,
+  // which are kept in the order the popups were made.
+  bool AnyNotPlaced() const;
 
-  std::vector<Tracked> tracked_;
+  std::vector<Tracked> tracked_;     // in the order the popups were made
   std::vector<engine::Rect> taken_;  // the badges and the placed texts with their drift
   std::vector<engine::TextMesh*> texts_;
   std::vector<IncomePopUp*> popups_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/world.h"
 #include "engine/hook_recorder.h"
 
@@ -126,6 +129,91 @@ TEST(Lifecycle, DisabledComponentGetsNoTicksAndStartWaitsUntilItIsEnabled) {
   recorder.SetEnabled(true);
   world.Step(kStep);
   EXPECT_EQ(log, (HookLog{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// Runs `act`, when given one, in its next Update (after recording the tick).
+class ActingRecorder : public HookRecorder {
+ public:
+  using HookRecorder::HookRecorder;
+  void Update() override {
+    HookRecorder::Update();
+    if (act) std::exchange(act, nullptr)();
+  }
+  std::function<void()> act;
+};
+
+// A tick that enables, disables, shows or hides another component: one later in the
+// order ticks in this same frame or not; one earlier waits for the next frame; every
+// other component still ticks once.
+TEST(Lifecycle, AChangeMadeByATickTakesEffectForTheComponentsAfterItInTheSameFrame) {
+  using Change = std::function<void(HookRecorder & target)>;
+  const Change enable = [](HookRecorder& target) { target.SetEnabled(true); };
+  const Change disable = [](HookRecorder& target) { target.SetEnabled(false); };
+  const Change show = [](HookRecorder& target) { target.gameObject().SetActive(true); };
+  const Change hide = [](HookRecorder& target) { target.gameObject().SetActive(false); };
+  struct Case {
+    const char* what;
+    bool actorFirst;  // the actor comes before the target in the order, else after it
+    Change before;    // between the frames, leaving the target off; null: it stays on
+    Change act;       // in the actor's tick
+    HookLog expected;
+  };
+  const Case cases[] = {
+      {"a later one enabled",
+       true,
+       disable,
+       enable,
+       {"first.Update", "actor.Update", "target.OnEnable", "target.Update", "last.Update", "first.LateUpdate",
+        "actor.LateUpdate", "target.LateUpdate", "last.LateUpdate"}},
+      {"a later one shown",
+       true,
+       hide,
+       show,
+       {"first.Update", "actor.Update", "target.OnEnable", "target.Update", "last.Update", "first.LateUpdate",
+        "actor.LateUpdate", "target.LateUpdate", "last.LateUpdate"}},
+      {"a later one disabled",
+       true,
+       nullptr,
+       disable,
+       {"first.Update", "actor.Update", "target.OnDisable", "last.Update", "first.LateUpdate", "actor.LateUpdate",
+        "last.LateUpdate"}},
+      {"a later one hidden",
+       true,
+       nullptr,
+       hide,
+       {"first.Update", "actor.Update", "target.OnDisable", "last.Update", "first.LateUpdate", "actor.LateUpdate",
+        "last.LateUpdate"}},
+      {"an earlier one enabled",
+       false,
+       disable,
+       enable,
+       {"first.Update", "actor.Update", "target.OnEnable", "last.Update", "first.LateUpdate", "target.LateUpdate",
+        "actor.LateUpdate", "last.LateUpdate"}},
+      {"an earlier one disabled",
+       false,
+       nullptr,
+       disable,
+       {"first.Update", "target.Update", "actor.Update", "target.OnDisable", "last.Update", "first.LateUpdate",
+        "actor.LateUpdate", "last.LateUpdate"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HookLog log;  // outlives the world, whose shutdown still records
+    World world;
+    world.CreateObject("first").AddComponent<HookRecorder>(log);
+    HookRecorder* target = nullptr;
+    auto addTarget = [&] { target = &world.CreateObject("target").AddComponent<HookRecorder>(log); };
+    if (!c.actorFirst) addTarget();
+    auto& actor = world.CreateObject("actor").AddComponent<ActingRecorder>(log);
+    if (c.actorFirst) addTarget();
+    world.CreateObject("last").AddComponent<HookRecorder>(log);
+    world.Step(kStep);  // every one has started
+    if (c.before) c.before(*target);
+    actor.act = [&] { c.act(*target); };
+    log.clear();
+    world.Step(kStep);
+    EXPECT_EQ(log, c.expected);
+  }
 }
 
 TEST(Lifecycle, ADestroyedChildStaysCountedAndFoundUntilTheEndOfTheFrame) {

@@ -236,6 +236,24 @@ TEST(ComponentLookup, ByBaseClassSubclassAndInterfaceInTheOrderAdded) {
   }
 }
 
+TEST(ComponentLookup, AnInterfaceIsFoundOnEachComponentOfATypeAsItsOwn) {
+  World world;
+  std::vector<Marker*> markers;
+  for (const char* name : {"first", "second", "third"})
+    markers.push_back(&world.CreateObject(name).AddComponent<Marker>());
+  // Asked twice: the second answer comes from what the first one learnt.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::string> labels;
+    for (Marker* marker : markers) {
+      Named* named = marker->gameObject().GetComponent<Named>();
+      EXPECT_EQ(named, static_cast<Named*>(marker));
+      if (named) labels.push_back(named->label());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"first", "second", "third"}));
+  }
+}
+
 // --- the main camera, kept between changes -------------------------------------------
 
 TEST(Registries, TheMainCameraFollowsEveryChangeToTheCameras) {

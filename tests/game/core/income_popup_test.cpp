@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "playground_fixture.h"
@@ -66,6 +69,46 @@ TEST_F(IncomePopUpTest, RisesFacesTheCameraThenFadesAndDestroysItself) {
   EXPECT_NE(scene.world.Find("IncomePopUp"), nullptr);
   advance(65 - frames);
   EXPECT_EQ(scene.world.Find("IncomePopUp"), nullptr);
+}
+
+// Facing the camera again is skipped while nothing it depends on changed: each change
+// after the popup first faced the camera must turn it to face the camera again.
+TEST_F(IncomePopUpTest, KeepsFacingTheCameraWhenTheCameraItsParentOrItsOwnTurnChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::Camera& camera, engine::GameObject& popup)> change;
+  };
+  const Case cases[] = {
+      {"the camera turned",
+       [](engine::Camera& camera, engine::GameObject&) {
+         camera.transform().SetEulerAngles({10, 200, 0});
+       }},
+      {"the parent turned",
+       [](engine::Camera&, engine::GameObject& popup) {
+         popup.parent()->transform().SetEulerAngles({0, 90, 20});
+       }},
+      {"its own turn set elsewhere",
+       [](engine::Camera&, engine::GameObject& popup) {
+         popup.transform().SetLocalEulerAngles({45, 0, 0});
+       }},
+  };
+  engine::Camera& camera = AddMainCamera();
+  engine::GameObject& holder = scene.world.CreateObject("Holder");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    holder.transform().SetRotation(engine::Quaternion::identity());
+    camera.transform().SetEulerAngles({30, 45, 0});
+    engine::GameObject& popup = IncomePopUp::Create({1, 2, 3}, 10)->gameObject();
+    popup.SetParent(&holder);
+    RunFor(scene.world, 0.1f);  // facing the camera
+    c.change(camera, popup);
+    scene.world.Step(kStep);
+    const engine::Quaternion turn = popup.transform().rotation();
+    const engine::Quaternion wanted = camera.transform().rotation();
+    // The same turn, read through the parent: equal within rounding (or its negation).
+    const float dot = turn.x * wanted.x + turn.y * wanted.y + turn.z * wanted.z + turn.w * wanted.w;
+    EXPECT_NEAR(std::fabs(dot), 1, 1e-5f);
+  }
 }
 
 TEST_F(IncomePopUpTest, WithoutAMainCameraItStaysAsItIs) {

@@ -226,6 +226,24 @@ TEST(BoostTimers, TheBadgesShowTheCountdownAndHideAtZero) {
   EXPECT_EQ(scene.autoMerge->speedText->text, "01:15");
 }
 
+TEST(BoostTimers, ABadgeThatStoodStillShowsTheNextGrantAndItsCountdown) {
+  AutoMergeScene scene;
+  scene.OpenWithAutoMerge(0);
+  scene.values->draggable = false;  // the timers stand still
+  scene.Run(3);
+  EXPECT_EQ(scene.autoMerge->speedText->text, "00:00");
+  scene.autoMerge->speedTimer = 125.5f;
+  scene.Run(1);
+  EXPECT_EQ(scene.autoMerge->speedText->text, "02:05");
+  scene.values->draggable = true;
+  scene.RunSeconds(1);
+  EXPECT_EQ(scene.autoMerge->speedText->text, "02:04");
+  scene.autoMerge->speedText->text = "written elsewhere";
+  scene.values->draggable = false;
+  scene.Run(1);
+  EXPECT_EQ(scene.autoMerge->speedText->text, "02:04") << "the badge shows its timer again";
+}
+
 struct TimeCase {
   float seconds;
   const char* text;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/ui/rect_transform.h"
 #include "field_scene.h"
 
@@ -83,6 +86,40 @@ TEST(FirstMergeHand, StepsAsideWhileTheFieldIsBlockedWhileThePlayerDragsAndWitho
   EXPECT_FALSE(scene.hand->PickPair());
   scene.Run(1);
   EXPECT_FALSE(scene.figure->activeSelf());
+}
+
+// The hand's points are worked out again only when what they stand on changes: each
+// such change made while the hand holds still (its press) moves the figure at once.
+TEST(FirstMergeHand, FollowsAPlatformOrACameraMovedWhileItHoldsStill) {
+  struct Case {
+    const char* what;
+    std::function<void(HandScene&)> change;
+  };
+  const Case cases[] = {
+      {"the platform moved",
+       [](HandScene& scene) { scene.PlatformObject(4).transform().SetPosition(PlatformPosition(5)); }},
+      {"the camera moved",
+       [](HandScene& scene) {
+         engine::Transform& camera = engine::Camera::Main(scene.world)->transform();
+         camera.SetPosition(camera.position() + engine::Vector3{1, 0, 0});
+       }},
+      {"the camera's lens widened", [](HandScene& scene) { engine::Camera::Main(scene.world)->fieldOfView += 10; }},
+      {"the screen resized", [](HandScene& scene) { scene.world.screen().width += 200; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HandScene scene;
+    scene.Run(2);
+    ASSERT_TRUE(scene.figure->activeSelf());
+    const engine::Vector2 before = scene.FigureAt();
+    ExpectNear(before, scene.PointAt(4));
+    c.change(scene);
+    const engine::Vector2 expected =
+        scene.ScreenPoint(scene.PlatformObject(4).transform().position() + engine::Vector3{0, 0.35f, 0});
+    ASSERT_GT(std::fabs(expected.x - before.x) + std::fabs(expected.y - before.y), 2) << "the change must show";
+    scene.Run(1);  // still in the press
+    ExpectNear(scene.FigureAt(), expected);
+  }
 }
 
 }  // namespace
