@@ -176,6 +176,8 @@ bool Animator::PlayEvents(const AnimatorController& playing, const AnimationClip
   const bool entering = entering_;
   stateTime_ += seconds;
   entering_ = false;
+  // Most clips have no events: then there is nothing to look for.
+  if (clip.events.empty()) return true;
   const std::uint64_t entry = entries_;
   for (const auto& [at, event] : EventsPassed(clip, from, stateTime_, entering)) {
     if (!CallOnObject(event->operation)) {

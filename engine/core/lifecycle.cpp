@@ -22,7 +22,6 @@ void Lifecycle::Enable(Component& component) {
   }
   component.enableHookRan_ = true;
   world_.StartTicking(component);
-  if (!component.started_) startsPending_ = true;
   world_.Safely(component, "OnEnable", [&component] { component.OnEnable(); });
 }
 

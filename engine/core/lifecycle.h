@@ -6,8 +6,6 @@
 // an Awake. Every path (creation, building, showing, hiding, enabling, destroying)
 // goes through these.
 
-#include <utility>
-
 namespace engine {
 
 class Component;
@@ -28,15 +26,8 @@ class Lifecycle {
   // routines and delayed calls are forgotten.
   void Finish(Component& component);
 
-  // Whether a component that has not started was enabled since the last call: only
-  // then can there be a component to start.
-  bool TakeStartsPending() { return std::exchange(startsPending_, false); }
-  // The world stopped looking before every component had started.
-  void KeepStartsPending() { startsPending_ = true; }
-
  private:
   World& world_;
-  bool startsPending_ = false;
 };
 
 }  // namespace engine

@@ -191,7 +191,7 @@ void World::Unlist(Component& component) {
 
 void World::StartTicking(Component& component) {
   const ComponentType& type = component.type();
-  if (!type.updates() && !type.lateUpdates()) return;
+  if (!component.started_) InsertOrdered(unstarted_, component);
   if (type.updates()) InsertOrdered(updating_, component);
   if (type.lateUpdates()) InsertOrdered(lateUpdating_, component);
   ++tickingChanges_;
@@ -199,10 +199,19 @@ void World::StartTicking(Component& component) {
 
 void World::StopTicking(Component& component) {
   const ComponentType& type = component.type();
-  if (!type.updates() && !type.lateUpdates()) return;
+  if (!component.started_) std::erase(unstarted_, &component);
   if (type.updates()) std::erase(updating_, &component);
   if (type.lateUpdates()) std::erase(lateUpdating_, &component);
   ++tickingChanges_;
+}
+
+std::size_t World::PlaceAfter(const std::vector<Component*>& list, const Component& component) {
+  return static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), &component,
+                                                   [](const Component* a, const Component* b) {
+                                                     return ComesBefore(a->executionOrder_, a->sequence_,
+                                                                        b->executionOrder_, b->sequence_);
+                                                   }) -
+                                  list.begin());
 }
 
 void World::RunEnableHooks(GameObject& root) {
@@ -262,23 +271,27 @@ void World::RunSystems(const std::vector<std::function<void()>>& systems) {
 }
 
 void World::RunStarts() {
-  // Only an enable can make a component ready to start; most frames have none.
-  if (!lifecycle_.TakeStartsPending()) return;
-  // Components woken by another component's Start also start in this frame.
-  for (int pass = 0; pass < 64; ++pass) {
+  // Components woken by another component's Start also start in this frame: in the
+  // same pass when they come later in the order and were made before the pass began,
+  // else in the next. Those still waiting after the last pass start next frame.
+  for (int pass = 0; pass < 64 && !unstarted_.empty(); ++pass) {
+    const std::uint64_t madeBefore = nextSequence_;
     bool startedAny = false;
-    snapshot_ = ordered_;
-    for (Component* component : snapshot_) {
-      if (component->started_ || component->destroyed_ || !component->isActiveAndEnabled()) {
+    for (std::size_t next = 0; next < unstarted_.size();) {
+      Component* component = unstarted_[next];
+      if (component->sequence_ >= madeBefore || component->destroyed_ || !component->isActiveAndEnabled()) {
+        ++next;
         continue;
       }
       component->started_ = true;
+      unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(next));
+      const std::uint64_t seenChanges = ++tickingChanges_;
       startedAny = true;
       Safely(*component, "Start", [component] { component->Start(); });
+      if (seenChanges != tickingChanges_) next = PlaceAfter(unstarted_, *component);
     }
     if (!startedAny) return;
   }
-  lifecycle_.KeepStartsPending();
 }
 
 void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName) {
@@ -295,12 +308,7 @@ void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*h
     Safely(*component, hookName, [component, hook] { (component->*hook)(); });
     if (seenChanges == tickingChanges_) continue;
     seenChanges = tickingChanges_;
-    next = static_cast<std::size_t>(std::upper_bound(ticking.begin(), ticking.end(), component,
-                                                     [](const Component* a, const Component* b) {
-                                                       return ComesBefore(a->executionOrder_, a->sequence_,
-                                                                          b->executionOrder_, b->sequence_);
-                                                     }) -
-                                    ticking.begin());
+    next = PlaceAfter(ticking, *component);
   }
 }
 

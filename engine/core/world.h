@@ -177,6 +177,9 @@ class World {
   // lists its type ticks in.
   void StartTicking(Component& component);
   void StopTicking(Component& component);
+  // The position in `list` (in execution order) just after where `component` stands
+  // or would stand.
+  static std::size_t PlaceAfter(const std::vector<Component*>& list, const Component& component);
   void ProcessDestroys();
   void DestroyNow(const std::vector<GameObject*>& roots);
   void ProcessSceneRequests();
@@ -201,14 +204,15 @@ class World {
   std::vector<std::shared_ptr<GameObject>> objects_;
   mutable ObjectRegistry registry_;
   Lifecycle lifecycle_{*this};
-  // By execution order, then creation: all components, and the enabled ones (their
-  // enable hook ran) whose type has an Update or a LateUpdate of its own: only those
-  // can tick, and a frame walks them without touching the many hidden ones.
+  // By execution order, then creation: all components; the enabled ones (their enable
+  // hook ran) that have not started; and the enabled ones whose type has an Update or a
+  // LateUpdate of its own. Only those can start or tick, and a frame walks them without
+  // touching the many hidden ones.
   std::vector<Component*> ordered_;
+  std::vector<Component*> unstarted_;
   std::vector<Component*> updating_;
   std::vector<Component*> lateUpdating_;
-  std::uint64_t tickingChanges_ = 0;  // bumped by every change to those two lists
-  std::vector<Component*> snapshot_;  // reused by each start pass
+  std::uint64_t tickingChanges_ = 0;  // bumped by every change to those three lists
   std::vector<GameObject*> awaitingWake_;
   // Built by a background load, out of sight until it is activated, in creation order.
   std::vector<GameObject*> staged_;

@@ -216,6 +216,43 @@ TEST(Lifecycle, AChangeMadeByATickTakesEffectForTheComponentsAfterItInTheSameFra
   }
 }
 
+// Runs `act` in its Start (after recording it).
+class StartingRecorder : public HookRecorder {
+ public:
+  StartingRecorder(HookLog& log, std::function<void()> act) : HookRecorder(log), act_(std::move(act)) {}
+  void Start() override {
+    HookRecorder::Start();
+    act_();
+  }
+
+ private:
+  std::function<void()> act_;
+};
+
+// What a Start enables or makes starts in the same frame, before any tick: a component
+// later in the order in the same pass, an earlier one and a new one in the next.
+TEST(Lifecycle, ComponentsEnabledOrMadeByAStartStartInTheSameFrame) {
+  HookLog log;  // outlives the world, whose shutdown still records
+  World world;
+  auto& early = world.CreateObject("early").AddComponent<HookRecorder>(log);
+  early.SetEnabled(false);
+  HookRecorder* late = nullptr;
+  world.CreateObject("starter").AddComponent<StartingRecorder>(log, [&] {
+    early.SetEnabled(true);
+    late->SetEnabled(true);
+    world.CreateObject("made").AddComponent<HookRecorder>(log);
+  });
+  late = &world.CreateObject("late").AddComponent<HookRecorder>(log);
+  late->SetEnabled(false);
+  log.clear();
+  world.Step(kStep);
+  const HookLog expected{"starter.Start",    "early.OnEnable",     "late.OnEnable",   "made.Awake",
+                         "made.OnEnable",    "late.Start",         "early.Start",     "made.Start",
+                         "early.Update",     "starter.Update",     "late.Update",     "made.Update",
+                         "early.LateUpdate", "starter.LateUpdate", "late.LateUpdate", "made.LateUpdate"};
+  EXPECT_EQ(log, expected);
+}
+
 TEST(Lifecycle, ADestroyedChildStaysCountedAndFoundUntilTheEndOfTheFrame) {
   HookLog log;  // outlives the world, whose shutdown still records
   World world;
