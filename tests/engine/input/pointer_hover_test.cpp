@@ -183,6 +183,37 @@ TEST(PointerHover, WithAStillPointerAChangeUnderItIsSeenOnTheNextFrame) {
        },
        {"box.exit"}},
       {"box's object hidden", 0, [](GameObject& box, Camera&) { box.SetActive(false); }, {"box.exit"}},
+      // The colliders are listed again only when the world's set of them changes.
+      {"a collider added to the box, which had none in reach",
+       3,
+       [](GameObject& box, Camera&) {
+         box.AddComponent<BoxCollider>().center = {-3, 0, 0};
+       },
+       {"box.enter"}},
+      {"the box's collider removed",
+       0,
+       [](GameObject& box, Camera&) { box.world().Destroy(*box.GetComponent<BoxCollider>()); },
+       {"box.exit"}},
+      {"a collider disabled and another one enabled in the same frame",
+       3,
+       [](GameObject& box, Camera&) {
+         BoxCollider& near = box.AddComponent<BoxCollider>();
+         near.center = {-3, 0, 0};
+         near.SetEnabled(false);
+         box.world().Step(kStep);
+         box.GetComponent<BoxCollider>()->SetEnabled(false);
+         near.SetEnabled(true);
+       },
+       {"box.enter"}},
+      {"a collider added out of reach, then grown under the pointer",
+       3,
+       [](GameObject& box, Camera&) {
+         BoxCollider& added = box.AddComponent<BoxCollider>();
+         added.center = {-3, 30, 0};
+         box.world().Step(kStep);
+         added.size = {1, 61, 1};
+       },
+       {"box.enter"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
