@@ -18,10 +18,12 @@ std::uint64_t BackgroundWriter::HandOver(std::string text) {
     return number;
   }
   waiting_ = Waiting{number, std::move(text)};
-  if (running_) return number;  // the running thread takes it after its write
-  JoinEndedThread();
+  if (running_) {
+    wake_.notify_one();
+    return number;
+  }
   try {
-    thread_ = std::thread([this] { WriteWhileWaiting(); });
+    thread_ = std::thread([this] { WriteUntilStopped(); });
     running_ = true;
   } catch (const std::system_error&) {
     // No thread to be had: written at once instead, as without threads.
@@ -32,15 +34,15 @@ std::uint64_t BackgroundWriter::HandOver(std::string text) {
   return number;
 }
 
-void BackgroundWriter::WriteWhileWaiting() {
+void BackgroundWriter::WriteUntilStopped() {
   std::unique_lock lock(mutex_);
-  while (waiting_) {
+  for (;;) {
+    wake_.wait(lock, [this] { return waiting_ || stopping_; });
+    if (!waiting_) return;  // stopping, with nothing left to write
     Waiting next = std::move(*waiting_);
     waiting_.reset();
     WriteOne(std::move(next), lock);
   }
-  running_ = false;
-  idle_.notify_all();
 }
 
 void BackgroundWriter::WriteOne(Waiting waiting, std::unique_lock<std::mutex>& lock) {
@@ -52,19 +54,23 @@ void BackgroundWriter::WriteOne(Waiting waiting, std::unique_lock<std::mutex>& l
 }
 
 void BackgroundWriter::WaitUntilWritten() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return !running_; });
-  JoinEndedThread();
+  {
+    const std::lock_guard lock(mutex_);
+    if (!running_) return;
+    stopping_ = true;
+    wake_.notify_one();
+  }
+  // Unlocked: the thread needs the lock to finish. No HandOver comes meanwhile, since
+  // only the owner's thread hands over and waits.
+  thread_.join();
+  const std::lock_guard lock(mutex_);
+  running_ = false;
+  stopping_ = false;
 }
 
 std::vector<WriteOutcome> BackgroundWriter::TakeOutcomes() {
   const std::lock_guard lock(mutex_);
   return std::exchange(outcomes_, {});
-}
-
-void BackgroundWriter::JoinEndedThread() {
-  // Only once `running_` is clear: the thread then has nothing left to do but return.
-  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace engine

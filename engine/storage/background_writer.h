@@ -12,12 +12,14 @@
 //   game's log is not to be written from here); a dropped text has none of its own, the
 //   newer one's answers for it.
 //
-// Lifecycle: the thread starts when a text is handed over and none runs, and ends as
-// soon as nothing is left to write. WaitUntilWritten and the destructor wait for the
-// writes and join it, so after either no thread of this writer is running (a process
-// may fork or exit then without losing a write). With Threading::CallingThread, or
-// where no thread can be started (a page built without threads), each text is written
-// at once on the calling thread and WaitUntilWritten has nothing to wait for.
+// Lifecycle: the thread starts with the first text handed over after a wait, and runs
+// (writing what comes, asleep in between) until WaitUntilWritten or the destructor lets
+// it write what is waiting and joins it; after either no thread of this writer is
+// running, so the process may fork or end without losing a write. HandOver,
+// WaitUntilWritten and TakeOutcomes are called from one thread, the owner's. With
+// Threading::CallingThread, or where no thread can be started (a page built without
+// threads), each text is written at once on the calling thread and WaitUntilWritten has
+// nothing to wait for.
 
 #include <condition_variable>
 #include <cstdint>
@@ -53,7 +55,7 @@ class BackgroundWriter {
   // Takes `text` to be written and returns its number: 1 for the first, then one more
   // each time.
   std::uint64_t HandOver(std::string text);
-  // Returns once every text handed over so far is written or dropped.
+  // Returns once every text handed over so far is written or dropped, the thread ended.
   void WaitUntilWritten();
   // The outcomes of the writes finished since the last call, oldest first.
   std::vector<WriteOutcome> TakeOutcomes();
@@ -64,20 +66,21 @@ class BackgroundWriter {
     std::string text;
   };
 
-  void WriteWhileWaiting();
+  void WriteUntilStopped();
   // The write of one text, with its outcome kept; the lock is not held meanwhile.
   void WriteOne(Waiting waiting, std::unique_lock<std::mutex>& lock);
-  // With `mutex_` held: a thread that has ended is joined.
-  void JoinEndedThread();
 
   const WriteFunction write_;
   const Threading threading_;
   std::mutex mutex_;
-  std::condition_variable idle_;
+  // Wakes the thread for a text or for the stop.
+  std::condition_variable wake_;
   std::uint64_t handedOver_ = 0;
   std::optional<Waiting> waiting_;
-  // Whether the thread is writing or about to: cleared by it, under the lock, as it ends.
+  // Whether the thread has been started and not yet joined; whether it is to end once
+  // nothing is waiting.
   bool running_ = false;
+  bool stopping_ = false;
   std::vector<WriteOutcome> outcomes_;
   std::thread thread_;
 };
