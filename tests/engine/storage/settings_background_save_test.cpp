@@ -5,10 +5,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/settings.h"
 #include "tests/engine/storage/held_writes.h"
@@ -175,6 +177,40 @@ TEST(SettingsBackgroundSave, ReadingTheFileBackWaitsForTheWriteHandedOver) {
   EXPECT_EQ(settings.GetInt("wave"), 7);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings.json"});
 }
+
+struct LeavingRow {
+  const char* name;
+  std::function<void(World&)> leave;
+  bool flushes;
+};
+
+class SettingsFlushOnLeaving : public ::testing::TestWithParam<LeavingRow> {};
+
+// Even where no component saves (a scene without the merge game), the save under way is
+// on disk and told before the event returns.
+TEST_P(SettingsFlushOnLeaving, TellsTheWriteUnderWay) {
+  TempFolder folder;
+  World world;
+  world.log().SetEcho(false);
+  world.settings().AttachFile(folder / "settings.json", world.log());
+  world.settings().SetInt("wave", 8);
+  std::vector<bool> told;
+  ASSERT_TRUE(world.settings().SaveInBackground([&told](bool landed) { told.push_back(landed); }));
+
+  GetParam().leave(world);
+  EXPECT_EQ(told, GetParam().flushes ? std::vector<bool>{true} : std::vector<bool>{});
+  world.settings().Flush();
+  EXPECT_EQ(told, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, SettingsFlushOnLeaving,
+    ::testing::Values(LeavingRow{"Pause", [](World& world) { world.ApplicationPause(true); }, true},
+                      LeavingRow{"Resume", [](World& world) { world.ApplicationPause(false); }, false},
+                      LeavingRow{"FocusLoss", [](World& world) { world.ApplicationFocus(false); }, true},
+                      LeavingRow{"FocusGain", [](World& world) { world.ApplicationFocus(true); }, false},
+                      LeavingRow{"Quit", [](World& world) { world.DeliverQuit(); }, true}),
+    [](const ::testing::TestParamInfo<LeavingRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace engine
