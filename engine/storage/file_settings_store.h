@@ -1,8 +1,9 @@
 #pragma once
 // The settings' text in one file, mapped to be read and replaced atomically (temp
 // file, sync, rename) by a writer on a thread of its own; an unreadable file is renamed
-// to <file>.unreadable-<local time> beside it. The writer's thread runs while a write is
-// waiting or under way (see BackgroundWriter); the store's destructor waits for it.
+// to <file>.unreadable-<local time> beside it. The writer's thread runs from a text handed
+// over to the next wait for the writes (see BackgroundWriter); every read of the file
+// and the store's destructor wait for them.
 
 #include <filesystem>
 

@@ -73,7 +73,8 @@ class Settings {
   // Waits for the writes handed over, logs and tells their outcomes as above, and
   // returns whether the store holds the last text handed to it. Wherever something
   // else must find the values in the store, or the process may end, a flush comes
-  // first: the driver after each command, and every Save.
+  // first: every Save, the world's pause, focus loss and quit, and the driver after
+  // each command. A scene load needs none: scenes read the values here, not the file.
   bool Flush();
 
   // Whether Save would write: the values differ from what the file last held or will
