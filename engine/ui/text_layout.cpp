@@ -111,8 +111,7 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
   return layout;
 }
 
-TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure,
-                      float drawnScale) {
+TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure, float drawnScale) {
   const auto* canvas = text.gameObject().GetComponentInParent<Canvas>();
   // A text grows and shrinks with the rects it hangs in, as a popup scales in and out.
   float scale = drawnScale;
