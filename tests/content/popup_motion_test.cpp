@@ -130,6 +130,23 @@ TEST_F(PopupMotion, EveryPopupHiddenByTheRulesLeavesAnAfterimage) {
   }
 }
 
+TEST_F(PopupMotion, ASideModesPanelsShrinkAwayWhenPlayStartsAndResumes) {
+  world.scenes().LoadScene(content::kShadowTagScene);
+  Frames(5);
+  auto afterimageOf = [this]() -> std::string {
+    const auto& showing = world.Service<engine::Afterimages>().Showing();
+    return showing.size() == 1 ? showing[0].root->name() : std::to_string(showing.size()) + " afterimages";
+  };
+  ASSERT_TRUE(Click("StartPlay"));
+  EXPECT_EQ(afterimageOf(), "StartPanelPanel");
+  Frames(12);
+  ASSERT_TRUE(Click("PauseButton"));
+  Frames(2);
+  ASSERT_TRUE(Click("PauseResume"));
+  EXPECT_EQ(world.Find("PausePanel"), nullptr);
+  EXPECT_EQ(afterimageOf(), "PausePanelPanel");
+}
+
 TEST_F(PopupMotion, ThePopupsThatShrinkThemselvesLeaveNoAfterimageOnTop) {
   ASSERT_TRUE(Click(front_end_names::kSettingsButton));
   Frames(30);
