@@ -12,31 +12,24 @@ KeptTriangles::KeptTriangles(SDL_Renderer* renderer, Uint32 pixelFormat)
                          ? pixelFormat
                          : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) {}
 
-void KeptTriangles::Draw(std::span<const PaintVertex> triangles) {
+bool KeptTriangles::Draw(std::span<const PaintVertex> triangles) {
   ++draws_;
-  if (triangles.empty()) return;
+  if (triangles.empty()) return true;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(triangles.size());
   for (const PaintVertex& v : triangles) {
     vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
   }
-  // An opaque list is drawn without blending: the software renderer blends each triangle
-  // through a scratch image of its own, and blending an opaque colour changes nothing.
+  // Only opaque lists are kept: a kept picture's pixels are opaque or clear.
   const bool opaque =
       std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-  if (!opaque) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-    return;
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (const Kept* kept = KeptFor(vertices)) {
-    // Its covered pixels are opaque and the rest clear: blending the copy lays down
-    // exactly the pixels the triangles would.
-    SDL_RenderCopy(renderer_, kept->texture, nullptr, &kept->at);
-    return;
-  }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  if (!opaque) return false;
+  const Kept* kept = KeptFor(vertices);
+  if (!kept) return false;
+  // Its covered pixels are opaque and the rest clear: blending the copy lays down
+  // exactly the pixels the triangles would.
+  SDL_RenderCopy(renderer_, kept->texture, nullptr, &kept->at);
+  return true;
 }
 
 KeptTriangles::Kept* KeptTriangles::KeptFor(const std::vector<SDL_Vertex>& triangles) {
