@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -341,6 +343,128 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
   }
 }
 
+namespace {
+
+bool SamePosition(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
+
+// How many triangles from the first on make one fan of one colour: each shares the
+// first's first corner and begins its rim where the one before ended it.
+std::size_t FanLength(std::span<const SDL_Vertex> triangles) {
+  const SDL_Vertex* first = triangles.data();
+  if (!(SameColor(first[0].color, first[1].color) && SameColor(first[1].color, first[2].color))) return 1;
+  std::size_t count = 1;
+  for (std::size_t t = 3; t + 3 <= triangles.size(); t += 3, ++count) {
+    const SDL_Vertex* v = &triangles[t];
+    if (!SamePosition(v[0].position, first[0].position) || !SamePosition(v[1].position, v[-1].position)) break;
+    if (!SameColor(v[0].color, first[0].color) || !SameColor(v[1].color, first[0].color) ||
+        !SameColor(v[2].color, first[0].color)) {
+      break;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+bool DirectTriangles::FillFan(std::span<const SDL_Vertex> fan, const SDL_Rect& bounds, bool blended) {
+  // The fan's outline: its centre and rim in whole pixels, as each triangle's corners
+  // are taken; the centre drops out where the rim closes.
+  const std::size_t count = fan.size() / 3;
+  const Corner centre = ToCorner(fan[0]);
+  std::vector<Corner> outline;
+  outline.reserve(count + 2);
+  outline.push_back(ToCorner(fan[1]));
+  int winding = 0;
+  for (std::size_t t = 0; t < count; ++t) {
+    const Corner rim = ToCorner(fan[t * 3 + 2]);
+    const int area = Cross(centre, outline.back(), rim.x, rim.y);
+    // Every slice must turn the same way: a flat or turned one is drawn on its own.
+    if (area == 0 || (winding != 0 && (area > 0) != (winding > 0))) return false;
+    winding = area > 0 ? 1 : -1;
+    outline.push_back(rim);
+  }
+  if (outline.back().x == outline.front().x && outline.back().y == outline.front().y) {
+    outline.pop_back();
+  } else {
+    outline.insert(outline.begin(), centre);
+  }
+  // The slices' pixels are the outline's where it is convex and goes round once: each
+  // pixel of a shared side belongs to one slice alone, as it would to the outline.
+  const std::size_t n = outline.size();
+  double turning = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Corner& a = outline[(i + n - 1) % n];
+    const Corner& b = outline[i];
+    const Corner& c = outline[(i + 1) % n];
+    const std::int64_t cross =
+        static_cast<std::int64_t>(b.x - a.x) * (c.y - b.y) - static_cast<std::int64_t>(b.y - a.y) * (c.x - b.x);
+    const std::int64_t dot =
+        static_cast<std::int64_t>(b.x - a.x) * (c.x - b.x) + static_cast<std::int64_t>(b.y - a.y) * (c.y - b.y);
+    if (cross != 0 && (cross > 0) != (winding > 0)) return false;
+    turning += std::atan2(static_cast<double>(cross), static_cast<double>(dot));
+  }
+  if (std::fabs(std::fabs(turning) - 2 * std::numbers::pi) > 0.01) return false;
+
+  int minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
+  for (const Corner& c : outline) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  SDL_Rect box{minX / 2, minY / 2, (maxX - minX) / 2, (maxY - minY) / 2};
+  if (!SDL_IntersectRect(&box, &bounds, &box)) return true;
+
+  // A row meets the outline on two sides only, neither at a corner (rows pass through
+  // pixel centres, corners lie between them): those two bound its span, each side
+  // taken as the slice it belongs to takes it.
+  const bool clockwise = winding > 0;
+  struct Side {
+    Corner from, to;
+    int top, bottom;  // the rows of pixel centres between its ends, in half pixels
+    int bias;
+    std::optional<Edge> edge;  // from the first row it bounds
+  };
+  std::vector<Side> sides;
+  sides.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Corner& a = outline[i];
+    const Corner& b = outline[(i + 1) % n];
+    if (a.y == b.y) continue;  // level: every row between top and bottom lies inside it
+    sides.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y), IsTopLeft(a, b, clockwise) ? 0 : -1, {}});
+  }
+  const int sign = clockwise ? 1 : -1;
+  const std::uint32_t flat = target_.Map(fan[0].color.r, fan[0].color.g, fan[0].color.b, fan[0].color.a);
+  std::optional<BlendedColor> blend;
+  if (blended) blend.emplace(target_, fan[0].color);
+  SDL_Surface* const surface = target_.surface();
+  auto* line = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.y) * surface->pitch +
+               static_cast<std::ptrdiff_t>(box.x) * 4;
+  const int px = box.x * 2 + 1;
+  for (int y = 0; y < box.h; ++y, line += surface->pitch) {
+    const int py = (box.y + y) * 2 + 1;
+    std::int64_t from = 0, to = box.w - 1;
+    for (Side& side : sides) {
+      if (py < side.top || py > side.bottom) continue;
+      if (!side.edge) {
+        const std::int64_t value = sign * static_cast<std::int64_t>(Cross(side.from, side.to, px, py)) + side.bias;
+        side.edge.emplace(value, sign * (side.from.y - side.to.y) * 2, sign * (side.to.x - side.from.x) * 2);
+      }
+      side.edge->Narrow(from, to);
+      side.edge->NextRow();
+    }
+    if (from > to) continue;
+    auto* pixel = reinterpret_cast<std::uint32_t*>(line) + from;
+    const auto span = static_cast<int>(to - from + 1);
+    if (blend) {
+      blend->Span(pixel, span);
+    } else {
+      std::fill_n(pixel, span, flat);
+    }
+  }
+  return true;
+}
+
 bool DirectTriangles::Draw(std::span<const SDL_Vertex> triangles, bool blended) {
   if (triangles.size() % 3 != 0 || !target_.Drawable()) return false;
   // Where SDL blends otherwise, every blended triangle is left to it.
@@ -371,7 +495,17 @@ bool DirectTriangles::Draw(std::span<const SDL_Vertex> triangles, bool blended) 
       continue;
     }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    for (; t < triangles.size() && !leftToSdl(&triangles[t]); t += 3) Fill(&triangles[t], bounds, blended);
+    while (t < triangles.size() && !leftToSdl(&triangles[t])) {
+      // A fan of one colour (a disc, a dial) is filled as its outline: a row at a
+      // time across all its slices at once.
+      std::size_t fan = 1;
+      const std::size_t most = FanLength(std::span<const SDL_Vertex>(triangles).subspan(t));
+      while (fan < most && !leftToSdl(&triangles[t + fan * 3])) ++fan;
+      if (fan < 3 || !FillFan(std::span<const SDL_Vertex>(triangles).subspan(t, fan * 3), bounds, blended)) {
+        for (std::size_t k = 0; k < fan; ++k) Fill(&triangles[t + k * 3], bounds, blended);
+      }
+      t += fan * 3;
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   }
   return true;

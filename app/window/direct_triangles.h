@@ -32,6 +32,10 @@ class DirectTriangles {
  private:
   // One triangle, within `bounds`; a blended one is of one colour.
   void Fill(const SDL_Vertex* triangle, const SDL_Rect& bounds, bool blended);
+  // A fan of triangles of one colour round the first one's first corner, within
+  // `bounds`, as its outline; false, having drawn nothing, where its slices' pixels
+  // might not be the outline's (it is not convex once in whole pixels).
+  bool FillFan(std::span<const SDL_Vertex> fan, const SDL_Rect& bounds, bool blended);
 
   SoftwareTarget target_;
 };

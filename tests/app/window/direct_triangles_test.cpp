@@ -49,6 +49,24 @@ std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded, bool blended
                         shaded ? colour() : SDL_Color{9, 8, 7, 255},
                         {0, 0}});
   }
+  // Discs and sectors of one colour, as the interface's discs and dials are drawn: whole
+  // fans, part fans, small and large, some reaching past the edges.
+  std::uniform_real_distribution<float> fraction(0, 1);
+  for (int disc = 0; disc < 4; ++disc) {
+    const SDL_Color color = colour();
+    const SDL_FPoint c{coordinate(random), coordinate(random)};
+    const float radius = 3 + 40 * fraction(random);
+    const float from = 6.2831853f * fraction(random);
+    const float sweep = disc % 2 == 0 ? 6.2831853f : 0.5f + 4 * fraction(random);
+    const int slices = 5 + disc * 6;
+    auto rim = [&](int i) {
+      const float a = from + sweep * static_cast<float>(i) / static_cast<float>(slices);
+      return SDL_FPoint{c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
+    };
+    for (int i = 0; i < slices; ++i) {
+      for (const SDL_FPoint p : {c, rim(i), rim(i + 1)}) vertices.push_back({p, shaded ? colour() : color, {0, 0}});
+    }
+  }
   // Upright rectangles as two triangles, some with fractions, which SDL fills as
   // rectangles where their colour is flat.
   for (const SDL_FRect r : {SDL_FRect{0.6f, 1.7f, 1.8f, 30.2f}, SDL_FRect{20.5f, 10.5f, 40.9f, 0.8f},
