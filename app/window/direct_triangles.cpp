@@ -366,6 +366,15 @@ std::size_t FanLength(std::span<const SDL_Vertex> triangles) {
 
 }  // namespace
 
+DirectTriangles::DirectTriangles(SDL_Renderer* renderer, SDL_Surface* target) : target_(renderer, target) {
+  Retarget(target);
+}
+
+void DirectTriangles::Retarget(SDL_Surface* target) {
+  target_.Retarget(target);
+  blendsLikeSdl_ = target_.surface() && BlendedColor::LikeSdl(target_.surface()->format->format);
+}
+
 bool DirectTriangles::FillFan(std::span<const SDL_Vertex> fan, const SDL_Rect& bounds, bool blended) {
   // The fan's outline: its centre and rim in whole pixels, as each triangle's corners
   // are taken; the centre drops out where the rim closes.
@@ -468,7 +477,7 @@ bool DirectTriangles::FillFan(std::span<const SDL_Vertex> fan, const SDL_Rect& b
 bool DirectTriangles::Draw(std::span<const SDL_Vertex> triangles, bool blended) {
   if (triangles.size() % 3 != 0 || !target_.Drawable()) return false;
   // Where SDL blends otherwise, every blended triangle is left to it.
-  if (blended && !BlendedColor::LikeSdl(target_.surface()->format->format)) return false;
+  if (blended && !blendsLikeSdl_) return false;
   for (const SDL_Vertex& v : triangles) {
     if (!(std::fabs(v.position.x) < kFarthestCorner && std::fabs(v.position.y) < kFarthestCorner)) return false;
   }

@@ -18,7 +18,7 @@ namespace app {
 
 class DirectTriangles {
  public:
-  DirectTriangles(SDL_Renderer* renderer, SDL_Surface* target) : target_(renderer, target) {}
+  DirectTriangles(SDL_Renderer* renderer, SDL_Surface* target);
 
   // As SDL_RenderGeometry with no texture and SDL_BLENDMODE_NONE, or with
   // SDL_BLENDMODE_BLEND when `blended` (the renderer's blend mode), within the
@@ -27,7 +27,7 @@ class DirectTriangles {
   // pair into an upright rectangle (it fills those as rectangles), and blended ones
   // that are shaded, are left to SDL in their place.
   bool Draw(std::span<const SDL_Vertex> triangles, bool blended = false);
-  void Retarget(SDL_Surface* target) { target_.Retarget(target); }
+  void Retarget(SDL_Surface* target);
 
  private:
   // One triangle, within `bounds`; a blended one is of one colour.
@@ -38,6 +38,9 @@ class DirectTriangles {
   bool FillFan(std::span<const SDL_Vertex> fan, const SDL_Rect& bounds, bool blended);
 
   SoftwareTarget target_;
+  // Whether SDL blends onto the target as this does (found out when it is set, not in
+  // the middle of a frame).
+  bool blendsLikeSdl_ = false;
 };
 
 }  // namespace app
