@@ -2,6 +2,7 @@
 
 #include "content/widget_kit.h"
 #include "engine/core/world.h"
+#include "engine/ui/afterimage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/error_ads.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr float kNoticeSeconds = 2.0f;
 
-// One notice per failed video, gone after two seconds.
+// One notice per failed video, gone after two seconds; it shrinks away as a popup does.
 engine::ObjectTemplate NoVideoNotice() {
   return {[](engine::World& world) -> engine::GameObject& {
     engine::GameObject& notice = world.CreateObject("AdErrorNotice");
@@ -28,7 +29,8 @@ engine::ObjectTemplate NoVideoNotice() {
     notice.AddComponent<engine::Image>().color = kPanel;
     AddText(world, notice, "AdErrorText", {{0.5f, 0.5f}, {0, 0}, {840, 120}}, "No video available right now",
             font::kBody, kText);
-    notice.AddComponent<SelfDestroy>(kNoticeSeconds);
+    AddAfterimage(notice);
+    notice.AddComponent<SelfDestroy>(kNoticeSeconds, engine::Afterimages::kSeconds);
     return notice;
   }};
 }

@@ -275,6 +275,7 @@ engine::GameObject& AddDimmedPanel(engine::World& world, engine::GameObject& hol
                                    const std::string& title) {
   engine::GameObject& dim = AddDim(world, holder, name);
   engine::Image& panel = AddPanel(world, dim, name + "Box", {{0.5f, 0.5f}, {0, 0}, {900, 900}});
+  AddAfterimage(panel.gameObject());
   AddText(world, panel.gameObject(), name + "Title", {{0.5f, 0.5f}, {0, 330}, {860, 120}}, title, font::kTitle, kText);
   dim.SetActive(false);
   return panel.gameObject();

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/time/tween.h"
+#include "engine/ui/afterimage.h"
 
 namespace content {
 
@@ -12,8 +13,10 @@ namespace {
 constexpr float kPulseSeconds = 0.9f;
 constexpr float kLockedBrightness = 0.45f;
 constexpr float kPopSeconds = 0.15f;
-constexpr float kPopOutSeconds = 0.2f;
-constexpr float kPopGone = 0.05f;  // the scale a closing popup shrinks to before it is hidden
+// A popup closed by its close control shrinks as one hidden by the rules leaves its
+// afterimage, so every popup closes alike.
+constexpr float kPopOutSeconds = engine::Afterimages::kSeconds;
+constexpr float kPopGone = engine::Afterimages::kEndScale;  // the scale it shrinks to before it is hidden
 
 engine::Color Greyed(engine::Color c) {
   const float grey = (c.r + c.g + c.b) / 3 * kLockedBrightness;

@@ -60,6 +60,7 @@ void BuildPopup(engine::World& world, engine::GameObject& popupCanvas, NewReward
   engine::GameObject& popup = *popupCanvas.GetChild(0);
   auto& panel = AddPanel(world, popup, "LevelUpPanel", {{0.5f, 0.5f}, {0, 40}, {860, 800}});
   AddPopIn(panel.gameObject());
+  AddAfterimage(panel.gameObject());
   AddText(world, panel.gameObject(), "Title", {{0.5f, 0.5f}, {0, 320}, {800, 120}}, "Level Up!", font::kTitle,
           kGoldText);
   BuildLevelRow(world, panel.gameObject());

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/ui/afterimage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -80,6 +81,8 @@ void AddPopIn(engine::GameObject& panel) {
   panel.AddComponent<engine::Animator>().controller = PopIn();
 }
 
+void AddAfterimage(engine::GameObject& panel) { panel.AddComponent<engine::Afterimage>(); }
+
 engine::GameObject& AddDim(engine::World& world, engine::GameObject& parent, const std::string& name) {
   engine::Image& dim = AddImage(world, parent, name, {}, kDim);
   StretchToParent(dim.gameObject());
@@ -103,6 +106,7 @@ Popup AddPopup(engine::World& world, const std::string& name, int sortingOrder, 
   AddDim(world, canvas, name + "Dim");
   engine::Image& panel = AddPanel(world, canvas, name + "Panel", {{0.5f, 0.5f}, {0, 0}, panelSize});
   AddPopIn(panel.gameObject());
+  AddAfterimage(panel.gameObject());
   return {canvas, panel.gameObject(), sound};
 }
 

@@ -47,6 +47,9 @@ engine::Image& AddBadge(engine::World& world, engine::GameObject& parent, const 
 
 // The panel pops in each time it is shown.
 void AddPopIn(engine::GameObject& panel);
+// Hidden by the game's rules, the panel is gone at once for the game and the pointer,
+// and its picture shrinks and fades away over the popups' closing time.
+void AddAfterimage(engine::GameObject& panel);
 
 // A full-screen dim that also keeps presses off whatever lies below.
 engine::GameObject& AddDim(engine::World& world, engine::GameObject& parent, const std::string& name);
@@ -57,7 +60,8 @@ engine::Image& AddScreenFade(engine::World& world, engine::GameObject& parent, c
 void AddSceneFade(engine::World& world);
 
 // A popup on a canvas of its own: a dim over the whole screen that catches every press,
-// and a centred panel; its buttons share the canvas's tap sound.
+// and a centred panel that pops in and shrinks away; its buttons share the canvas's tap
+// sound.
 struct Popup {
   engine::GameObject& canvas;  // hide and show this
   engine::GameObject& panel;   // lay the content out on this

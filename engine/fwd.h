@@ -12,6 +12,7 @@ class Camera;
 class Component;
 class GameClock;
 class GameObject;
+class Graphic;
 class Image;
 class Log;
 class RawImage;

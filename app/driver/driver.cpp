@@ -111,14 +111,19 @@ bool Driver::RunLine(std::string_view line) {
     return !quit_;
   }
   const Arguments args(words.begin() + 1, words.end());
+  Json reply;
   try {
-    Print(it->second.handler(args));
+    reply = it->second.handler(args);
   } catch (const CommandError& e) {
-    Print(Json{{"error", e.what()}, {"line", lineNumber_}, {"command", words.front()}, {"usage", it->second.usage}});
+    reply = Json{{"error", e.what()}, {"line", lineNumber_}, {"command", words.front()}, {"usage", it->second.usage}};
   } catch (const std::exception& e) {
-    Print(
-        Json{{"error", std::string("command failed: ") + e.what()}, {"line", lineNumber_}, {"command", words.front()}});
+    reply =
+        Json{{"error", std::string("command failed: ") + e.what()}, {"line", lineNumber_}, {"command", words.front()}};
   }
+  // What the command saved (an autosave writes in the background) is on disk before its
+  // line is out: whoever reads the line may kill the game at once.
+  world().settings().Flush();
+  Print(reply);
   return !quit_;
 }
 

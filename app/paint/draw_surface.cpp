@@ -11,6 +11,12 @@ PaintColor ToPaintColor(const engine::Color& color, float brightness) {
           channel(color.a)};
 }
 
+PaintColor Faded(PaintColor color, float opacity) {
+  if (opacity >= 1) return color;
+  color.a = static_cast<std::uint8_t>(static_cast<float>(color.a) * std::clamp(opacity, 0.0f, 1.0f) + 0.5f);
+  return color;
+}
+
 PixelRect CoveringPixels(const PaintRect& area) {
   return {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
           static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};

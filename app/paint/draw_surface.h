@@ -40,6 +40,8 @@ struct PaintVertex {
 // Channels from 0..1 to bytes, each first multiplied (and clamped) by `brightness`;
 // the alpha is never brightened.
 PaintColor ToPaintColor(const engine::Color& color, float brightness = 1);
+// The colour with its alpha multiplied by `opacity` (0..1).
+PaintColor Faded(PaintColor color, float opacity);
 
 // The whole pixels that cover `area`.
 PixelRect CoveringPixels(const PaintRect& area);

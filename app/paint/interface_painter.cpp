@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -38,8 +39,14 @@ PaintRect InterfacePainter::ToPixels(const engine::Rect& rect) const {
   return {rect.x, screenHeight_ - rect.yMax(), rect.width, rect.height};
 }
 
-void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect& rect, bool pressed) {
-  const PaintColor color = ToPaintColor(image.color, pressed ? kPressedDarkening : 1.0f);
+engine::Rect InterfacePainter::Appearance::Apply(const engine::Rect& rect) const {
+  if (scale == 1) return rect;
+  return {centre.x + (rect.x - centre.x) * scale, centre.y + (rect.y - centre.y) * scale, rect.width * scale,
+          rect.height * scale};
+}
+
+void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect& rect, bool pressed, float opacity) {
+  const PaintColor color = Faded(ToPaintColor(image.color, pressed ? kPressedDarkening : 1.0f), opacity);
   if (color.a == 0) return;
   const float fill = image.fillAmount();
   switch (image.fillMethod) {
@@ -77,14 +84,18 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
   }
 }
 
-void InterfacePainter::PaintText(engine::World& world, const engine::Text& text, const engine::Rect& rect) {
-  const engine::TextLayout layout =
-      engine::LayOutText(world, text, rect, [this](const std::string& line, float height) {
+void InterfacePainter::PaintText(engine::World& world, const engine::Text& text, const engine::Rect& rect,
+                                 const Appearance& look) {
+  const engine::TextLayout layout = engine::LayOutText(
+      world, text, rect,
+      [this](const std::string& line, float height) {
         const PaintPoint size = surface_.MeasureText(line, height);
         return engine::Vector2{size.x, size.y};
-      });
+      },
+      look.scale);
   const PaintRect box = ToPixels(rect);
-  auto drawLines = [&](const engine::Color& color, float dx, float dy) {
+  auto drawLines = [&](engine::Color color, float dx, float dy) {
+    color.a *= look.opacity;
     for (const engine::TextLine& line : layout.lines) {
       surface_.DrawText(line.text, layout.pixelHeight, color, {box.x + line.offset.x + dx, box.y + line.offset.y + dy});
     }
@@ -119,30 +130,59 @@ void InterfacePainter::PaintRawImage(engine::World& world, const engine::RawImag
   }
 }
 
+void InterfacePainter::PaintGraphic(engine::World& world, const engine::Graphic& graphic, const Appearance& look) {
+  const engine::RectTransform* rectTransform = graphic.rectTransform();
+  if (!rectTransform) return;
+  const engine::GameObject& object = graphic.gameObject();
+  const engine::Rect rect = look.Apply(rectTransform->screenRect());
+  const std::optional<engine::Rect> clipRect = engine::InterfaceClipRect(object);
+  std::optional<PixelRect> clip;
+  if (clipRect) {
+    clip = CoveringPixels(ToPixels(look.Apply(*clipRect)));
+    surface_.SetClip(clip);
+  }
+  if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
+    PaintImage(*image, rect, IsPressed(object), look.opacity);
+  } else if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
+    PaintText(world, *text, rect, look);
+  } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(&graphic)) {
+    PaintSectorDisc(surface_, *disc, ToPixels(rect), look.opacity);
+  } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(&graphic)) {
+    // A camera's view cannot fade with the rest: it leaves with the popup.
+    if (!look.afterimage) PaintRawImage(world, *raw, rect, clip);
+  }
+  if (clip) surface_.SetClip(std::nullopt);
+}
+
+void InterfacePainter::PaintAfterimage(engine::World& world, const engine::Afterimages::Frame& afterimage) {
+  const auto* rectTransform = afterimage.root->GetComponent<engine::RectTransform>();
+  if (!rectTransform) return;
+  const Appearance look{rectTransform->screenRect().center(), afterimage.scale, afterimage.opacity, true};
+  engine::SubtreeGraphicsInDrawOrder(*afterimage.root, afterimageGraphics_);
+  for (const engine::Graphic* graphic : afterimageGraphics_) PaintGraphic(world, *graphic, look);
+}
+
+void InterfacePainter::PaintWithAfterimages(engine::World& world,
+                                            const std::vector<engine::Afterimages::Frame>& afterimages) {
+  // Each afterimage goes over the last graphic of its canvas's sorting order.
+  auto next = afterimages.begin();
+  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
+    const auto* canvas = graphic->gameObject().GetComponentInParent<engine::Canvas>();
+    const int order = canvas ? canvas->sortingOrder : 0;
+    for (; next != afterimages.end() && next->sortingOrder < order; ++next) PaintAfterimage(world, *next);
+    PaintGraphic(world, *graphic, {});
+  }
+  for (; next != afterimages.end(); ++next) PaintAfterimage(world, *next);
+}
+
 void InterfacePainter::Paint(engine::World& world) {
   screenHeight_ = static_cast<float>(world.screen().height);
-  for (engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
-    const engine::RectTransform* rectTransform = graphic->rectTransform();
-    if (!rectTransform) continue;
-    const engine::GameObject& object = graphic->gameObject();
-    const engine::Rect rect = rectTransform->screenRect();
-    const std::optional<engine::Rect> clipRect = engine::InterfaceClipRect(object);
-    std::optional<PixelRect> clip;
-    if (clipRect) {
-      clip = CoveringPixels(ToPixels(*clipRect));
-      surface_.SetClip(clip);
-    }
-    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
-      PaintImage(*image, rect, IsPressed(object));
-    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      PaintText(world, *text, rect);
-    } else if (const auto* disc = dynamic_cast<const engine::SectorDisc*>(graphic)) {
-      PaintSectorDisc(surface_, *disc, ToPixels(rect));
-    } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
-      PaintRawImage(world, *raw, rect, clip);
-    }
-    if (clip) surface_.SetClip(std::nullopt);
+  engine::Afterimages& afterimages = world.Service<engine::Afterimages>();
+  if (!afterimages.empty()) {
+    PaintWithAfterimages(world, afterimages.Showing());
+    return;
   }
+  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) PaintGraphic(world, *graphic, {});
 }
 
 }  // namespace app

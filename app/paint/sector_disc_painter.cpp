@@ -21,7 +21,7 @@ float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.
 
 }  // namespace
 
-void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const PaintRect& box) {
+void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const PaintRect& box, float opacity) {
   const int count = static_cast<int>(disc.sectors.size());
   if (count == 0) return;
   const PaintPoint centre{box.x + box.w / 2, box.y + box.h / 2};
@@ -43,7 +43,7 @@ void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const
       vertices.push_back({at(a1, r), color});
     }
   };
-  const PaintColor rim = ToPaintColor(disc.rim);
+  const PaintColor rim = Faded(ToPaintColor(disc.rim), opacity);
   fan(0, 360, radius, rim);
   for (int i = 0; i < count; ++i) {
     const float middle = disc.firstSectorCentre + turn - share * static_cast<float>(i);
@@ -51,7 +51,7 @@ void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const
     // is the whole disc).
     const float gap = count > 1 ? kSectorGapDegrees : 0;
     fan(middle - share / 2 + gap, middle + share / 2 - gap, radius * (1 - kRimShare),
-        ToPaintColor(disc.sectors[static_cast<std::size_t>(i)]));
+        Faded(ToPaintColor(disc.sectors[static_cast<std::size_t>(i)]), opacity));
   }
   surface.DrawSteadyTriangles(vertices);
 }

@@ -8,7 +8,7 @@
 
 namespace app {
 
-// `box` is the disc's rect in window pixels (y down).
-void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const PaintRect& box);
+// `box` is the disc's rect in window pixels (y down); `opacity` fades its colours.
+void PaintSectorDisc(DrawSurface& surface, const engine::SectorDisc& disc, const PaintRect& box, float opacity = 1);
 
 }  // namespace app

@@ -69,6 +69,11 @@ enum StorageState { kMissing = 0, kFound = 1, kFailed = 2 };
 
 }  // namespace
 
+BrowserSettingsStore::BrowserSettingsStore(std::string key)
+    : key_(std::move(key)),
+      writer_([this](std::string_view text, std::string* error) { return Write(text, error); },
+              engine::BackgroundWriter::Threading::CallingThread) {}
+
 engine::SettingsStore::ReadResult BrowserSettingsStore::Read() {
   ReadResult result;
   int state = kMissing;

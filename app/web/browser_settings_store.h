@@ -13,7 +13,7 @@ namespace app {
 
 class BrowserSettingsStore : public engine::SettingsStore {
  public:
-  explicit BrowserSettingsStore(std::string key) : key_(std::move(key)) {}
+  explicit BrowserSettingsStore(std::string key);
 
   std::string Describe() const override { return "Settings record " + key_ + " in the browser's storage"; }
   // A record is written in one step: nothing is ever left over.
@@ -21,12 +21,16 @@ class BrowserSettingsStore : public engine::SettingsStore {
   ReadResult Read() override;
   std::optional<std::string> KeepAside(std::string* error) override;
   std::optional<std::string> WriteAside(std::string_view text, std::string* error) override;
-  bool Write(std::string_view text, std::string* error) override;
+  engine::BackgroundWriter& writer() override { return writer_; }
 
  private:
   std::string AsideName() const;
+  bool Write(std::string_view text, std::string* error);
 
-  std::string key_;
+  const std::string key_;
+  // At once: the page's storage is only reached from its main thread, and setting a key
+  // costs no sync.
+  engine::BackgroundWriter writer_;
 };
 
 }  // namespace app

@@ -437,18 +437,24 @@ void World::NotifyLiveComponents(const char* hook, const std::function<void(Comp
   }
 }
 
+// A game paused or sent to the background may be killed without another word (a phone
+// does so), and a quitting one ends: a save still being written lands first, whether
+// or not a component saved again.
 void World::ApplicationPause(bool paused) {
   NotifyLiveComponents("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+  if (paused) settings_.Flush();
 }
 
 void World::ApplicationFocus(bool focused) {
   NotifyLiveComponents("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+  if (!focused) settings_.Flush();
 }
 
 void World::DeliverQuit() {
   if (quitDelivered_) return;
   quitDelivered_ = true;
   NotifyLiveComponents("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+  settings_.Flush();
 }
 
 void World::Shutdown() {

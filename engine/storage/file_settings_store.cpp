@@ -9,7 +9,13 @@
 
 namespace engine {
 
+FileSettingsStore::FileSettingsStore(std::filesystem::path file)
+    : file_(std::move(file)),
+      writer_([this](std::string_view text, std::string* error) { return WriteFileAtomically(file_, text, error); }) {}
+
 void FileSettingsStore::RemoveLeftovers(Log& log) {
+  // A write under way has a temp file of this process's own.
+  writer_.WaitUntilWritten();
   if (const int removed = RemoveStaleTempFiles(file_); removed > 0) {
     log.Write("Removed " + std::to_string(removed) + " temp file(s) that an interrupted save of " + file_.string() +
               " left behind");
@@ -17,6 +23,7 @@ void FileSettingsStore::RemoveLeftovers(Log& log) {
 }
 
 SettingsStore::ReadResult FileSettingsStore::Read() {
+  writer_.WaitUntilWritten();
   ReadResult result;
   std::optional<MappedFile> mapped = MappedFile::Open(file_, result.error);
   if (!mapped) {
@@ -38,6 +45,8 @@ std::string FileSettingsStore::AsideName() const {
 }
 
 std::optional<std::string> FileSettingsStore::KeepAside(std::string* error) {
+  // Else a write landing after the rename would put a record back in its place.
+  writer_.WaitUntilWritten();
   const std::string aside = AsideName();
   std::error_code code;
   std::filesystem::rename(file_, aside, code);
@@ -49,13 +58,10 @@ std::optional<std::string> FileSettingsStore::KeepAside(std::string* error) {
 }
 
 std::optional<std::string> FileSettingsStore::WriteAside(std::string_view text, std::string* error) {
+  writer_.WaitUntilWritten();
   std::string aside = AsideName();
   if (!WriteFileAtomically(aside, text, error)) return std::nullopt;
   return aside;
-}
-
-bool FileSettingsStore::Write(std::string_view text, std::string* error) {
-  return WriteFileAtomically(file_, text, error);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/storage/settings.h"
 
+#include <iterator>
+
 #include "engine/storage/file_settings_store.h"
 
 namespace engine {
@@ -56,11 +58,16 @@ void Settings::AttachFile(const std::filesystem::path& file, Log& log) {
 }
 
 void Settings::AttachStore(std::unique_ptr<SettingsStore> store, Log& log) {
+  // What the store before was given lands, and is told, before it goes.
+  Flush();
   store_ = std::move(store);
   log_ = &log;
   values_.clear();
   onDisk_.reset();
   saveBlocked_.reset();
+  lastHandedOver_ = 0;
+  lastFinished_ = 0;
+  lastWriteFailed_ = false;
   store_->RemoveLeftovers(log);
   const SettingsStore::ReadResult read = store_->Read();
   if (!read.text) {
@@ -129,23 +136,74 @@ void Settings::KeepUnreadableEntriesAside(const std::vector<UnreadableSetting>& 
   Save();
 }
 
-bool Settings::HasUnsavedChanges() const { return store_ && EncodeSettings(values_) != onDisk_; }
+bool Settings::HasUnsavedChanges() {
+  if (!store_) return false;
+  TakeOutcomes();
+  return EncodeSettings(values_) != onDisk_;
+}
 
 bool Settings::Save() {
   if (!store_) return true;
+  if (!HandOverChanges()) return false;
+  return Flush();
+}
+
+bool Settings::SaveInBackground(std::function<void(bool landed)> told) {
+  if (!store_) {
+    if (told) told(true);
+    return true;
+  }
+  if (!HandOverChanges()) {
+    if (told) told(false);
+    return false;
+  }
+  if (!told) return true;
+  if (lastHandedOver_ > lastFinished_) {
+    listeners_.push_back({lastHandedOver_, std::move(told)});
+  } else {
+    told(!lastWriteFailed_);
+  }
+  return true;
+}
+
+bool Settings::Flush() {
+  if (!store_) return true;
+  store_->writer().WaitUntilWritten();
+  TakeOutcomes();
+  return !lastWriteFailed_;
+}
+
+bool Settings::HandOverChanges() {
   if (saveBlocked_) {
     log_->Write("Could not save settings: " + *saveBlocked_ + "; the values are kept in memory");
     return false;
   }
+  TakeOutcomes();
   std::string text = EncodeSettings(values_);
   if (text == onDisk_) return true;
-  std::string error;
-  if (store_->Write(text, &error)) {
-    onDisk_ = std::move(text);
-    return true;
+  lastHandedOver_ = store_->writer().HandOver(text);
+  lastWriteFailed_ = false;
+  onDisk_ = std::move(text);
+  return true;
+}
+
+void Settings::TakeOutcomes() {
+  for (const WriteOutcome& outcome : store_->writer().TakeOutcomes()) {
+    lastFinished_ = outcome.number;
+    const bool last = outcome.number == lastHandedOver_;
+    if (last) lastWriteFailed_ = !outcome.landed;
+    if (!outcome.landed) {
+      log_->Write("Could not save settings: " + outcome.error + "; the values are kept in memory");
+      // The store holds some older text: the next save writes again.
+      if (last) onDisk_.reset();
+    }
+    // Texts dropped for this one are answered by it.
+    auto due = listeners_.begin();
+    while (due != listeners_.end() && due->number <= outcome.number) ++due;
+    std::vector<Listener> told(std::make_move_iterator(listeners_.begin()), std::make_move_iterator(due));
+    listeners_.erase(listeners_.begin(), due);
+    for (Listener& listener : told) listener.told(outcome.landed);
   }
-  log_->Write("Could not save settings: " + error + "; the values are kept in memory");
-  return false;
 }
 
 }  // namespace engine

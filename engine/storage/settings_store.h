@@ -2,12 +2,16 @@
 // SettingsStore: where the stored settings' text lives between runs — a file in the
 // data folder on the desktop, a record in the browser's storage in the page. Every
 // store keeps the same promise: a write lands whole or not at all, and a record that
-// cannot be read is kept aside under another name, never overwritten.
+// cannot be read is kept aside under another name, never overwritten. Its writes go
+// through its writer, in order; Read, KeepAside and WriteAside first wait for every
+// write handed over to it.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/background_writer.h"
 
 namespace engine {
 
@@ -37,8 +41,10 @@ class SettingsStore {
   // Writes `text` (entries taken out of the record) whole under a new name beside the
   // record and returns that name; nothing (and `error`) when it could not be written.
   virtual std::optional<std::string> WriteAside(std::string_view text, std::string* error) = 0;
-  // Replaces the record whole; on failure `error` says why and the record is unchanged.
-  virtual bool Write(std::string_view text, std::string* error) = 0;
+  // What replaces the record whole with each text handed to it; a failed write leaves
+  // the record unchanged. The file store writes on a thread of its own (its syncs would
+  // hold up a frame); the browser's storage at once.
+  virtual BackgroundWriter& writer() = 0;
 };
 
 }  // namespace engine

@@ -10,14 +10,21 @@ namespace engine {
 
 namespace {
 
-void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& drawn) {
-  if (!node.activeSelf()) return;
-  // A nested canvas is a layer of its own, sorted with the others.
-  if (!isLayerRoot && node.GetComponent<Canvas>()) return;
+void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& drawn);
+
+// The node's own graphics and its shown descendants', whatever the node's own flag.
+void CollectSubtree(GameObject& node, std::vector<Graphic*>& drawn) {
   for (Graphic* graphic : node.GetComponents<Graphic>()) {
     if (graphic->enabled() && graphic->rectTransform()) drawn.push_back(graphic);
   }
   for (GameObject* child : node.children()) CollectGraphics(*child, false, drawn);
+}
+
+void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& drawn) {
+  if (!node.activeSelf()) return;
+  // A nested canvas is a layer of its own, sorted with the others.
+  if (!isLayerRoot && node.GetComponent<Canvas>()) return;
+  CollectSubtree(node, drawn);
 }
 
 }  // namespace
@@ -30,6 +37,11 @@ std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
   std::vector<Graphic*> drawn;
   for (Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), true, drawn);
   return drawn;
+}
+
+void SubtreeGraphicsInDrawOrder(GameObject& root, std::vector<Graphic*>& drawn) {
+  drawn.clear();
+  CollectSubtree(root, drawn);
 }
 
 }  // namespace engine

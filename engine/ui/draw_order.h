@@ -11,9 +11,15 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 // Enabled graphics with a RectTransform on active objects under enabled canvases.
 std::vector<Graphic*> GraphicsInDrawOrder(World& world);
+
+// The graphics `root` would draw if it were shown (an afterimage of a hidden popup):
+// its own and those of its descendants that are shown themselves, in the same order,
+// into `drawn`.
+void SubtreeGraphicsInDrawOrder(GameObject& root, std::vector<Graphic*>& drawn);
 
 }  // namespace engine

@@ -111,10 +111,10 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
   return layout;
 }
 
-TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure) {
+TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure, float drawnScale) {
   const auto* canvas = text.gameObject().GetComponentInParent<Canvas>();
   // A text grows and shrinks with the rects it hangs in, as a popup scales in and out.
-  float scale = 1;
+  float scale = drawnScale;
   for (const GameObject* node = &text.gameObject(); node && !node->GetComponent<Canvas>(); node = node->parent()) {
     if (node->GetComponent<RectTransform>()) scale *= node->transform().localScale().y;
   }

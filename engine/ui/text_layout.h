@@ -52,8 +52,10 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
                       const TextMeasure& measure);
 
 // The same for a label of the world laid out in `rect`, at its canvas's unit and the
-// world's text scale.
-TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure);
+// world's text scale; `drawnScale` shrinks it further where only its picture is
+// scaled (a closing popup's afterimage, laid out in its shrunk rect).
+TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure,
+                      float drawnScale = 1);
 
 // The line's box in screen pixels (origin bottom-left, y up) for a label in `rect`.
 Rect ScreenBox(const TextLine& line, const Rect& rect);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/world.h"
+#include "engine/time/motion_preference.h"
 #include "game/collection/entry_number.h"
 
 namespace {
@@ -37,6 +39,13 @@ void DancePose::LateUpdate() {
   }
   const std::optional<int> dance = DanceOf(animator->currentStateName());
   if (!dance) return;
+  // A dance is decoration: with less motion wanted the dancer stands at rest.
+  if (world().Service<engine::MotionPreference>().reduced) {
+    pose.SetLocalPosition(rest_.position);
+    pose.SetLocalRotation(rest_.rotation);
+    pose.SetLocalScale(rest_.scale);
+    return;
+  }
   const double loops = animator->normalizedTime();
   const float phase = static_cast<float>(loops - std::floor(loops));
   const float wave = std::sin(2 * std::numbers::pi_v<float> * phase);

@@ -10,6 +10,7 @@
 // The showcase's dances as motion. The engine's animators switch states but pose
 // nothing, so this moves the model below its object by its animator's state: a bounce,
 // a sway, a spin, a side step, a squash and a bow, each once per loop of the state.
+// While the player wants less motion the model stands in its rest pose.
 class DancePose : public engine::Component {
  public:
   // After the animators have taken this frame's transitions.

@@ -52,15 +52,22 @@ std::string SaveSystem::RestoreProblem(const std::string& text, GameData& record
 
 namespace {
 
+void LogWhetherSaved(engine::World& world, bool saved) {
+  world.log().Write(saved ? "Game saved"
+                          : "Game not saved: the settings file could not be written (see above); "
+                            "the game saved before stays on disk");
+}
+
 bool WriteToDisk(engine::World& world) {
-  if (!world.settings().Save()) {
-    world.log().Write(
-        "Game not saved: the settings file could not be written (see above); "
-        "the game saved before stays on disk");
-    return false;
-  }
-  world.log().Write("Game saved");
-  return true;
+  const bool saved = world.settings().Save();
+  LogWhetherSaved(world, saved);
+  return saved;
+}
+
+// Told on the world's thread at a later save or flush of its settings, which drop their
+// listeners untold when they go with the world.
+bool WriteInBackground(engine::World& world) {
+  return world.settings().SaveInBackground([&world](bool saved) { LogWhetherSaved(world, saved); });
 }
 
 // The record to store: the game as it stands, and the rewards on their way to gold as
@@ -94,7 +101,7 @@ bool SaveSystem::SaveGameIfChanged(const GameValues& values, const CollectionSto
     settings.SetString(gameDataKey, engine::ToJson(record));
   }
   if (!settings.HasUnsavedChanges()) return true;
-  return WriteToDisk(world);
+  return WriteInBackground(world);
 }
 
 bool SaveSystem::StoreGame(engine::World& world, const GameData& record) {

@@ -15,7 +15,11 @@ class SaveSystem {
   static bool SaveGame(const GameValues& values, const CollectionStore* collections, const FieldStore* spawner);
 
   // The autosave: as SaveGame, but when nothing changed since the file was last
-  // written, apart from the record's time stamp, it writes and logs nothing.
+  // written, apart from the record's time stamp, it writes and logs nothing; and it
+  // returns once the settings are handed to the store's writer (Settings::SaveInBackground),
+  // so the frame does not wait for the disk. "Game saved", or the failure, is logged
+  // once the write's outcome is known: at the next save or flush of the settings. False
+  // only when saving is blocked.
   static bool SaveGameIfChanged(const GameValues& values, const CollectionStore* collections,
                                 const FieldStore* spawner);
 

@@ -1,18 +1,23 @@
 // Popups scale in when shown and, closed by their close control, shrink away before
-// they are hidden.
+// they are hidden; the others, hidden at once by the rules, leave a shrinking
+// afterimage.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/front_end_names.h"
 #include "content/scenes.h"
 #include "engine/base/locale.h"
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/time/motion_preference.h"
+#include "engine/ui/afterimage.h"
 #include "engine/ui/interface_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "game/battle/error_ads.h"
 
 namespace {
 
@@ -90,6 +95,85 @@ TEST_F(PopupMotion, WithLessMotionThePanelIsGoneSooner) {
   ASSERT_TRUE(Click(front_end_names::kSettingsClose));
   Frames(5);
   EXPECT_LT(PanelScale(), 0.1f);
+}
+
+// Shows every hidden object from the panel up for a frame, then hides them again from
+// the lowest up, as the rules would hide the popup.
+void ShowThenHide(engine::World& world, engine::GameObject& panel) {
+  std::vector<engine::GameObject*> shown;
+  for (engine::GameObject* node = &panel; node; node = node->parent()) {
+    if (node->activeSelf()) continue;
+    node->SetActive(true);
+    shown.push_back(node);
+  }
+  world.Step(kStep);
+  for (engine::GameObject* node : shown) node->SetActive(false);
+}
+
+engine::GameObject* AnyNamed(engine::World& world, std::string_view name) {
+  for (const auto& object : world.objects()) {
+    if (object->name() == name && !object->isDestroyed()) return object.get();
+  }
+  return nullptr;
+}
+
+TEST_F(PopupMotion, EveryPopupHiddenByTheRulesLeavesAnAfterimage) {
+  for (const char* name : {"FortuneWheelPanel", "CollectionScreenPanel", "ShowcaseScreenPanel", "OfflineEarningsPanel",
+                           "LevelUpPanel", "WinPanelBox", "LosePanelBox", "LoseRewardPanelBox", "LeaveBattleUIPanel"}) {
+    engine::GameObject* panel = AnyNamed(world, name);
+    ASSERT_NE(panel, nullptr) << name;
+    ShowThenHide(world, *panel);
+    const auto& showing = world.Service<engine::Afterimages>().Showing();
+    ASSERT_EQ(showing.size(), 1u) << name;
+    EXPECT_EQ(showing[0].root, panel) << name;
+    Frames(12);
+  }
+}
+
+TEST_F(PopupMotion, ASideModesPanelsShrinkAwayWhenPlayStartsAndResumes) {
+  world.scenes().LoadScene(content::kShadowTagScene);
+  Frames(5);
+  auto afterimageOf = [this]() -> std::string {
+    const auto& showing = world.Service<engine::Afterimages>().Showing();
+    return showing.size() == 1 ? showing[0].root->name() : std::to_string(showing.size()) + " afterimages";
+  };
+  ASSERT_TRUE(Click("StartPlay"));
+  EXPECT_EQ(afterimageOf(), "StartPanelPanel");
+  Frames(12);
+  ASSERT_TRUE(Click("PauseButton"));
+  Frames(2);
+  ASSERT_TRUE(Click("PauseResume"));
+  EXPECT_EQ(world.Find("PausePanel"), nullptr);
+  EXPECT_EQ(afterimageOf(), "PausePanelPanel");
+}
+
+TEST_F(PopupMotion, ThePopupsThatShrinkThemselvesLeaveNoAfterimageOnTop) {
+  ASSERT_TRUE(Click(front_end_names::kSettingsButton));
+  Frames(30);
+  ASSERT_TRUE(Click(front_end_names::kSettingsClose));
+  for (int frame = 0; frame < 70; ++frame) {
+    Frames(1);
+    EXPECT_TRUE(world.Service<engine::Afterimages>().Showing().empty()) << "frame " << frame;
+  }
+  EXPECT_EQ(world.Find(front_end_names::kSettingsPanel), nullptr);
+}
+
+TEST_F(PopupMotion, ANoVideoNoticeIsHiddenAfterItsTwoSecondsAndShrinksAwayBeforeItGoes) {
+  engine::GameObject* holder = world.Find("AdErrorNotices");
+  const auto* errorAds = world.FindObjectOfType<ErrorAds>();
+  ASSERT_NE(holder, nullptr);
+  ASSERT_NE(errorAds, nullptr);
+  const engine::Ref<engine::GameObject> notice(&world.Instantiate(errorAds->inform, *holder));
+  Frames(119);
+  EXPECT_TRUE(notice->activeSelf()) << "shown for two seconds";
+  EXPECT_TRUE(world.Service<engine::Afterimages>().Showing().empty());
+  Frames(2);
+  ASSERT_TRUE(notice);
+  EXPECT_FALSE(notice->activeSelf()) << "gone for the game";
+  ASSERT_EQ(world.Service<engine::Afterimages>().Showing().size(), 1u);
+  EXPECT_EQ(world.Service<engine::Afterimages>().Showing()[0].root, notice.get());
+  Frames(12);
+  EXPECT_FALSE(notice) << "destroyed once its afterimage is over";
 }
 
 }  // namespace

@@ -89,6 +89,27 @@ TEST_F(TitleAndFade, TheTitleShowsTheLogoOverDancersAndGoesOnToThePlayground) {
   EXPECT_TRUE(RunUntilScene(content::kPlaygroundScene));
 }
 
+// Less motion: the dancers stand in their rest pose, from the moment it is chosen or
+// from the start.
+TEST_F(TitleAndFade, WithLessMotionTheDancersStandStill) {
+  world.scenes().LoadScene(content::kStartScene);
+  Frames(20);
+  ASSERT_GE(Dancers().size(), 4u);
+  world.Service<engine::MotionPreference>().reduced = true;
+  Frames(1);
+  const std::vector<float> resting = DancerPoses();
+  for (int i = 0; i < 3; ++i) {
+    Frames(10);
+    EXPECT_EQ(DancerPoses(), resting) << "still after " << (i + 1) * 10 << " frames";
+  }
+  world.scenes().LoadScene(content::kStartScene);
+  Frames(2);
+  EXPECT_EQ(DancerPoses(), resting) << "the pose they stood in is their rest pose";
+  world.Service<engine::MotionPreference>().reduced = false;
+  Frames(10);
+  EXPECT_NE(DancerPoses(), resting) << "and with full motion they dance again";
+}
+
 // The playground comes in from black and is clear a fade's length later; the cover
 // never stands between the player and the controls.
 TEST_F(TitleAndFade, ASceneFadesInWithoutHoldingAnythingUp) {

@@ -598,8 +598,11 @@ TEST(GameValuesAutosave, SavesEveryThirtyRealSecondsWhenSomethingChanged) {
   scene.world.settings().AttachFile(folder / "settings.json", scene.world.log());
   scene.Build();
   RunFor(scene.world, 29.9f);
+  scene.world.settings().Flush();
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 0);
   RunFor(scene.world, 0.2f);
+  // Written in the background: its line comes once the write's outcome is known.
+  scene.world.settings().Flush();
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 1);
   engine::World reader;
   reader.log().SetEcho(false);
@@ -611,11 +614,14 @@ TEST(GameValuesAutosave, SavesEveryThirtyRealSecondsWhenSomethingChanged) {
   // written.
   scene.world.clock().SetTimeScale(0);
   RunFor(scene.world, 30);
+  scene.world.settings().Flush();
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 2);
   RunFor(scene.world, 30);
+  scene.world.settings().Flush();
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 2);
   scene.world.clock().SetTimeScale(1);
   RunFor(scene.world, 30);
+  scene.world.settings().Flush();
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 3);
 }
 
@@ -635,8 +641,10 @@ TEST_P(GameValuesAutosaveInterval, ComesFromTheStoredSetting) {
   scene.world.settings().SetFloat(GameValues::kAutosaveSecondsKey, row.stored);
   scene.Build();
   RunFor(scene.world, row.used - 0.1f);
+  scene.world.settings().Flush();
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 0);
   RunFor(scene.world, 0.2f);
+  scene.world.settings().Flush();
   EXPECT_EQ(CountLogged(scene.world, "Game saved"), 1);
   const auto& lines = scene.world.log().Lines();
   EXPECT_EQ(std::any_of(lines.begin(), lines.end(),

@@ -350,6 +350,9 @@ TEST(SaveSystem, SaveIfChangedWritesNothingWhenOnlyTheTimeWouldChange) {
   SavedScene scene;
   scene.world.settings().AttachFile(folder / "settings.json", scene.world.log());
   ASSERT_TRUE(SaveSystem::SaveGameIfChanged(*scene.values, scene.collection, scene.field));
+  // Written in the background: the line waits for the write's outcome.
+  EXPECT_FALSE(Logged(scene.world, "Game saved"));
+  ASSERT_TRUE(scene.world.settings().Flush());
   EXPECT_TRUE(Logged(scene.world, "Game saved"));
   const auto written = engine::ReadWholeFile(folder / "settings.json");
   scene.world.log().Clear();
@@ -362,6 +365,7 @@ TEST(SaveSystem, SaveIfChangedWritesNothingWhenOnlyTheTimeWouldChange) {
 
   scene.values->gold += 1;
   ASSERT_TRUE(SaveSystem::SaveGameIfChanged(*scene.values, scene.collection, scene.field));
+  ASSERT_TRUE(scene.world.settings().Flush());
   EXPECT_TRUE(Logged(scene.world, "Game saved"));
   engine::World fresh;
   fresh.log().SetEcho(false);
