@@ -18,21 +18,29 @@ namespace app {
 
 class DirectTriangles {
  public:
-  DirectTriangles(SDL_Renderer* renderer, SDL_Surface* target) : target_(renderer, target) {}
+  DirectTriangles(SDL_Renderer* renderer, SDL_Surface* target);
 
-  // As SDL_RenderGeometry with SDL_BLENDMODE_NONE (the renderer's blend mode) and no
-  // texture, within the renderer's clip rectangle; false, having drawn nothing, where
-  // SDL's drawing must do it all: not on the target now, or corners far outside it.
-  // Triangles that SDL might pair into an upright rectangle (it fills those as
-  // rectangles) are left to SDL in their place.
-  bool Draw(std::span<const SDL_Vertex> triangles);
-  void Retarget(SDL_Surface* target) { target_.Retarget(target); }
+  // As SDL_RenderGeometry with no texture and SDL_BLENDMODE_NONE, or with
+  // SDL_BLENDMODE_BLEND when `blended` (the renderer's blend mode), within the
+  // renderer's clip rectangle; false, having drawn nothing, where SDL's drawing must do
+  // it all: not on the target now, or corners far outside it. Triangles that SDL might
+  // pair into an upright rectangle (it fills those as rectangles), and blended ones
+  // that are shaded, are left to SDL in their place.
+  bool Draw(std::span<const SDL_Vertex> triangles, bool blended = false);
+  void Retarget(SDL_Surface* target);
 
  private:
-  // One triangle, within `bounds`.
-  void Fill(const SDL_Vertex* triangle, const SDL_Rect& bounds);
+  // One triangle, within `bounds`; a blended one is of one colour.
+  void Fill(const SDL_Vertex* triangle, const SDL_Rect& bounds, bool blended);
+  // A fan of triangles of one colour round the first one's first corner, within
+  // `bounds`, as its outline; false, having drawn nothing, where its slices' pixels
+  // might not be the outline's (it is not convex once in whole pixels).
+  bool FillFan(std::span<const SDL_Vertex> fan, const SDL_Rect& bounds, bool blended);
 
   SoftwareTarget target_;
+  // Whether SDL blends onto the target as this does (found out when it is set, not in
+  // the middle of a frame).
+  bool blendsLikeSdl_ = false;
 };
 
 }  // namespace app

@@ -19,7 +19,7 @@ void GeometryBatch::Add(std::span<const PaintVertex> triangles) {
 void GeometryBatch::Flush() {
   if (vertices_.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (opaque_ && direct_.Draw(vertices_)) {
+  if (direct_.Draw(vertices_, !opaque_)) {
     vertices_.clear();
     return;
   }

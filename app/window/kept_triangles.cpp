@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/window/direct_triangles.h"
+
 namespace app {
 
 KeptTriangles::KeptTriangles(SDL_Renderer* renderer, Uint32 pixelFormat)
@@ -12,31 +14,24 @@ KeptTriangles::KeptTriangles(SDL_Renderer* renderer, Uint32 pixelFormat)
                          ? pixelFormat
                          : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) {}
 
-void KeptTriangles::Draw(std::span<const PaintVertex> triangles) {
+bool KeptTriangles::Draw(std::span<const PaintVertex> triangles) {
   ++draws_;
-  if (triangles.empty()) return;
+  if (triangles.empty()) return true;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(triangles.size());
   for (const PaintVertex& v : triangles) {
     vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
   }
-  // An opaque list is drawn without blending: the software renderer blends each triangle
-  // through a scratch image of its own, and blending an opaque colour changes nothing.
+  // Only opaque lists are kept: a kept picture's pixels are opaque or clear.
   const bool opaque =
       std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-  if (!opaque) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-    return;
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (const Kept* kept = KeptFor(vertices)) {
-    // Its covered pixels are opaque and the rest clear: blending the copy lays down
-    // exactly the pixels the triangles would.
-    SDL_RenderCopy(renderer_, kept->texture, nullptr, &kept->at);
-    return;
-  }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  if (!opaque) return false;
+  const Kept* kept = KeptFor(vertices);
+  if (!kept) return false;
+  // Its covered pixels are opaque and the rest clear: blending the copy lays down
+  // exactly the pixels the triangles would.
+  SDL_RenderCopy(renderer_, kept->texture, nullptr, &kept->at);
+  return true;
 }
 
 KeptTriangles::Kept* KeptTriangles::KeptFor(const std::vector<SDL_Vertex>& triangles) {
@@ -73,25 +68,29 @@ bool KeptTriangles::MakeTexture(Kept& kept) {
   kept.at = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
   kept.at.w = static_cast<int>(std::ceil(right)) - kept.at.x + 2;
   kept.at.h = static_cast<int>(std::ceil(bottom)) - kept.at.y + 2;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, kept.at.w, kept.at.h);
-  if (!texture) return false;
   std::vector<SDL_Vertex> moved = kept.triangles;
   for (SDL_Vertex& v : moved) {
     v.position.x -= static_cast<float>(kept.at.x);
     v.position.y -= static_cast<float>(kept.at.y);
   }
-  SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
-  Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-  bool drawn = SDL_SetRenderTarget(renderer_, texture) == 0;
-  if (drawn) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    drawn = SDL_RenderClear(renderer_) == 0 &&
-            SDL_RenderGeometry(renderer_, nullptr, moved.data(), static_cast<int>(moved.size()), nullptr, 0) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
+  // Drawn into an image of our own, clear to start with, the way the output would
+  // get them (written straight into it: SDL's own filling of a large wheel took a
+  // frame's worth of time), then made a texture.
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kept.at.w, kept.at.h, 32, textureFormat_);
+  if (!picture) return false;
+  SDL_FillRect(picture, nullptr, 0);
+  bool drawn = false;
+  if (SDL_Renderer* painter = SDL_CreateSoftwareRenderer(picture)) {
+    SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
+    drawn = DirectTriangles(painter, picture).Draw(moved) ||
+            SDL_RenderGeometry(painter, nullptr, moved.data(), static_cast<int>(moved.size()), nullptr, 0) == 0;
+    SDL_RenderFlush(painter);
+    SDL_DestroyRenderer(painter);
   }
-  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-  if (!drawn || SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
+  SDL_Texture* texture = drawn ? SDL_CreateTextureFromSurface(renderer_, picture) : nullptr;
+  SDL_FreeSurface(picture);
+  if (!texture) return false;
+  if (SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
     SDL_DestroyTexture(texture);
     return false;
   }

@@ -2,7 +2,8 @@
 // Steady triangles on an SDL renderer. The software renderer fills each triangle pixel
 // by pixel over its bounding box, most of a popup's frame for the wheel; an opaque list
 // that comes the same way two frames running is kept in a texture and copied from then
-// on, until it changes.
+// on, until it changes. Until then the caller draws the list as any other (on a
+// software renderer's own surface that is the direct path, see DirectTriangles).
 
 #include <SDL.h>
 
@@ -24,7 +25,9 @@ class KeptTriangles {
   KeptTriangles& operator=(const KeptTriangles&) = delete;
   ~KeptTriangles() { Forget(); }
 
-  void Draw(std::span<const PaintVertex> triangles);
+  // Copies the kept picture of `triangles`; false, having drawn nothing, when there is
+  // none (yet) and the caller must draw them.
+  bool Draw(std::span<const PaintVertex> triangles);
   // The renderer lost its textures' contents (a device reset).
   void Forget();
 

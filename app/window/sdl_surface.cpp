@@ -20,7 +20,7 @@ void SdlSurface::DrawTriangles(std::span<const PaintVertex> triangles) { batch_.
 
 void SdlSurface::DrawSteadyTriangles(std::span<const PaintVertex> triangles) {
   batch_.Flush();
-  kept_.Draw(triangles);
+  if (!kept_.Draw(triangles)) batch_.Add(triangles);
 }
 
 void SdlSurface::FillRect(const PaintRect& rect, PaintColor color) {

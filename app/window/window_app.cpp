@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/data_folder_claim.h"
 #include "app/game_session.h"
@@ -164,6 +165,7 @@ int RunWindow(const AppOptions& options) {
   // SDL's software renderer draws on the window's surface, which some drawing then
   // writes to directly.
   const bool software = IsSoftwareRenderer(renderer.get());
+  SDL_Surface* shownSurface = nullptr;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
@@ -176,6 +178,8 @@ int RunWindow(const AppOptions& options) {
       if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         painter.ForgetCachedImages();
       }
+      // Shown again, uncovered, resized: the window's pixels may be gone.
+      if (event.type == SDL_WINDOWEVENT) painter.RepaintAll();
       if (input.Apply(event, world, size).closeRequested) running = false;
     }
     if (QuitSignalled()) running = false;
@@ -185,9 +189,21 @@ int RunWindow(const AppOptions& options) {
     last = now;
     world.Step(std::min(elapsed, kLongestFrame));
     if (world.quitDelivered()) break;
-    if (software) painter.Retarget(SDL_GetWindowSurface(window.get()));
-    painter.Paint(world);
-    SDL_RenderPresent(renderer.get());
+    if (software) {
+      // The window's surface keeps its pixels: only what changed is drawn and shown.
+      SDL_Surface* const target = SDL_GetWindowSurface(window.get());
+      if (target != shownSurface) painter.RepaintAll();
+      shownSurface = target;
+      painter.Retarget(target);
+      const std::vector<SDL_Rect> changed = painter.PaintChanges(world);
+      SDL_RenderFlush(renderer.get());
+      if (!changed.empty()) {
+        SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+      }
+    } else {
+      painter.Paint(world);
+      SDL_RenderPresent(renderer.get());
+    }
     std::this_thread::sleep_until(pacer.NextFrameAt(FramePacer::Clock::now()));
   }
   // Closing the window is the application's quit, with its save.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -18,14 +19,17 @@ constexpr int kHeight = 80;
 // Triangles of every kind the painters send: large and thin, fans round a point, both
 // windings, corners off the surface, shaded and flat, upright rectangles, some
 // degenerate.
-std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded) {
+// Blended ones have alphas from clear to opaque, the ends included.
+std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded, bool blended = false) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<float> coordinate(-30, kWidth + 30);
   std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> alpha(-20, 275);
   std::vector<SDL_Vertex> vertices;
   auto colour = [&] {
     return SDL_Color{static_cast<Uint8>(byte(random)), static_cast<Uint8>(byte(random)),
-                     static_cast<Uint8>(byte(random)), 255};
+                     static_cast<Uint8>(byte(random)),
+                     blended ? static_cast<Uint8>(std::clamp(alpha(random), 0, 255)) : Uint8{255}};
   };
   for (int t = 0; t < 40; ++t) {
     const SDL_Color flat = colour();
@@ -45,6 +49,24 @@ std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded) {
                         shaded ? colour() : SDL_Color{9, 8, 7, 255},
                         {0, 0}});
   }
+  // Discs and sectors of one colour, as the interface's discs and dials are drawn: whole
+  // fans, part fans, small and large, some reaching past the edges.
+  std::uniform_real_distribution<float> fraction(0, 1);
+  for (int disc = 0; disc < 4; ++disc) {
+    const SDL_Color color = colour();
+    const SDL_FPoint c{coordinate(random), coordinate(random)};
+    const float radius = 3 + 40 * fraction(random);
+    const float from = 6.2831853f * fraction(random);
+    const float sweep = disc % 2 == 0 ? 6.2831853f : 0.5f + 4 * fraction(random);
+    const int slices = 5 + disc * 6;
+    auto rim = [&](int i) {
+      const float a = from + sweep * static_cast<float>(i) / static_cast<float>(slices);
+      return SDL_FPoint{c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
+    };
+    for (int i = 0; i < slices; ++i) {
+      for (const SDL_FPoint p : {c, rim(i), rim(i + 1)}) vertices.push_back({p, shaded ? colour() : color, {0, 0}});
+    }
+  }
   // Upright rectangles as two triangles, some with fractions, which SDL fills as
   // rectangles where their colour is flat.
   for (const SDL_FRect r : {SDL_FRect{0.6f, 1.7f, 1.8f, 30.2f}, SDL_FRect{20.5f, 10.5f, 40.9f, 0.8f},
@@ -62,35 +84,41 @@ std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded) {
 }
 
 // Every triangle list must leave exactly the pixels SDL's own drawing leaves, whatever
-// the channel order, the corners' fractions and windings, the edges and the clip.
+// the channel order, the corners' fractions and windings, the edges, the clip and, for
+// blended triangles, the alpha of the colours and of the pixels below.
 TEST(DirectTriangles, GivesTheSamePixelsAsSdlsGeometry) {
   const SDL_Rect clip{11, 7, 50, 41};
   unsigned seed = 1;
   for (const Uint32 format :
        {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGRA32}) {
-    for (const bool shaded : {false, true}) {
-      for (const bool clipped : {false, true}) {
-        for (int round = 0; round < 6; ++round) {
-          ++seed;
-          SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << (shaded ? " shaded" : " flat")
-                                          << (clipped ? " clipped" : "") << " seed " << seed);
-          const std::vector<SDL_Vertex> triangles = RandomTriangles(seed, shaded);
-          SurfacePtr bySdl = NoisySurface(kWidth, kHeight, format, seed);
-          SurfacePtr byDirect = NoisySurface(kWidth, kHeight, format, seed);
-          {
-            RendererPtr renderer(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
-            if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
-            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-            SDL_RenderGeometry(renderer.get(), nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr,
-                               0);
-            SDL_RenderFlush(renderer.get());
+    for (const bool blended : {false, true}) {
+      for (const bool shaded : {false, true}) {
+        for (const bool clipped : {false, true}) {
+          for (int round = 0; round < 6; ++round) {
+            ++seed;
+            SCOPED_TRACE(testing::Message()
+                         << SDL_GetPixelFormatName(format) << (blended ? " blended" : "")
+                         << (shaded ? " shaded" : " flat") << (clipped ? " clipped" : "") << " seed " << seed);
+            const std::vector<SDL_Vertex> triangles = RandomTriangles(seed, shaded, blended);
+            const SDL_BlendMode mode = blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+            SurfacePtr bySdl = NoisySurface(kWidth, kHeight, format, seed);
+            SurfacePtr byDirect = NoisySurface(kWidth, kHeight, format, seed);
+            {
+              RendererPtr renderer(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
+              if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
+              SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+              SDL_RenderGeometry(renderer.get(), nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr,
+                                 0);
+              SDL_RenderFlush(renderer.get());
+            }
+            {
+              RendererPtr renderer(SDL_CreateSoftwareRenderer(byDirect.get()), SDL_DestroyRenderer);
+              if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
+              SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+              ASSERT_TRUE(DirectTriangles(renderer.get(), byDirect.get()).Draw(triangles, blended));
+            }
+            EXPECT_EQ(Bytes(*byDirect), Bytes(*bySdl));
           }
-          {
-            RendererPtr renderer(SDL_CreateSoftwareRenderer(byDirect.get()), SDL_DestroyRenderer);
-            if (clipped) SDL_RenderSetClipRect(renderer.get(), &clip);
-            ASSERT_TRUE(DirectTriangles(renderer.get(), byDirect.get()).Draw(triangles));
-          }
-          EXPECT_EQ(Bytes(*byDirect), Bytes(*bySdl));
         }
       }
     }

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/game_session.h"
 #include "app/window/offscreen_render.h"
@@ -24,17 +25,19 @@
 namespace app {
 namespace {
 
-// One painter kept across frames, as the window keeps it, drawing into memory.
+// One painter kept across frames, as the window keeps it, drawing into memory; with
+// `direct`, as a software renderer's window draws: writing into the surface itself.
 class KeptPainter {
  public:
-  explicit KeptPainter(engine::World& world)
+  explicit KeptPainter(engine::World& world, Uint32 format = SDL_PIXELFORMAT_RGBA32, bool direct = false)
       : world_(world),
-        surface_(
-            SDL_CreateRGBSurfaceWithFormat(0, world.screen().width, world.screen().height, 32, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface),
+        surface_(SDL_CreateRGBSurfaceWithFormat(0, world.screen().width, world.screen().height, 32, format),
+                 SDL_FreeSurface),
         renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer) {
     TTF_Init();
-    painter_ = std::make_unique<FramePainter>(renderer_.get(), surface_->format->format, FindFontFile(std::nullopt));
+    painter_ =
+        direct ? std::make_unique<FramePainter>(renderer_.get(), surface_.get(), FindFontFile(std::nullopt))
+               : std::make_unique<FramePainter>(renderer_.get(), surface_->format->format, FindFontFile(std::nullopt));
   }
   ~KeptPainter() {
     painter_.reset();
@@ -43,6 +46,16 @@ class KeptPainter {
 
   RgbaImage Paint() {
     painter_->Paint(world_);
+    return Read();
+  }
+  // Paints only what changed since the last PaintChanges, and says where.
+  RgbaImage PaintChanges(std::vector<SDL_Rect>& changed) {
+    changed = painter_->PaintChanges(world_);
+    return Read();
+  }
+
+ private:
+  RgbaImage Read() {
     SDL_RenderPresent(renderer_.get());
     RgbaImage image{surface_->w, surface_->h, {}};
     image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
@@ -50,12 +63,49 @@ class KeptPainter {
     return image;
   }
 
- private:
   engine::World& world_;
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   std::unique_ptr<FramePainter> painter_;
 };
+
+// The frame painted whole by a new painter on a surface of `format`.
+RgbaImage FromScratch(engine::World& world, Uint32 format) { return KeptPainter(world, format, true).Paint(); }
+
+int PaintedPixels(const std::vector<SDL_Rect>& areas) {
+  int pixels = 0;
+  for (const SDL_Rect& area : areas) pixels += area.w * area.h;
+  return pixels;
+}
+
+// A frame painted only where it changed must look exactly like one painted from
+// scratch, frame after frame while the game plays (monsters breathe, the hand shows the
+// first drag, income texts rise and fade, monsters appear), in the layouts of a
+// window's surface and of an image.
+TEST(ChangedAreas, PaintFramesThatLookLikeFramesDrawnFromScratch) {
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    TempFolder folder;
+    AppOptions options;
+    options.dataDir = folder / "data";
+    options.quietLog = true;
+    GameSession session(options);
+    engine::World& world = session.world();
+    world.screen() = {540, 960};
+    ASSERT_TRUE(session.RunUntilPlayground());
+    KeptPainter kept(world, format, true);
+    int partialFrames = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      SCOPED_TRACE(frame);
+      std::vector<SDL_Rect> changed;
+      const RgbaImage painted = kept.PaintChanges(changed);
+      ASSERT_TRUE(painted.pixels == FromScratch(world, format).pixels);
+      if (frame > 0 && PaintedPixels(changed) < 540 * 960) ++partialFrames;
+      for (int step = 0; step < 9; ++step) world.Step(1.0f / 60);
+    }
+    EXPECT_GT(partialFrames, 12);
+  }
+}
 
 struct ChangeRow {
   const char* name;
@@ -90,6 +140,35 @@ TEST_P(KeptFrames, LookLikeAFrameDrawnFromScratch) {
   ASSERT_TRUE(fresh) << error;
   EXPECT_TRUE(after.pixels == fresh->pixels);
   EXPECT_EQ(after.pixels != before.pixels, GetParam().changesThePicture);
+}
+
+// The same changes painted only where they change the picture: exactly the picture
+// painted whole, nothing painted when nothing changed, and less than half the screen
+// when a platform changes.
+TEST_P(KeptFrames, PaintedOnlyWhereTheyChangeLookLikeAFrameDrawnFromScratch) {
+  TempFolder folder;
+  AppOptions options;
+  options.dataDir = folder / "data";
+  options.quietLog = true;
+  GameSession session(options);
+  engine::World& world = session.world();
+  world.screen() = {540, 960};
+  ASSERT_TRUE(session.RunUntilPlayground());
+  for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
+
+  KeptPainter kept(world, SDL_PIXELFORMAT_RGB888, true);
+  std::vector<SDL_Rect> changed;
+  const RgbaImage before = kept.PaintChanges(changed);
+  EXPECT_EQ(PaintedPixels(changed), 540 * 960);
+  GetParam().change(world);
+  const RgbaImage after = kept.PaintChanges(changed);
+
+  EXPECT_TRUE(after.pixels == FromScratch(world, SDL_PIXELFORMAT_RGB888).pixels);
+  EXPECT_EQ(after.pixels != before.pixels, GetParam().changesThePicture);
+  EXPECT_EQ(!changed.empty(), GetParam().changesThePicture);
+  if (std::string(GetParam().name).starts_with("platform")) {
+    EXPECT_LT(PaintedPixels(changed), 540 * 960 / 2);
+  }
 }
 
 engine::Figure& StoneOfPlatform(engine::World& world, int index) {
