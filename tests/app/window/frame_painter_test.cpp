@@ -115,20 +115,28 @@ struct ChangeRow {
 
 void PrintTo(const ChangeRow& row, std::ostream* out) { *out << row.name; }
 
-class KeptFrames : public ::testing::TestWithParam<ChangeRow> {};
+// A second into a new game's playground at 540 x 960.
+class KeptFrames : public ::testing::TestWithParam<ChangeRow> {
+ protected:
+  void SetUp() override {
+    AppOptions options;
+    options.dataDir = folder_ / "data";
+    options.quietLog = true;
+    session_ = std::make_unique<GameSession>(options);
+    engine::World& world = session_->world();
+    world.screen() = {540, 960};
+    ASSERT_TRUE(session_->RunUntilPlayground());
+    for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
+  }
+
+  TempFolder folder_;
+  std::unique_ptr<GameSession> session_;
+};
 
 // Whatever changed between two frames, the second frame of a kept painter (which may
 // reuse its cached floor) looks exactly like a first frame painted from scratch.
 TEST_P(KeptFrames, LookLikeAFrameDrawnFromScratch) {
-  TempFolder folder;
-  AppOptions options;
-  options.dataDir = folder / "data";
-  options.quietLog = true;
-  GameSession session(options);
-  engine::World& world = session.world();
-  world.screen() = {540, 960};
-  ASSERT_TRUE(session.RunUntilPlayground());
-  for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
+  engine::World& world = session_->world();
 
   KeptPainter kept(world);
   const RgbaImage before = kept.Paint();
@@ -146,15 +154,7 @@ TEST_P(KeptFrames, LookLikeAFrameDrawnFromScratch) {
 // painted whole, nothing painted when nothing changed, and less than half the screen
 // when a platform changes.
 TEST_P(KeptFrames, PaintedOnlyWhereTheyChangeLookLikeAFrameDrawnFromScratch) {
-  TempFolder folder;
-  AppOptions options;
-  options.dataDir = folder / "data";
-  options.quietLog = true;
-  GameSession session(options);
-  engine::World& world = session.world();
-  world.screen() = {540, 960};
-  ASSERT_TRUE(session.RunUntilPlayground());
-  for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
+  engine::World& world = session_->world();
 
   KeptPainter kept(world, SDL_PIXELFORMAT_RGB888, true);
   std::vector<SDL_Rect> changed;
