@@ -2,23 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "app/game_session.h"
 #include "app/window/frame_painter.h"
 #include "app/window/offscreen_render.h"
 #include "app/window/text_cache.h"
 #include "content/catalogue_table.h"
 #include "engine/core/world.h"
-#include "engine/temp_folder.h"
-#include "engine/ui/interface_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sector_disc.h"
@@ -27,11 +22,10 @@
 #include "game/collection/collection_names.h"
 #include "game/collection/showroom.h"
 #include "pixel_checks.h"
+#include "playground_session.h"
 
 namespace app {
 namespace {
-
-constexpr float kStep = 1.0f / 60;
 
 engine::GameObject* AnyNamed(engine::World& world, std::string_view name) {
   for (const auto& object : world.objects()) {
@@ -40,36 +34,7 @@ engine::GameObject* AnyNamed(engine::World& world, std::string_view name) {
   return nullptr;
 }
 
-class BonusScreens : public ::testing::Test {
- protected:
-  void SetUp() override {
-    AppOptions options;
-    options.dataDir = dataFolder_.path();
-    options.quietLog = true;
-    session_ = std::make_unique<GameSession>(options);
-    world().screen() = {540, 960};
-    ASSERT_TRUE(session_->RunUntilPlayground(kStep));
-    Run(0.5f);
-  }
-
-  engine::World& world() { return session_->world(); }
-  TempFolder dataFolder_;
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / kStep)); ++i) world().Step(kStep);
-  }
-  RgbaImage Render() {
-    std::string error;
-    auto image = RenderOffscreen(world(), FindFontFile(std::nullopt), &error);
-    EXPECT_TRUE(image) << error;
-    return image ? std::move(*image) : RgbaImage{};
-  }
-  bool Click(std::string_view name) {
-    engine::GameObject* object = world().Find(name);
-    return object && world().Service<engine::InterfaceEvents>().Click(*object);
-  }
-
-  std::unique_ptr<GameSession> session_;
-};
+using BonusScreens = app_test::PlaygroundSession;
 
 class WheelScreenshot : public BonusScreens, public ::testing::WithParamInterface<std::uint32_t> {};
 

@@ -3,46 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
+#include <cstdint>
 
-#include "app/game_session.h"
 #include "app/window/offscreen_render.h"
-#include "app/window/text_cache.h"
 #include "engine/core/world.h"
-#include "engine/temp_folder.h"
 #include "engine/time/motion_preference.h"
 #include "engine/ui/afterimage.h"
-#include "engine/ui/interface_events.h"
 #include "engine/ui/rect_transform.h"
 #include "game/bonus/bonus_names.h"
+#include "playground_session.h"
 
 namespace app {
 namespace {
 
-constexpr float kStep = 1.0f / 60;
 constexpr const char* kWheelPanel = "FortuneWheelPanel";
 
-class PopupAfterimage : public ::testing::Test {
+class PopupAfterimage : public app_test::PlaygroundSession {
  protected:
-  void SetUp() override {
-    AppOptions options;
-    options.dataDir = dataFolder_.path();
-    options.quietLog = true;
-    session_ = std::make_unique<GameSession>(options);
-    world().screen() = {540, 960};
-    ASSERT_TRUE(session_->RunUntilPlayground(kStep));
-    Run(0.5f);
-  }
-  engine::World& world() { return session_->world(); }
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / kStep)); ++i) world().Step(kStep);
-  }
-  bool Click(std::string_view name) {
-    engine::GameObject* object = world().Find(name);
-    return object && world().Service<engine::InterfaceEvents>().Click(*object);
-  }
   // The wheel opened and at rest, then closed by its "Back": returns its panel.
   engine::GameObject* OpenAndCloseTheWheel() {
     EXPECT_TRUE(Click(bonus_names::kWheelHudButton));
@@ -52,15 +29,6 @@ class PopupAfterimage : public ::testing::Test {
     EXPECT_TRUE(Click(bonus_names::kWheelBackButton));
     return panel;
   }
-  RgbaImage Render() {
-    std::string error;
-    auto image = RenderOffscreen(world(), FindFontFile(std::nullopt), &error);
-    EXPECT_TRUE(image) << error;
-    return image ? std::move(*image) : RgbaImage{};
-  }
-
-  TempFolder dataFolder_;
-  std::unique_ptr<GameSession> session_;
 };
 
 TEST_F(PopupAfterimage, TheClosedWheelIsGoneForTheGameAtOnceAndDrawnShrinkingOnlyInsideItsShrunkRect) {
