@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <streambuf>
 
 #include "app/driver/core_commands.h"
 #include "app/driver/driver.h"
@@ -14,6 +13,7 @@
 #include "app/driver/scene_commands.h"
 #include "app/game_session.h"
 #include "bench/bench_folder.h"
+#include "bench/screen_driver.h"
 #include "engine/core/world.h"
 #include "game/playground/monster_spawner.h"
 
@@ -63,16 +63,10 @@ void BM_PlaygroundStep(benchmark::State& state) {
 // The cost should grow with the monsters, not with monsters times objects.
 BENCHMARK(BM_PlaygroundStep)->Arg(3)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// Discards the driver's JSON lines.
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-};
-
 // The headless driver on a full field, as balance runs use it: `advance 60` a time.
 // The counter is game seconds simulated per second of wall time.
 void BM_DriveFullField(benchmark::State& state) {
-  NullBuffer discard;
+  bench::NullBuffer discard;
   std::ostream out(&discard);
   const app::AppOptions options = BenchOptions();
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);
@@ -89,7 +83,7 @@ BENCHMARK(BM_DriveFullField)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One frame of the game hub, which shows the stored record's figures every frame.
 void BM_HubStep(benchmark::State& state) {
-  NullBuffer discard;
+  bench::NullBuffer discard;
   std::ostream out(&discard);
   const app::AppOptions options = BenchOptions();
   app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);

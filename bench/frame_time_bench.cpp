@@ -12,18 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
-#include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
-#include "app/driver/driver.h"
-#include "app/driver/game_commands.h"
 #include "app/game_session.h"
 #include "app/window/frame_painter.h"
 #include "app/window/text_cache.h"
 #include "bench/bench_folder.h"
+#include "bench/screen_driver.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 
@@ -31,12 +27,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrames = 300;
-
-// Discards the driver's JSON lines.
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-};
 
 double ThreadCpuMilliseconds() {
   timespec now{};
@@ -50,37 +40,19 @@ double Percentile(std::vector<double> values, double share) {
   return values[std::min(at, values.size() - 1)];
 }
 
-engine::GameObject* AnyNamed(engine::World& world, std::string_view name) {
-  for (const auto& object : world.objects()) {
-    if (object->name() == name) return object.get();
-  }
-  return nullptr;
-}
-
 // A screen reached by driver lines from a new game's playground (and, where the game
 // opens it on its own, shown directly), then kFrames frames stepped and drawn.
 void FrameTimes(benchmark::State& state, const std::vector<std::string>& lines, const char* shown = nullptr) {
-  NullBuffer discard;
-  std::ostream out(&discard);
   app::AppOptions options;
   options.dataDir = bench::FreshFolder("frame-time");
   options.quietLog = true;
-  app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);
-  app::RegisterGameCommands(driver);
-  driver.world().screen() = {540, 960};
-  driver.RunLine("await-scene Playground");
-  driver.RunLine("advance 1");
-  for (const std::string& line : lines) driver.RunLine(line);
-  engine::World& world = driver.world();
-  if (shown) {
-    engine::GameObject* screen = AnyNamed(world, shown);
-    if (!screen) {
-      state.SkipWithError("no such screen");
-      return;
-    }
-    screen->SetActive(true);
+  bench::ScreenDriver game(options);
+  if (!game.BringUp(state, lines, shown, false)) return;
+  engine::World& world = game.world();
+  if (!game.Run("frames 10")) {
+    state.SkipWithError("the driver refused: frames 10");
+    return;
   }
-  driver.RunLine("frames 10");
 
   TTF_Init();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);

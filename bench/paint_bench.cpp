@@ -10,22 +10,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
-
-#include "app/driver/battle_commands.h"
-#include "app/driver/bonus_commands.h"
-#include "app/driver/core_commands.h"
-#include "app/driver/driver.h"
-#include "app/driver/playground_commands.h"
-#include "app/driver/scene_commands.h"
-#include "bench/bench_folder.h"
 
 #include "app/game_session.h"
 #include "app/window/frame_painter.h"
 #include "app/window/text_cache.h"
+#include "bench/bench_folder.h"
+#include "bench/screen_driver.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/playground/monster_spawner.h"
@@ -101,52 +93,21 @@ BENCHMARK(BM_PaintPlaygroundSoftwareMovingCamera)->Arg(16)->Unit(benchmark::kMic
 void BM_PaintPlaygroundSubmission(benchmark::State& state) { PaintInto(state, 1, 1); }
 BENCHMARK(BM_PaintPlaygroundSubmission)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// Discards the driver's JSON lines.
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-};
-
-// The object of that name, shown or hidden.
-engine::GameObject* AnyNamed(engine::World& world, std::string_view name) {
-  for (const auto& object : world.objects()) {
-    if (object->name() == name) return object.get();
-  }
-  return nullptr;
-}
-
 // A screen brought up by driver lines (as a player would bring it up) or, where the game
 // opens it on its own, shown directly; a few frames run so that it has come in. Unless
 // `fromStart`, the lines start on a new game's playground.
 void PaintScreen(benchmark::State& state, const std::vector<std::string>& lines, const char* shown, bool fromStart) {
-  NullBuffer discard;
-  std::ostream out(&discard);
   app::AppOptions options;
   options.dataDir = bench::FreshFolder("paint");
   options.quietLog = true;
-  app::Driver driver([&options] { return std::make_unique<app::GameSession>(options); }, out);
-  app::RegisterCoreCommands(driver);
-  app::RegisterPlaygroundCommands(driver);
-  app::RegisterBonusCommands(driver);
-  app::RegisterSceneCommands(driver);
-  app::RegisterBattleCommands(driver);
-  driver.world().screen() = {540, 960};
+  bench::ScreenDriver game(options);
+  if (!game.BringUp(state, lines, shown, fromStart)) return;
+  engine::World& world = game.world();
   if (!fromStart) {
-    driver.RunLine("await-scene Playground");
-    driver.RunLine("advance 1");
-  }
-  for (const std::string& line : lines) driver.RunLine(line);
-  engine::World& world = driver.world();
-  if (shown) {
-    engine::GameObject* popup = AnyNamed(world, shown);
-    if (!popup) {
-      state.SkipWithError("no such popup");
+    if (!game.Run("advance 1")) {
+      state.SkipWithError("the driver refused: advance 1");
       return;
     }
-    popup->SetActive(true);
-  }
-  if (!fromStart) {
-    driver.RunLine("advance 1");
     if (!engine::Camera::Main(world)) {
       state.SkipWithError("the playground did not come up");
       return;
