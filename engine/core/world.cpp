@@ -235,7 +235,8 @@ void World::RunDisableHooks(GameObject& root) {
 // --- frame loop --------------------------------------------------------------
 
 void World::AddSystem(FramePhase phase, std::function<void()> system) {
-  (phase == FramePhase::BeforeStart ? beforeStartSystems_ : afterLateUpdateSystems_).push_back(std::move(system));
+  (phase == FramePhase::BeforeStart ? beforeStartSystems_ : afterLateUpdateSystems_)
+      .push_back(std::make_unique<std::function<void()>>(std::move(system)));
 }
 
 void World::Step(float unscaledSeconds) {
@@ -259,13 +260,13 @@ void World::Step(float unscaledSeconds) {
   input_.EndFrame();
 }
 
-void World::RunSystems(const std::vector<std::function<void()>>& systems) {
-  // By index, on a copy of each: a system may add systems (a service created on first
-  // use), which run from the next frame.
+void World::RunSystems(const std::vector<std::unique_ptr<std::function<void()>>>& systems) {
+  // By index, each system held where it stays: a system may add systems (a service
+  // created on first use), which moves the list and runs them from the next frame.
   // A failing system is logged and the frame goes on, like a failing hook.
   const size_t count = systems.size();
   for (size_t i = 0; i < count; ++i) {
-    const std::function<void()> system = systems[i];
+    const std::function<void()>& system = *systems[i];
     CallLoggingFailure(log_, system, [] { return "Exception in a frame system"; });
   }
 }
@@ -302,7 +303,10 @@ void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*h
   std::uint64_t seenChanges = tickingChanges_;
   for (std::size_t next = 0; next < ticking.size();) {
     Component* component = ticking[next++];
-    if (!component->started_ || component->destroyed_ || !component->isActiveAndEnabled()) {
+    // isActiveAndEnabled spelt out: this test runs for every ticking component twice a
+    // frame, and here it needs no call.
+    if (!component->started_ || component->destroyed_ || !component->enabled_ || !component->enableHookRan_ ||
+        !component->gameObject_->activeInHierarchy_) {
       continue;
     }
     Safely(*component, hookName, [component, hook] { (component->*hook)(); });
