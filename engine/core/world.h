@@ -167,6 +167,16 @@ class World {
   ObjectRegistry::TypeMembers& MembersOfType() const {
     return registry_.OfType<T>(objects_);
   }
+  // A listed member of T's as a T: every member is one, so a plain downcast serves
+  // where T derives from Component without a virtual base.
+  template <class T>
+  static T* AsMember(Component& member) {
+    if constexpr (requires(Component * c) { static_cast<T*>(c); }) {
+      return static_cast<T*>(&member);
+    } else {
+      return member.type().template As<T>(member);
+    }
+  }
   template <class T>
   [[gnu::noinline]] static void PickEnabledWithTag(ObjectRegistry::TypeMembers& members, Tag tag);
   void Register(Component& component);
@@ -174,7 +184,8 @@ class World {
   void RunDisableHooks(GameObject& root);
   void RunSystems(const std::vector<std::unique_ptr<std::function<void()>>>& systems);
   void RunStarts();
-  void RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName);
+  template <void (Component::*Hook)()>
+  void RunPhase(const std::vector<Component*>& ticking, const char* hookName);
   // The enable hook ran (or its undoing ran): the component joins (or leaves) the
   // lists its type ticks in.
   void StartTicking(Component& component);
@@ -257,14 +268,14 @@ T& World::Service() {
 template <class T>
 T* World::FindObjectOfType() const {
   const auto& members = MembersOfType<T>().components;
-  return members.empty() ? nullptr : members.front()->type().template As<T>(*members.front());
+  return members.empty() ? nullptr : AsMember<T>(*members.front());
 }
 
 template <class T>
 void World::FindObjectsOfType(std::vector<T*>& found) const {
   found.clear();
   for (Component* member : MembersOfType<T>().components) {
-    found.push_back(member->type().template As<T>(*member));
+    found.push_back(AsMember<T>(*member));
   }
 }
 
@@ -288,7 +299,7 @@ void World::PickEnabledWithTag(ObjectRegistry::TypeMembers& members, Tag tag) {
   members.picked = nullptr;
   for (Component* member : members.components) {
     if (member->enabled() && member->gameObject().CompareTag(tag)) {
-      members.picked = member->type().template As<T>(*member);
+      members.picked = AsMember<T>(*member);
       break;
     }
   }
