@@ -102,6 +102,8 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 
 void GameObject::Attach(std::shared_ptr<Component> component, const ComponentType& type, int executionOrder) {
   component->gameObject_ = this;
+  component->world_ = &world_;
+  component->transform_ = &transform_;
   component->type_ = &type;
   component->executionOrder_ = executionOrder;
   Component& attached = *component;
