@@ -42,15 +42,21 @@ bool PointerHover::CollidersChanged(std::uint64_t generation) {
 
 std::uint64_t PointerHover::CollidersStamp() const {
   std::uint64_t stamp = 0;
-  for (const Transform* placement : placements_) stamp = std::max(stamp, placement->ownStamp());
+  for (const WatchedPlacement& watched : placements_) stamp = std::max(stamp, watched.placement->ownStamp());
   return stamp;
+}
+
+bool PointerHover::PlacementsStand() const {
+  return std::all_of(placements_.begin(), placements_.end(), [](const WatchedPlacement& watched) {
+    return watched.placement->gameObject().parent() == watched.parent;
+  });
 }
 
 void PointerHover::ListPlacements() {
   placements_.clear();
   for (const WatchedCollider& watched : watched_) {
     for (const GameObject* node = &watched.collider->gameObject(); node; node = node->parent()) {
-      placements_.push_back(&node->transform());
+      placements_.push_back({&node->transform(), node->parent()});
     }
   }
   std::sort(placements_.begin(), placements_.end());
@@ -71,7 +77,7 @@ bool PointerHover::InputsChanged() {
   // The kept list is read only while the colliders' set stands (see CollidersChanged).
   if (!collidersChanged) next.collidersStamp = CollidersStamp();
   if (castOnce_ && !collidersChanged && next == last_) return false;
-  if (collidersChanged || next.collidersStamp != last_.collidersStamp) {
+  if (collidersChanged || (next.collidersStamp != last_.collidersStamp && !PlacementsStand())) {
     ListPlacements();
     next.collidersStamp = CollidersStamp();
   }

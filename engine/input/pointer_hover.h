@@ -60,6 +60,9 @@ class PointerHover : public WorldService {
   std::uint64_t CollidersStamp() const;
   // Lists every placement on the colliders' parent chains once, shared parents once.
   void ListPlacements();
+  // Whether every listed placement still has the parent it was listed with, so the
+  // list still holds the chains (a move alone leaves it so).
+  bool PlacementsStand() const;
   void Notify(GameObject& object, void (Component::*hook)());
 
   World& world_;
@@ -67,9 +70,15 @@ class PointerHover : public WorldService {
   CastInputs last_;
   bool castOnce_ = false;
   std::vector<WatchedCollider> watched_;
-  // Any reparenting on a chain stamps the object moved, which is seen before the list
-  // is listed again, so the list stays the chains' set between casts.
-  std::vector<const Transform*> placements_;
+  // Any reparenting on a chain stamps the object moved, so the parents are looked at
+  // again only when a stamp rose.
+  struct WatchedPlacement {
+    const Transform* placement;
+    const GameObject* parent;
+    bool operator<(const WatchedPlacement& other) const { return placement < other.placement; }
+    bool operator==(const WatchedPlacement& other) const { return placement == other.placement; }
+  };
+  std::vector<WatchedPlacement> placements_;
   std::vector<BoxCollider*> colliders_;  // reused by each listing
 };
 
