@@ -107,64 +107,50 @@ class Edge {
   std::int64_t quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
 };
 
-// A channel's value along a row, floor((w0 * c0 + w1 * c1 + w2 * c2) / area), stepped
-// one pixel at a time with its remainder; exact because the weights sum to the area,
-// and within 32 bits because the area is below 2^30.
-struct Channel {
-  int quotient = 0, remainder = 0;
-  int stepQuotient = 0, stepRemainder = 0;
-
-  void Next(int area) {
-    quotient += stepQuotient;
-    remainder += stepRemainder;
-    if (remainder >= area) {
-      remainder -= area;
-      ++quotient;
-    }
-  }
-};
-
-// A shaded triangle's colour channels: each one's weights by corner, its step per
-// pixel to the right, and the area dividing them.
+// A shaded triangle's colour channels, each floor((w0 * c0 + w1 * c1 + w2 * c2) / area)
+// at a pixel of weights w. Inside the triangle the numerator n is a whole number from 0
+// to 255 * area, and floor(n / area) is the whole part of (n + 1/2) / area, which lies at
+// least 1 / (2 * area) from any whole number: a double's product with the reciprocal,
+// off by far less for n below 2^50, gives it exactly. Along a row n grows by one step
+// per pixel, so a row is a few multiplications per pixel, without a division or a
+// branch, and the compiler takes several pixels at once.
 class Shading {
  public:
-  Shading(const SDL_Color (&c)[3], const std::int64_t (&stepX)[3], const Divisor& area) : area_(area) {
+  Shading(const SDL_Color (&c)[3], const std::int64_t (&stepX)[3], std::int64_t area)
+      : inverse_(1.0 / static_cast<double>(area)) {
     Uint8 SDL_Color::*const parts[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
     for (int i = 0; i < 4; ++i) {
       for (int k = 0; k < 3; ++k) weight_[i][k] = c[k].*parts[i];
-      const std::int64_t step = stepX[0] * weight_[i][0] + stepX[1] * weight_[i][1] + stepX[2] * weight_[i][2];
-      const std::int64_t q = area_.Floor(step);
-      steps_[i] = {0, 0, static_cast<int>(q), static_cast<int>(step - q * area_.value())};
+      step_[i] = static_cast<double>(stepX[0] * weight_[i][0] + stepX[1] * weight_[i][1] + stepX[2] * weight_[i][2]);
     }
   }
 
-  // The channel at weights `w`, ready to step.
-  Channel At(int i, const std::int64_t (&w)[3]) const {
-    const std::int64_t n = w[0] * weight_[i][0] + w[1] * weight_[i][1] + w[2] * weight_[i][2];
-    const std::int64_t q = area_.Floor(n);
-    Channel channel = steps_[i];
-    channel.quotient = static_cast<int>(q);
-    channel.remainder = static_cast<int>(n - q * area_.value());
-    return channel;
+  // The channels' numerators plus one half at weights `w`: a row's start.
+  void Start(const std::int64_t (&w)[3], double (&start)[4]) const {
+    for (int i = 0; i < 4; ++i) {
+      start[i] = static_cast<double>(w[0] * weight_[i][0] + w[1] * weight_[i][1] + w[2] * weight_[i][2]) + 0.5;
+    }
   }
-  int area() const { return static_cast<int>(area_.value()); }
+  // Channel `i` `x` pixels along from `start`.
+  std::uint32_t At(int i, const double (&start)[4], int x) const {
+    return static_cast<std::uint32_t>((start[i] + static_cast<double>(x) * step_[i]) * inverse_);
+  }
+  bool oneAlpha() const { return weight_[3][0] == weight_[3][1] && weight_[3][1] == weight_[3][2]; }
   Uint8 alpha() const { return static_cast<Uint8>(weight_[3][0]); }  // the first corner's
 
  private:
-  const Divisor& area_;
+  double inverse_;
   std::int64_t weight_[4][3];
-  Channel steps_[4];
+  double step_[4];
 };
 
-// SDL would read three corners forming two sides of an upright rectangle as half of
-// one, if the next or previous triangle is the other half.
+// SDL reads two triangles in a row as an upright rectangle where they share two corners
+// and each has a corner level with one of those and upright from the other, the
+// positions compared as they are (not in whole pixels); a triangle with no two corners
+// level or none upright is never half of one.
 bool MayBeHalfARectangle(const SDL_Vertex* v) {
-  const auto sameX = [&](int i, int j) {
-    return static_cast<int>(v[i].position.x) == static_cast<int>(v[j].position.x);
-  };
-  const auto sameY = [&](int i, int j) {
-    return static_cast<int>(v[i].position.y) == static_cast<int>(v[j].position.y);
-  };
+  const auto sameX = [&](int i, int j) { return v[i].position.x == v[j].position.x; };
+  const auto sameY = [&](int i, int j) { return v[i].position.y == v[j].position.y; };
   return (sameX(0, 1) || sameX(1, 2) || sameX(0, 2)) && (sameY(0, 1) || sameY(1, 2) || sameY(0, 2));
 }
 
@@ -251,33 +237,58 @@ bool BlendedColor::LikeSdl(Uint32 format) {
   return alike;
 }
 
+// `count` pixels of a shaded triangle's row from weights `w`, laid over the pixels there
+// as SDL lays a blended triangle (see BlendedColor) where every corner has one alpha.
+void BlendShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
+                    const std::int64_t (&w)[3]) {
+  const unsigned alpha = shading.alpha();
+  if (alpha == 0) return;
+  const SDL_PixelFormat& format = *target.surface()->format;
+  const std::uint32_t rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
+  const std::uint32_t spare = 0xFFu << (format.Amask ? format.Ashift : 24);
+  const unsigned keep = 255 - alpha;
+  double start[4];
+  shading.Start(w, start);
+  constexpr int kChunk = 64;
+  std::array<std::uint32_t, kChunk> laid;
+  for (int done = 0; done < count; done += kChunk) {
+    const int n = std::min(kChunk, count - done);
+    for (int x = 0; x < n; ++x) {
+      laid[x] = shading.At(0, start, done + x) << rShift | shading.At(1, start, done + x) << gShift |
+                shading.At(2, start, done + x) << bShift | spare;
+    }
+    if (alpha == 255) {
+      std::copy_n(laid.data(), n, pixel + done);
+      continue;
+    }
+    const auto* source = reinterpret_cast<const Uint8*>(laid.data());
+    auto* bytes = reinterpret_cast<Uint8*>(pixel + done);
+    for (int i = 0; i < n * 4; ++i) {
+      bytes[i] = static_cast<Uint8>((source[i] * alpha >> 8) + (bytes[i] * keep >> 8));
+    }
+  }
+}
+
 // `count` pixels of a shaded triangle's row from weights `w`.
 void ShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
-               const std::int64_t (&w)[3], bool oneAlpha) {
+               const std::int64_t (&w)[3]) {
   const SDL_PixelFormat& format = *target.surface()->format;
-  Channel r = shading.At(0, w), g = shading.At(1, w), b = shading.At(2, w);
-  const int area = shading.area();
-  if (oneAlpha) {
+  double start[4];
+  shading.Start(w, start);
+  const std::uint32_t rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
+  if (shading.oneAlpha()) {
     // One alpha at every corner is that alpha everywhere: the weights sum to the area.
     const std::uint32_t alpha = target.Map(0, 0, 0, shading.alpha());
-    const int rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
     for (int x = 0; x < count; ++x) {
-      pixel[x] = static_cast<std::uint32_t>(r.quotient) << rShift | static_cast<std::uint32_t>(g.quotient) << gShift |
-                 static_cast<std::uint32_t>(b.quotient) << bShift | alpha;
-      r.Next(area);
-      g.Next(area);
-      b.Next(area);
+      pixel[x] = shading.At(0, start, x) << rShift | shading.At(1, start, x) << gShift |
+                 shading.At(2, start, x) << bShift | alpha;
     }
     return;
   }
-  Channel a = shading.At(3, w);
+  const std::uint32_t aShift = format.Ashift, aMask = format.Amask;
   for (int x = 0; x < count; ++x) {
-    pixel[x] = target.Map(static_cast<Uint8>(r.quotient), static_cast<Uint8>(g.quotient),
-                          static_cast<Uint8>(b.quotient), static_cast<Uint8>(a.quotient));
-    r.Next(area);
-    g.Next(area);
-    b.Next(area);
-    a.Next(area);
+    pixel[x] = shading.At(0, start, x) << rShift | shading.At(1, start, x) << gShift |
+               shading.At(2, start, x) << bShift | (shading.At(3, start, x) << aShift & aMask);
   }
 }
 
@@ -296,7 +307,7 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
   if (!SDL_IntersectRect(&box, &bounds, &box)) return;
 
   const bool clockwise = signedArea > 0;
-  const Divisor area(std::abs(signedArea));
+  const std::int64_t area = std::abs(signedArea);
   const int sign = clockwise ? 1 : -1;
   // Each weight's step per pixel to the right and per row down, and its value at the
   // centre of the box's top-left pixel.
@@ -318,7 +329,7 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
   std::optional<Shading> shading;
   if (!uniform) shading.emplace(c, stepX, area);
   std::optional<BlendedColor> blend;
-  if (blended) blend.emplace(target_, c[0]);  // blended triangles come here of one colour
+  if (blended && uniform) blend.emplace(target_, c[0]);
   auto* line = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.y) * surface->pitch +
                static_cast<std::ptrdiff_t>(box.x) * 4;
   for (int y = 0; y < box.h; ++y, line += surface->pitch) {
@@ -331,7 +342,11 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
         blend->Span(pixel, count);
       } else if (shading) {
         const std::int64_t w[3] = {row[0] + from * stepX[0], row[1] + from * stepX[1], row[2] + from * stepX[2]};
-        ShadeSpan(target_, pixel, count, *shading, w, c[0].a == c[1].a && c[1].a == c[2].a);
+        if (blended) {
+          BlendShadeSpan(target_, pixel, count, *shading, w);  // of one alpha
+        } else {
+          ShadeSpan(target_, pixel, count, *shading, w);
+        }
       } else {
         std::fill_n(pixel, count, flat);
       }
@@ -487,10 +502,9 @@ bool DirectTriangles::Draw(std::span<const SDL_Vertex> triangles, bool blended) 
   SDL_Surface* const surface = target_.surface();
   // What the renderer has queued lands first.
   SDL_RenderFlush(renderer);
-  // Shaded blended triangles stay SDL's.
+  // Blended triangles whose corners differ in alpha stay SDL's.
   const auto leftToSdl = [blended](const SDL_Vertex* v) {
-    return MayBeHalfARectangle(v) ||
-           (blended && !(SameColor(v[0].color, v[1].color) && SameColor(v[1].color, v[2].color)));
+    return MayBeHalfARectangle(v) || (blended && !(v[0].color.a == v[1].color.a && v[1].color.a == v[2].color.a));
   };
   for (std::size_t t = 0; t < triangles.size();) {
     // A run of possible rectangle halves goes to SDL whole, so that it pairs them as
