@@ -116,20 +116,30 @@ class Edge {
 // branch, and the compiler takes several pixels at once.
 class Shading {
  public:
-  Shading(const SDL_Color (&c)[3], const std::int64_t (&stepX)[3], std::int64_t area)
+  // `row`: the weights at the first row's pixel x = 0, which step by `stepX` to the
+  // right and by `stepY` down.
+  Shading(const SDL_Color (&c)[3], const std::int64_t (&row)[3], const std::int64_t (&stepX)[3],
+          const std::int64_t (&stepY)[3], std::int64_t area)
       : inverse_(1.0 / static_cast<double>(area)) {
     Uint8 SDL_Color::*const parts[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
+    const auto numerator = [&](const std::int64_t(&w)[3], int i) {
+      return static_cast<double>(w[0] * weight_[i][0] + w[1] * weight_[i][1] + w[2] * weight_[i][2]);
+    };
     for (int i = 0; i < 4; ++i) {
       for (int k = 0; k < 3; ++k) weight_[i][k] = c[k].*parts[i];
-      step_[i] = static_cast<double>(stepX[0] * weight_[i][0] + stepX[1] * weight_[i][1] + stepX[2] * weight_[i][2]);
+      step_[i] = numerator(stepX, i);
+      stepDown_[i] = numerator(stepY, i);
+      row_[i] = numerator(row, i) + 0.5;
     }
   }
 
-  // The channels' numerators plus one half at weights `w`: a row's start.
-  void Start(const std::int64_t (&w)[3], double (&start)[4]) const {
-    for (int i = 0; i < 4; ++i) {
-      start[i] = static_cast<double>(w[0] * weight_[i][0] + w[1] * weight_[i][1] + w[2] * weight_[i][2]) + 0.5;
-    }
+  // The channels' numerators plus one half at pixel `x` of this row: a span's start.
+  // Whole numbers (and halves) below 2^50, they add up exactly in doubles.
+  void Start(std::int64_t x, double (&start)[4]) const {
+    for (int i = 0; i < 4; ++i) start[i] = row_[i] + static_cast<double>(x) * step_[i];
+  }
+  void NextRow() {
+    for (int i = 0; i < 4; ++i) row_[i] += stepDown_[i];
   }
   // Channel `i` `x` pixels along from `start`.
   std::uint32_t At(int i, const double (&start)[4], int x) const {
@@ -141,7 +151,7 @@ class Shading {
  private:
   double inverse_;
   std::int64_t weight_[4][3];
-  double step_[4];
+  double step_[4], stepDown_[4], row_[4];
 };
 
 // SDL reads two triangles in a row as an upright rectangle where they share two corners
@@ -237,18 +247,16 @@ bool BlendedColor::LikeSdl(Uint32 format) {
   return alike;
 }
 
-// `count` pixels of a shaded triangle's row from weights `w`, laid over the pixels there
+// `count` pixels of a shaded triangle's row from `start`, laid over the pixels there
 // as SDL lays a blended triangle (see BlendedColor) where every corner has one alpha.
 void BlendShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
-                    const std::int64_t (&w)[3]) {
+                    const double (&start)[4]) {
   const unsigned alpha = shading.alpha();
   if (alpha == 0) return;
   const SDL_PixelFormat& format = *target.surface()->format;
   const std::uint32_t rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
   const std::uint32_t spare = 0xFFu << (format.Amask ? format.Ashift : 24);
   const unsigned keep = 255 - alpha;
-  double start[4];
-  shading.Start(w, start);
   constexpr int kChunk = 64;
   std::array<std::uint32_t, kChunk> laid;
   for (int done = 0; done < count; done += kChunk) {
@@ -269,12 +277,10 @@ void BlendShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int coun
   }
 }
 
-// `count` pixels of a shaded triangle's row from weights `w`.
+// `count` pixels of a shaded triangle's row from `start`.
 void ShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
-               const std::int64_t (&w)[3]) {
+               const double (&start)[4]) {
   const SDL_PixelFormat& format = *target.surface()->format;
-  double start[4];
-  shading.Start(w, start);
   const std::uint32_t rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
   if (shading.oneAlpha()) {
     // One alpha at every corner is that alpha everywhere: the weights sum to the area.
@@ -314,9 +320,9 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
   const std::int64_t stepX[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
   const std::int64_t stepY[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
   const int px = box.x * 2 + 1, py = box.y * 2 + 1;
-  std::int64_t row[3] = {sign * static_cast<std::int64_t>(Cross(d1, d2, px, py)),
-                         sign * static_cast<std::int64_t>(Cross(d2, d0, px, py)),
-                         sign * static_cast<std::int64_t>(Cross(d0, d1, px, py))};
+  const std::int64_t row[3] = {sign * static_cast<std::int64_t>(Cross(d1, d2, px, py)),
+                               sign * static_cast<std::int64_t>(Cross(d2, d0, px, py)),
+                               sign * static_cast<std::int64_t>(Cross(d0, d1, px, py))};
   const int bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
                        IsTopLeft(d0, d1, clockwise) ? 0 : -1};
   Edge edges[3] = {{row[0] + bias[0], stepX[0], stepY[0]},
@@ -327,7 +333,7 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
   const bool uniform = SameColor(c[0], c[1]) && SameColor(c[1], c[2]);
   const std::uint32_t flat = target_.Map(c[0].r, c[0].g, c[0].b, c[0].a);
   std::optional<Shading> shading;
-  if (!uniform) shading.emplace(c, stepX, area);
+  if (!uniform) shading.emplace(c, row, stepX, stepY, area);
   std::optional<BlendedColor> blend;
   if (blended && uniform) blend.emplace(target_, c[0]);
   auto* line = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.y) * surface->pitch +
@@ -341,20 +347,19 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
       if (blend) {
         blend->Span(pixel, count);
       } else if (shading) {
-        const std::int64_t w[3] = {row[0] + from * stepX[0], row[1] + from * stepX[1], row[2] + from * stepX[2]};
+        double start[4];
+        shading->Start(from, start);
         if (blended) {
-          BlendShadeSpan(target_, pixel, count, *shading, w);  // of one alpha
+          BlendShadeSpan(target_, pixel, count, *shading, start);  // of one alpha
         } else {
-          ShadeSpan(target_, pixel, count, *shading, w);
+          ShadeSpan(target_, pixel, count, *shading, start);
         }
       } else {
         std::fill_n(pixel, count, flat);
       }
     }
     for (Edge& edge : edges) edge.NextRow();
-    if (shading) {
-      for (int e = 0; e < 3; ++e) row[e] += stepY[e];
-    }
+    if (shading) shading->NextRow();
   }
 }
 
