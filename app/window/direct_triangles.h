@@ -28,6 +28,8 @@ class DirectTriangles {
   // whose corners differ in alpha, are left to SDL in their place.
   bool Draw(std::span<const SDL_Vertex> triangles, bool blended = false);
   void Retarget(SDL_Surface* target);
+  // Whether Draw writes into the target now (it may still leave some triangles to SDL).
+  bool Drawable() const { return target_.Drawable(); }
 
  private:
   // One triangle, within `bounds`; a blended one is of one alpha.
