@@ -51,8 +51,10 @@ std::unique_ptr<app::GameSession> PlaygroundWith(int monsters) {
 // Paints frames of the playground into a target of the given size: a full-size target
 // counts the software rasteriser too; a 1 x 1 target leaves what a GPU renderer costs
 // the CPU (projection, sorting, text layout and submitting the geometry).
-// `turnCamera` moves the camera a little every frame, so nothing drawn can be reused.
-void PaintFrames(benchmark::State& state, engine::World& world, int width, int height, bool turnCamera = false) {
+// `turnCamera` moves the camera a little every frame, so nothing drawn can be reused;
+// `stepWorld` plays 1/60 s between frames (untimed), as the game runs.
+void PaintFrames(benchmark::State& state, engine::World& world, int width, int height, bool turnCamera = false,
+                 bool stepWorld = false) {
   engine::Camera* mainCamera = engine::Camera::Main(world);
   const engine::Vector3 cameraAt = mainCamera ? mainCamera->transform().position() : engine::Vector3{};
   TTF_Init();
@@ -66,6 +68,11 @@ void PaintFrames(benchmark::State& state, engine::World& world, int width, int h
         mainCamera->transform().SetPosition(cameraAt +
                                             engine::Vector3{0.001f * static_cast<float>(++frame % 100), 0, 0});
       }
+      if (stepWorld) {
+        state.PauseTiming();
+        world.Step(1.0f / 60);
+        state.ResumeTiming();
+      }
       painter.Paint(world);
     }
   }
@@ -74,14 +81,14 @@ void PaintFrames(benchmark::State& state, engine::World& world, int width, int h
   TTF_Quit();
 }
 
-void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false) {
+void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false, bool stepWorld = false) {
   auto session = PlaygroundWith(static_cast<int>(state.range(0)));
   engine::World& world = session->world();
   if (MonstersOnTheField(world) != state.range(0)) {
     state.SkipWithError("the field did not fill");
     return;
   }
-  PaintFrames(state, world, width, height, turnCamera);
+  PaintFrames(state, world, width, height, turnCamera, stepWorld);
 }
 
 void BM_PaintPlaygroundSoftware(benchmark::State& state) { PaintInto(state, 540, 960); }
@@ -89,6 +96,9 @@ BENCHMARK(BM_PaintPlaygroundSoftware)->Arg(3)->Arg(16)->Unit(benchmark::kMicrose
 
 void BM_PaintPlaygroundSoftwareMovingCamera(benchmark::State& state) { PaintInto(state, 540, 960, true); }
 BENCHMARK(BM_PaintPlaygroundSoftwareMovingCamera)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintPlaygroundSoftwareSteppedWorld(benchmark::State& state) { PaintInto(state, 540, 960, false, true); }
+BENCHMARK(BM_PaintPlaygroundSoftwareSteppedWorld)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintPlaygroundSubmission(benchmark::State& state) { PaintInto(state, 1, 1); }
 BENCHMARK(BM_PaintPlaygroundSubmission)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
