@@ -41,8 +41,8 @@ bool IsTopLeft(const Corner& a, const Corner& b, bool clockwise) {
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// Exact floor division by one positive divisor, through its reciprocal: a division
-// instruction per row and channel was most of the cost of a fan's thin triangles.
+// Exact floor division by one positive divisor (a side's steepness), through its
+// reciprocal and put right, for negative numerators too.
 class Divisor {
  public:
   explicit Divisor(std::int64_t divisor) : divisor_(divisor), inverse_(1.0 / static_cast<double>(divisor)) {}
