@@ -141,9 +141,10 @@ class Shading {
   void NextRow() {
     for (int i = 0; i < 4; ++i) row_[i] += stepDown_[i];
   }
-  // Channel `i` `x` pixels along from `start`.
+  // Channel `i` `x` pixels along from `start` (through int: a conversion to unsigned
+  // costs the vector code several steps more).
   std::uint32_t At(int i, const double (&start)[4], int x) const {
-    return static_cast<std::uint32_t>((start[i] + static_cast<double>(x) * step_[i]) * inverse_);
+    return static_cast<std::uint32_t>(static_cast<int>((start[i] + static_cast<double>(x) * step_[i]) * inverse_));
   }
   bool oneAlpha() const { return weight_[3][0] == weight_[3][1] && weight_[3][1] == weight_[3][2]; }
   Uint8 alpha() const { return static_cast<Uint8>(weight_[3][0]); }  // the first corner's
