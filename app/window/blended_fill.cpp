@@ -37,8 +37,7 @@ void BlendedFill::Fill(const SDL_FRect& rect, SDL_Color color) {
   SDL_RenderFlush(renderer);
 
   // The rectangle as the software renderer rounds it: truncated, at least one pixel.
-  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
-                std::max(static_cast<int>(rect.h), 1)};
+  SDL_Rect area = FilledArea(rect);
   SDL_Rect bounds{};
   if (!target_.DrawableArea(bounds) || !SDL_IntersectRect(&area, &bounds, &area)) return;
 

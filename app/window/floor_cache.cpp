@@ -13,6 +13,7 @@ FloorCache::FloorCache(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* 
     : renderer_(renderer),
       pixelFormat_(pixelFormat),
       batch_(renderer, target),
+      fill_(renderer, target),
       worthCaching_(IsSoftwareRenderer(renderer) && SDL_RenderTargetSupported(renderer)) {}
 
 FloorCache::~FloorCache() {
@@ -55,9 +56,7 @@ void FloorCache::PaintDirectly(PaintColor background, const std::vector<PaintVer
 void FloorCache::PaintOnOutput(PaintColor background, const std::vector<PaintVertex>& floor) {
   // A clear would ignore the clip rectangle; a fill of the whole output keeps to it and
   // puts the same pixels.
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer_, nullptr);
+  fill_.Fill(nullptr, {background.r, background.g, background.b, background.a});
   batch_.Add(floor);
   batch_.Flush();
 }

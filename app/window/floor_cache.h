@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/window/geometry_batch.h"
+#include "app/window/opaque_fill.h"
 
 namespace app {
 
@@ -32,7 +33,10 @@ class FloorCache {
   void Draw(PaintColor background, const std::vector<PaintVertex>& floor);
   // The renderer lost its textures' contents: the next Draw paints the image again.
   void Forget() { cached_.current = false; }
-  void Retarget(SDL_Surface* target) { batch_.Retarget(target); }
+  void Retarget(SDL_Surface* target) {
+    batch_.Retarget(target);
+    fill_.Retarget(target);
+  }
 
  private:
   // What a picture of the floor shows.
@@ -54,6 +58,7 @@ class FloorCache {
   SDL_Renderer* renderer_;
   Uint32 pixelFormat_;
   GeometryBatch batch_;
+  OpaqueFill fill_;
   bool worthCaching_;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;

@@ -8,6 +8,7 @@ SdlSurface::SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* 
       texts_(renderer, fontFile),
       floorCache_(renderer, pixelFormat, target),
       batch_(renderer, target),
+      opaqueFill_(renderer, target),
       blendedFill_(renderer, target),
       kept_(renderer, pixelFormat) {}
 
@@ -25,12 +26,10 @@ void SdlSurface::DrawSteadyTriangles(std::span<const PaintVertex> triangles) {
 
 void SdlSurface::FillRect(const PaintRect& rect, PaintColor color) {
   batch_.Flush();
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  // Opaque colours cover what is below them either way; blending them only costs time.
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  // Opaque colours cover what is below them either way; blending them only costs time.
   if (color.a == 255) {
-    SDL_RenderFillRectF(renderer_, &r);
+    opaqueFill_.Fill(&r, {color.r, color.g, color.b, color.a});
   } else {
     blendedFill_.Fill(r, {color.r, color.g, color.b, color.a});
   }
