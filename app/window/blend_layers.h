@@ -1,0 +1,32 @@
+#pragma once
+// A run of pixels blended with solid colours one after the other, the way SDL's blended
+// fill blends each: every byte becomes scaled(255 - alpha, byte) + its premultiplied
+// colour, the scaling a product of two bytes divided by 255, rounding down. A run goes
+// through every layer while its bytes sit in 16-bit lanes, so a stack of dims and panels
+// over the same pixels reads and writes them once.
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace app {
+
+// One colour's blend, byte by byte over four pixels (the pattern repeats every pixel):
+// each byte becomes (byte * scale) / 65536 + add.
+struct BlendLayer {
+  std::array<Uint16, 16> scale{};
+  std::array<Uint16, 16> add{};
+};
+
+// The layer's scale for a byte kept at `keep` / 255 (0 to 254): the quotient rounded up,
+// in 16 bits. byte * keep / 255 never has a fraction above 254/255, and the scale's
+// rounding adds less than 255/65536 to it for any byte, so the high half of the product
+// rounds down exactly as the division does.
+Uint16 ScaleFor(unsigned keep);
+
+// Blends `count` bytes (whole pixels) with each of `layers` in order.
+void BlendRun(Uint8* bytes, std::size_t count, std::span<const BlendLayer* const> layers);
+
+}  // namespace app
