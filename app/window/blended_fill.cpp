@@ -1,7 +1,9 @@
 #include "app/window/blended_fill.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace app {
 
@@ -11,6 +13,13 @@ namespace {
 unsigned ScaledProduct(unsigned a, unsigned b) { return a * b / 255; }
 
 int ByteOf(Uint8 shift) { return shift / 8; }
+
+// `count` bytes (whole pixels) of the pixels in `pattern`, over and over.
+void RepeatPixels(Uint8* bytes, std::size_t count, const std::array<Uint8, 16>& pattern) {
+  std::size_t i = 0;
+  for (; i + pattern.size() <= count; i += pattern.size()) std::memcpy(bytes + i, pattern.data(), pattern.size());
+  std::memcpy(bytes + i, pattern.data(), count - i);
+}
 
 void SortedUnique(std::vector<int>& values) {
   std::sort(values.begin(), values.end());
@@ -54,7 +63,8 @@ void BlendedFill::Add(const SDL_FRect& rect, SDL_Color color) {
   if (!target_.Drawable() || onlyZeroesSpareByte) {
     Flush();
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Opaque colours cover what is below them either way; blending them only costs time.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(renderer, &rect);
     return;
   }
@@ -65,7 +75,7 @@ void BlendedFill::Add(const SDL_FRect& rect, SDL_Color color) {
   if (!target_.DrawableArea(bounds) || !SDL_IntersectRect(&area, &bounds, &area)) return;
   // Else a clear colour leaves every byte as it is.
   if (color.a == 0) return;
-  pending_.push_back({area, LayerOf(color)});
+  pending_.push_back({area, color.a == 255, LayerOf(color)});
 }
 
 void BlendedFill::SpansOfBand(int top, int bottom) {
@@ -78,12 +88,24 @@ void BlendedFill::SpansOfBand(int top, int bottom) {
   }
   SortedUnique(edges_);
   for (std::size_t e = 0; e + 1 < edges_.size(); ++e) {
-    Span span{edges_[e], edges_[e + 1], {}};
+    Span span{edges_[e], edges_[e + 1], false, {}, {}};
     for (const Pending& fill : pending_) {
       if (fill.area.y > top || fill.area.y + fill.area.h < bottom) continue;
-      if (fill.area.x <= span.left && fill.area.x + fill.area.w >= span.right) span.layers.push_back(&fill.layer);
+      if (fill.area.x > span.left || fill.area.x + fill.area.w < span.right) continue;
+      // What an opaque fill covers no longer shows: the pixels come out the same
+      // whatever they were, so they are worked out once.
+      if (fill.opaque) {
+        span.covered = true;
+        span.layers.clear();
+      }
+      span.layers.push_back(&fill.layer);
     }
-    if (!span.layers.empty()) spans_.push_back(std::move(span));
+    if (span.layers.empty()) continue;
+    if (span.covered) {
+      BlendRun(span.pixels.data(), span.pixels.size(), span.layers);
+      span.layers.clear();
+    }
+    spans_.push_back(std::move(span));
   }
 }
 
@@ -108,8 +130,13 @@ void BlendedFill::Flush() {
     for (int y = rows_[band]; y < rows_[band + 1]; ++y) {
       Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * target->pitch;
       for (const Span& span : spans_) {
-        BlendRun(row + static_cast<std::ptrdiff_t>(span.left) * 4, static_cast<std::size_t>(span.right - span.left) * 4,
-                 span.layers);
+        Uint8* const bytes = row + static_cast<std::ptrdiff_t>(span.left) * 4;
+        const auto count = static_cast<std::size_t>(span.right - span.left) * 4;
+        if (span.covered) {
+          RepeatPixels(bytes, count, span.pixels);
+        } else {
+          BlendRun(bytes, count, span.layers);
+        }
       }
     }
   }

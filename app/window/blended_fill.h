@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "app/window/blend_layers.h"
@@ -21,8 +22,9 @@ class BlendedFill {
   // format other than 32 bits of 8-bit channels, and every fill goes through SDL.
   BlendedFill(SDL_Renderer* renderer, SDL_Surface* target);
 
-  // As SDL_RenderFillRectF with SDL_BLENDMODE_BLEND in `color`, within the renderer's
-  // clip rectangle, drawn at once.
+  // As SDL_RenderFillRectF with SDL_BLENDMODE_BLEND in `color` (SDL_BLENDMODE_NONE when
+  // it is opaque, which gives the same pixels), within the renderer's clip rectangle,
+  // drawn at once.
   void Fill(const SDL_FRect& rect, SDL_Color color) {
     Add(rect, color);
     Flush();
@@ -39,11 +41,15 @@ class BlendedFill {
  private:
   struct Pending {
     SDL_Rect area;  // within the target and the clip
+    bool opaque;
     BlendLayer layer;
   };
-  // The fills that cover every pixel of [left, right) on rows [top, bottom).
+  // Pixels [left, right) of rows that the same fills cover: either `pixels` over and
+  // over (the fills begin with an opaque one), or blended with `layers`.
   struct Span {
     int left, right;
+    bool covered;
+    std::array<Uint8, 16> pixels;
     std::vector<const BlendLayer*> layers;
   };
 

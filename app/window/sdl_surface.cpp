@@ -30,17 +30,8 @@ void SdlSurface::DrawSteadyTriangles(std::span<const PaintVertex> triangles) {
 
 void SdlSurface::FillRect(const PaintRect& rect, PaintColor color) {
   batch_.Flush();
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  // Opaque colours cover what is below them either way; blending them only costs time.
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-  if (color.a == 255) {
-    blendedFill_.Flush();
-    SDL_RenderFillRectF(renderer_, &r);
-  } else {
-    // Drawn with the blended fills that follow it, up to the next other drawing.
-    blendedFill_.Add(r, {color.r, color.g, color.b, color.a});
-  }
+  // Drawn with the fills that follow it, up to the next other drawing.
+  blendedFill_.Add({rect.x, rect.y, rect.w, rect.h}, {color.r, color.g, color.b, color.a});
 }
 
 void SdlSurface::SetClip(const std::optional<PixelRect>& clip) {

@@ -62,9 +62,10 @@ TEST(BlendedFill, GivesTheSamePixelsAsSdlsBlendedFill) {
   }
 }
 
-void SdlFill(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color colour) {
+void SdlFill(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color colour,
+             SDL_BlendMode mode = SDL_BLENDMODE_BLEND) {
   SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, mode);
   SDL_RenderFillRectF(renderer, &rect);
   SDL_RenderFlush(renderer);
 }
@@ -97,9 +98,9 @@ TEST(BlendedFill, BlendsEveryByteUnderEveryAlphaAsSdlDoes) {
 }
 
 // Fills added together and drawn at one flush leave what SDL leaves drawing them one
-// after another: overlapping in every way, of every width up to a few vector lengths,
-// more of them over one pixel than go through it at once, each in the clip of the
-// moment it was added.
+// after another (opaque ones unblended): overlapping in every way, of every width up to
+// a few vector lengths, more of them over one pixel than go through it at once, each in
+// the clip of the moment it was added.
 TEST(BlendedFill, AddedFillsGiveTheSamePixelsAsSdlsFillsOneAfterAnother) {
   struct Added {
     SDL_FRect rect;
@@ -124,6 +125,15 @@ TEST(BlendedFill, AddedFillsGiveTheSamePixelsAsSdlsFillsOneAfterAnother) {
       if (round % 4 == 0) {
         for (int f = 0; f < 5; ++f) fills.push_back({{0, 0, kWidth, kHeight}, {30, 60, 90, 100}, false});
       }
+      // An opaque fill among them, then more blended over part of it.
+      if (round % 3 == 0) {
+        const auto at = fills.begin() + any(static_cast<int>(fills.size()) + 1);
+        fills.insert(at, {{static_cast<float>(any(kWidth)), static_cast<float>(any(kHeight)),
+                           static_cast<float>(any(kWidth)), static_cast<float>(any(kHeight))},
+                          {static_cast<Uint8>(any(256)), 80, 200, 255},
+                          any(2) == 0});
+        fills.push_back({{4, 4, 20, 20}, {10, 250, 40, 230}, false});
+      }
       SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " round " << round);
       const unsigned seed = static_cast<unsigned>(100 + round);
       SurfacePtr bySdl = NoisySurface(kWidth, kHeight, format, seed);
@@ -133,7 +143,8 @@ TEST(BlendedFill, AddedFillsGiveTheSamePixelsAsSdlsFillsOneAfterAnother) {
         RendererPtr renderer(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
         for (const Added& fill : fills) {
           SDL_RenderSetClipRect(renderer.get(), fill.clipped ? &clip : nullptr);
-          SdlFill(renderer.get(), fill.rect, fill.colour);
+          SdlFill(renderer.get(), fill.rect, fill.colour,
+                  fill.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
       }
       {
