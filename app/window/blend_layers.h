@@ -1,9 +1,9 @@
 #pragma once
-// A run of pixels blended with solid colours one after the other, the way SDL's blended
-// fill blends each: every byte becomes scaled(255 - alpha, byte) + its premultiplied
-// colour, the scaling a product of two bytes divided by 255, rounding down. A run goes
-// through every layer while its bytes sit in 16-bit lanes, so a stack of dims and panels
-// over the same pixels reads and writes them once.
+// Pixels blended with solid colours one after the other, the way SDL's blended fill
+// blends each: every byte becomes scaled(255 - alpha, byte) + its premultiplied colour,
+// the scaling a product of two bytes divided by 255, rounding down. The pixels go
+// through every layer while their bytes sit in 16-bit lanes, so a stack of dims and
+// panels over the same pixels reads and writes them once.
 
 #include <SDL.h>
 
@@ -26,7 +26,15 @@ struct BlendLayer {
 // rounds down exactly as the division does.
 Uint16 ScaleFor(unsigned keep);
 
-// Blends `count` bytes (whole pixels) with each of `layers` in order.
-void BlendRun(Uint8* bytes, std::size_t count, std::span<const BlendLayer* const> layers);
+// `bytes` bytes (whole pixels) from `first` on, on each of `rows` rows `pitch` apart.
+struct PixelRows {
+  Uint8* first;
+  std::ptrdiff_t pitch;
+  std::size_t bytes;
+  int rows;
+};
+
+// Blends the pixels with each of `layers` in order.
+void BlendRows(const PixelRows& pixels, std::span<const BlendLayer* const> layers);
 
 }  // namespace app

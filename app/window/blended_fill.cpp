@@ -80,32 +80,50 @@ void BlendedFill::Add(const SDL_FRect& rect, SDL_Color color) {
 
 void BlendedFill::SpansOfBand(int top, int bottom) {
   spans_.clear();
+  spanLayers_.clear();
   edges_.clear();
+  auto coversBand = [&](const Pending& fill) { return fill.area.y <= top && fill.area.y + fill.area.h >= bottom; };
   for (const Pending& fill : pending_) {
-    if (fill.area.y > top || fill.area.y + fill.area.h < bottom) continue;
+    if (!coversBand(fill)) continue;
     edges_.push_back(fill.area.x);
     edges_.push_back(fill.area.x + fill.area.w);
   }
   SortedUnique(edges_);
   for (std::size_t e = 0; e + 1 < edges_.size(); ++e) {
-    Span span{edges_[e], edges_[e + 1], false, {}, {}};
+    Span span{edges_[e], edges_[e + 1], false, {}, spanLayers_.size(), 0};
     for (const Pending& fill : pending_) {
-      if (fill.area.y > top || fill.area.y + fill.area.h < bottom) continue;
-      if (fill.area.x > span.left || fill.area.x + fill.area.w < span.right) continue;
+      if (!coversBand(fill) || fill.area.x > span.left || fill.area.x + fill.area.w < span.right) continue;
       // What an opaque fill covers no longer shows: the pixels come out the same
       // whatever they were, so they are worked out once.
       if (fill.opaque) {
         span.covered = true;
-        span.layers.clear();
+        spanLayers_.resize(span.firstLayer);
       }
-      span.layers.push_back(&fill.layer);
+      spanLayers_.push_back(&fill.layer);
     }
-    if (span.layers.empty()) continue;
+    span.layerCount = spanLayers_.size() - span.firstLayer;
+    if (span.layerCount == 0) continue;
     if (span.covered) {
-      BlendRun(span.pixels.data(), span.pixels.size(), span.layers);
-      span.layers.clear();
+      BlendRows({span.pixels.data(), 0, span.pixels.size(), 1},
+                std::span(spanLayers_).subspan(span.firstLayer, span.layerCount));
+      spanLayers_.resize(span.firstLayer);
+      span.layerCount = 0;
     }
-    spans_.push_back(std::move(span));
+    spans_.push_back(span);
+  }
+}
+
+void BlendedFill::DrawBand(int top, int bottom) {
+  SDL_Surface* const target = target_.surface();
+  Uint8* const firstRow = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(top) * target->pitch;
+  for (const Span& span : spans_) {
+    const PixelRows rows{firstRow + static_cast<std::ptrdiff_t>(span.left) * 4, target->pitch,
+                         static_cast<std::size_t>(span.right - span.left) * 4, bottom - top};
+    if (span.covered) {
+      for (int row = 0; row < rows.rows; ++row) RepeatPixels(rows.first + row * rows.pitch, rows.bytes, span.pixels);
+    } else {
+      BlendRows(rows, std::span(spanLayers_).subspan(span.firstLayer, span.layerCount));
+    }
   }
 }
 
@@ -115,8 +133,6 @@ void BlendedFill::Flush() {
   SDL_RenderFlush(target_.renderer());
   SDL_Surface* const target = target_.surface();
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  auto* pixels = static_cast<Uint8*>(target->pixels);
-
   // Bands of rows between the fills' top and bottom edges, each split at the left and
   // right edges of the fills over it.
   rows_.clear();
@@ -127,18 +143,7 @@ void BlendedFill::Flush() {
   SortedUnique(rows_);
   for (std::size_t band = 0; band + 1 < rows_.size(); ++band) {
     SpansOfBand(rows_[band], rows_[band + 1]);
-    for (int y = rows_[band]; y < rows_[band + 1]; ++y) {
-      Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * target->pitch;
-      for (const Span& span : spans_) {
-        Uint8* const bytes = row + static_cast<std::ptrdiff_t>(span.left) * 4;
-        const auto count = static_cast<std::size_t>(span.right - span.left) * 4;
-        if (span.covered) {
-          RepeatPixels(bytes, count, span.pixels);
-        } else {
-          BlendRun(bytes, count, span.layers);
-        }
-      }
-    }
+    DrawBand(rows_[band], rows_[band + 1]);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   pending_.clear();

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "app/window/blend_layers.h"
@@ -45,17 +46,19 @@ class BlendedFill {
     BlendLayer layer;
   };
   // Pixels [left, right) of rows that the same fills cover: either `pixels` over and
-  // over (the fills begin with an opaque one), or blended with `layers`.
+  // over (the fills begin with an opaque one), or blended with `layerCount` layers of
+  // spanLayers_ from `firstLayer` on.
   struct Span {
     int left, right;
     bool covered;
     std::array<Uint8, 16> pixels;
-    std::vector<const BlendLayer*> layers;
+    std::size_t firstLayer, layerCount;
   };
 
   BlendLayer LayerOf(SDL_Color color) const;
   // Splits rows [top, bottom) (which no pending fill's edge crosses) into spans.
   void SpansOfBand(int top, int bottom);
+  void DrawBand(int top, int bottom);
 
   SoftwareTarget target_;
   std::vector<Pending> pending_;
@@ -63,6 +66,7 @@ class BlendedFill {
   std::vector<int> rows_;
   std::vector<int> edges_;
   std::vector<Span> spans_;
+  std::vector<const BlendLayer*> spanLayers_;
 };
 
 }  // namespace app
