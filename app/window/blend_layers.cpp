@@ -90,6 +90,18 @@ bool HasAvx2() {
   return has;
 }
 
+// The pattern stored thirty-two bytes at a time, as many as fit in each row; the bytes
+// of each row it reached.
+__attribute__((target("avx2"))) std::size_t RepeatBy32(const PixelRows& pixels, const std::array<Uint8, 16>& pattern) {
+  const __m256i twice = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern.data())));
+  const std::size_t end = pixels.bytes / 32 * 32;
+  for (int row = 0; row < pixels.rows; ++row) {
+    Uint8* const bytes = pixels.first + row * pixels.pitch;
+    for (std::size_t i = 0; i < end; i += 32) _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + i), twice);
+  }
+  return end;
+}
+
 template <std::size_t Layers>
 void BlendVectors(const PixelRows& pixels, std::span<const BlendLayer* const> layers) {
   std::size_t done = HasAvx2() ? BlendBy32<Layers>(pixels, layers) : 0;
@@ -141,6 +153,20 @@ void BlendBytes(const PixelRows& pixels, std::span<const BlendLayer* const> laye
 }  // namespace
 
 Uint16 ScaleFor(unsigned keep) { return static_cast<Uint16>((keep * 65536 + 254) / 255); }
+
+void RepeatRows(const PixelRows& pixels, const std::array<Uint8, 16>& pattern) {
+  std::size_t from = 0;
+#ifdef MURKLE_BLEND_X86
+  if (HasAvx2()) from = RepeatBy32(pixels, pattern);
+#endif
+  for (int row = 0; row < pixels.rows; ++row) {
+    Uint8* const bytes = pixels.first + row * pixels.pitch;
+    std::size_t i = from;
+    for (; i + pattern.size() <= pixels.bytes; i += pattern.size())
+      std::memcpy(bytes + i, pattern.data(), pattern.size());
+    std::memcpy(bytes + i, pattern.data(), pixels.bytes - i);
+  }
+}
 
 void BlendRows(const PixelRows& pixels, std::span<const BlendLayer* const> layers) {
 #ifdef MURKLE_BLEND_X86

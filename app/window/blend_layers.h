@@ -37,4 +37,8 @@ struct PixelRows {
 // Blends the pixels with each of `layers` in order.
 void BlendRows(const PixelRows& pixels, std::span<const BlendLayer* const> layers);
 
+// Sets the pixels to those of `pattern` (four pixels, the same one or a repeating four),
+// over and over.
+void RepeatRows(const PixelRows& pixels, const std::array<Uint8, 16>& pattern);
+
 }  // namespace app

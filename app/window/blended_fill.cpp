@@ -1,9 +1,7 @@
 #include "app/window/blended_fill.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstring>
 
 namespace app {
 
@@ -13,13 +11,6 @@ namespace {
 unsigned ScaledProduct(unsigned a, unsigned b) { return a * b / 255; }
 
 int ByteOf(Uint8 shift) { return shift / 8; }
-
-// `count` bytes (whole pixels) of the pixels in `pattern`, over and over.
-void RepeatPixels(Uint8* bytes, std::size_t count, const std::array<Uint8, 16>& pattern) {
-  std::size_t i = 0;
-  for (; i + pattern.size() <= count; i += pattern.size()) std::memcpy(bytes + i, pattern.data(), pattern.size());
-  std::memcpy(bytes + i, pattern.data(), count - i);
-}
 
 void SortedUnique(std::vector<int>& values) {
   std::sort(values.begin(), values.end());
@@ -120,7 +111,7 @@ void BlendedFill::DrawBand(int top, int bottom) {
     const PixelRows rows{firstRow + static_cast<std::ptrdiff_t>(span.left) * 4, target->pitch,
                          static_cast<std::size_t>(span.right - span.left) * 4, bottom - top};
     if (span.covered) {
-      for (int row = 0; row < rows.rows; ++row) RepeatPixels(rows.first + row * rows.pitch, rows.bytes, span.pixels);
+      RepeatRows(rows, span.pixels);
     } else {
       BlendRows(rows, std::span(spanLayers_).subspan(span.firstLayer, span.layerCount));
     }
