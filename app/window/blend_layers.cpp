@@ -161,10 +161,12 @@ void RepeatRows(const PixelRows& pixels, const std::array<Uint8, 16>& pattern) {
 #endif
   for (int row = 0; row < pixels.rows; ++row) {
     Uint8* const bytes = pixels.first + row * pixels.pitch;
+    // Copies of a fixed size, which the compiler writes as plain stores.
     std::size_t i = from;
-    for (; i + pattern.size() <= pixels.bytes; i += pattern.size())
+    for (; i + pattern.size() <= pixels.bytes; i += pattern.size()) {
       std::memcpy(bytes + i, pattern.data(), pattern.size());
-    std::memcpy(bytes + i, pattern.data(), pixels.bytes - i);
+    }
+    for (; i < pixels.bytes; i += 4) std::memcpy(bytes + i, pattern.data(), 4);
   }
 }
 
