@@ -113,6 +113,25 @@ void AddChangedTriangles(std::vector<PixelRect>& areas, std::span<const PaintVer
   for (std::size_t i = same; i < thenCount - sameEnd; ++i) add(triangle(then, i));
 }
 
+// Where an opaque or blended rect of one colour that only grew or shrank along one
+// side (a bar filling) may leave other pixels than before: the strip between its two
+// far edges, two pixels more each way for the renderers' own rounding; all it covers
+// when more than that one side moved.
+PixelRect ChangedPartOfRect(const PaintRect& now, const PaintRect& then, const PixelRect& whole) {
+  constexpr float kRounding = 2;
+  if (now.x == then.x && now.y == then.y && now.h == then.h) {
+    const float left = now.x + std::max(std::min(now.w, then.w), 1.0f) - kRounding;
+    const float right = now.x + std::max(std::max(now.w, then.w), 1.0f) + kRounding;
+    return Around(left, now.y, right, now.y + std::max(now.h, 1.0f));
+  }
+  if (now.x == then.x && now.y == then.y && now.w == then.w) {
+    const float top = now.y + std::max(std::min(now.h, then.h), 1.0f) - kRounding;
+    const float bottom = now.y + std::max(std::max(now.h, then.h), 1.0f) + kRounding;
+    return Around(now.x, top, now.x + std::max(now.w, 1.0f), bottom);
+  }
+  return whole;
+}
+
 }  // namespace
 
 void FrameRecord::Clear(PixelRect screen) {
@@ -232,6 +251,20 @@ std::vector<PixelRect> FrameRecord::ChangedSince(const FrameRecord& before) cons
           SameClip(now[i].clip, then[i].clip) && now[i].count % 3 == 0 && then[i].count % 3 == 0) {
         // The same ground under other platforms: only where those differ.
         AddChangedTriangles(areas, VerticesOf(now[i]), before.VerticesOf(then[i]));
+        continue;
+      }
+      if (now[i].kind == Kind::kRect && then[i].kind == Kind::kRect && now[i].color == then[i].color &&
+          SameClip(now[i].clip, then[i].clip)) {
+        // Reaches lie within the same clip and screen: so does their join, and the part kept.
+        if (!now[i].reach || !then[i].reach) {
+          changed(now[i]);
+          changed(then[i]);
+        } else {
+          const PixelRect both = Union(*now[i].reach, *then[i].reach);
+          if (const auto part = Overlap(ChangedPartOfRect(now[i].rect, then[i].rect, both), both)) {
+            AddArea(areas, *part);
+          }
+        }
         continue;
       }
       changed(now[i]);

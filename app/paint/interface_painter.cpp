@@ -166,7 +166,8 @@ void InterfacePainter::PaintWithAfterimages(engine::World& world,
                                             const std::vector<engine::Afterimages::Frame>& afterimages) {
   // Each afterimage goes over the last graphic of its canvas's sorting order.
   auto next = afterimages.begin();
-  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
+  engine::GraphicsInDrawOrder(world, graphics_);
+  for (const engine::Graphic* graphic : graphics_) {
     const auto* canvas = graphic->gameObject().GetComponentInParent<engine::Canvas>();
     const int order = canvas ? canvas->sortingOrder : 0;
     for (; next != afterimages.end() && next->sortingOrder < order; ++next) PaintAfterimage(world, *next);
@@ -182,7 +183,8 @@ void InterfacePainter::Paint(engine::World& world) {
     PaintWithAfterimages(world, afterimages.Showing());
     return;
   }
-  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) PaintGraphic(world, *graphic, {});
+  engine::GraphicsInDrawOrder(world, graphics_);
+  for (const engine::Graphic* graphic : graphics_) PaintGraphic(world, *graphic, {});
 }
 
 }  // namespace app

@@ -48,7 +48,9 @@ class InterfacePainter {
   DrawSurface& surface_;
   WorldPainter& models_;
   float screenHeight_ = 0;
-  std::vector<engine::Graphic*> afterimageGraphics_;  // kept for its capacity
+  // Kept for their room.
+  std::vector<engine::Graphic*> graphics_;
+  std::vector<engine::Graphic*> afterimageGraphics_;
 };
 
 }  // namespace app

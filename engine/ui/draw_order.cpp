@@ -13,9 +13,11 @@ namespace {
 void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& drawn);
 
 // The node's own graphics and its shown descendants', whatever the node's own flag.
+// Walked every frame: no list of the node's graphics is made on the way.
 void CollectSubtree(GameObject& node, std::vector<Graphic*>& drawn) {
-  for (Graphic* graphic : node.GetComponents<Graphic>()) {
-    if (graphic->enabled() && graphic->rectTransform()) drawn.push_back(graphic);
+  for (const auto& component : node.components()) {
+    Graphic* graphic = component->type().As<Graphic>(*component);
+    if (graphic && graphic->enabled() && graphic->rectTransform()) drawn.push_back(graphic);
   }
   for (GameObject* child : node.children()) CollectGraphics(*child, false, drawn);
 }
@@ -30,13 +32,18 @@ void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& 
 }  // namespace
 
 std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
+  std::vector<Graphic*> drawn;
+  GraphicsInDrawOrder(world, drawn);
+  return drawn;
+}
+
+void GraphicsInDrawOrder(World& world, std::vector<Graphic*>& drawn) {
+  drawn.clear();
   std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
   std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->enabled(); });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<Graphic*> drawn;
   for (Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), true, drawn);
-  return drawn;
 }
 
 void SubtreeGraphicsInDrawOrder(GameObject& root, std::vector<Graphic*>& drawn) {

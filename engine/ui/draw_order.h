@@ -16,6 +16,8 @@ class World;
 
 // Enabled graphics with a RectTransform on active objects under enabled canvases.
 std::vector<Graphic*> GraphicsInDrawOrder(World& world);
+// The same into `drawn`, for a caller that keeps the list's room from frame to frame.
+void GraphicsInDrawOrder(World& world, std::vector<Graphic*>& drawn);
 
 // The graphics `root` would draw if it were shown (an afterimage of a hidden popup):
 // its own and those of its descendants that are shown themselves, in the same order,

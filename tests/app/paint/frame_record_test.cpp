@@ -33,11 +33,12 @@ std::vector<PaintVertex> Triangle(float x, float y, PaintColor color = kRed) {
 }
 
 // A frame: the ground, a triangle at (x, 10), a rect and a text.
-void Frame(FrameRecord& record, float x, const std::string& text = "ab") {
+void Frame(FrameRecord& record, float x, const std::string& text = "ab", PaintRect rect = {150, 60, 20, 20},
+           PaintColor rectColor = kRed) {
   record.Clear(kScreen);
   record.DrawBackground(kGround, {});
   record.DrawTriangles(Triangle(x, 10));
-  record.FillRect({150, 60, 20, 20}, kRed);
+  record.FillRect(rect, rectColor);
   record.DrawText(text, 12, {1, 1, 1, 1}, {100.5f, 40.7f});
 }
 
@@ -66,6 +67,37 @@ TEST(FrameRecord, ChangesOnlyWhereTheFramesDiffer) {
        [](FrameRecord& r) { Frame(r, 20, "abc"); },
        {{101, 41}, {125, 45}},
        {{25, 12}, {155, 65}, {60, 45}}},
+      // A bar filling: only about the side that moved.
+      {"a rect grew to the right",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 60, 25.5f, 20});
+       },
+       {{169, 61}, {174, 78}, {175, 70}},
+       {{155, 65}, {165, 70}, {25, 12}}},
+      {"a rect grew downwards",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 60, 20, 30});
+       },
+       {{151, 79}, {169, 85}},
+       {{155, 65}, {160, 75}}},
+      {"a rect moved its left side",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {140, 60, 30, 20});
+       },
+       {{141, 61}, {155, 65}, {169, 79}},
+       {{25, 12}, {105, 45}}},
+      {"a rect grew and moved down",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 62, 25, 20});
+       },
+       {{155, 65}, {160, 81}},
+       {{25, 12}}},
+      {"a rect changed its colour",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 60, 20, 20}, {200, 0, 0, 128});
+       },
+       {{151, 61}, {160, 70}, {169, 79}},
+       {{25, 12}}},
       {"a rect came",
        [](FrameRecord& r) {
          Frame(r, 20);
