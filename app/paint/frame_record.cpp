@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 // More changed areas than this are joined: each one costs a walk over the frame.
-constexpr std::size_t kMostAreas = 6;
+constexpr std::size_t kMostAreas = 16;
 
 // Whole pixels reaching a pixel past the given edges on every side: the renderers
 // truncate corners and round rectangles their own ways.

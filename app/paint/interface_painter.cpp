@@ -166,8 +166,7 @@ void InterfacePainter::PaintWithAfterimages(engine::World& world,
                                             const std::vector<engine::Afterimages::Frame>& afterimages) {
   // Each afterimage goes over the last graphic of its canvas's sorting order.
   auto next = afterimages.begin();
-  engine::GraphicsInDrawOrder(world, graphics_);
-  for (const engine::Graphic* graphic : graphics_) {
+  for (const engine::Graphic* graphic : drawOrder_.Of(world)) {
     const auto* canvas = graphic->gameObject().GetComponentInParent<engine::Canvas>();
     const int order = canvas ? canvas->sortingOrder : 0;
     for (; next != afterimages.end() && next->sortingOrder < order; ++next) PaintAfterimage(world, *next);
@@ -183,8 +182,7 @@ void InterfacePainter::Paint(engine::World& world) {
     PaintWithAfterimages(world, afterimages.Showing());
     return;
   }
-  engine::GraphicsInDrawOrder(world, graphics_);
-  for (const engine::Graphic* graphic : graphics_) PaintGraphic(world, *graphic, {});
+  for (const engine::Graphic* graphic : drawOrder_.Of(world)) PaintGraphic(world, *graphic, {});
 }
 
 }  // namespace app

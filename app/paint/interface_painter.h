@@ -11,6 +11,7 @@
 #include "engine/base/math.h"
 #include "engine/fwd.h"
 #include "engine/ui/afterimage.h"
+#include "engine/ui/draw_order.h"
 #include "engine/ui/rect.h"
 
 namespace app {
@@ -48,9 +49,8 @@ class InterfacePainter {
   DrawSurface& surface_;
   WorldPainter& models_;
   float screenHeight_ = 0;
-  // Kept for their room.
-  std::vector<engine::Graphic*> graphics_;
-  std::vector<engine::Graphic*> afterimageGraphics_;
+  engine::KeptDrawOrder drawOrder_;
+  std::vector<engine::Graphic*> afterimageGraphics_;  // kept for its capacity
 };
 
 }  // namespace app

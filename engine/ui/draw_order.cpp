@@ -29,15 +29,7 @@ void CollectGraphics(GameObject& node, bool isLayerRoot, std::vector<Graphic*>& 
   CollectSubtree(node, drawn);
 }
 
-}  // namespace
-
-std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
-  std::vector<Graphic*> drawn;
-  GraphicsInDrawOrder(world, drawn);
-  return drawn;
-}
-
-void GraphicsInDrawOrder(World& world, std::vector<Graphic*>& drawn) {
+void CollectInDrawOrder(World& world, std::vector<Graphic*>& drawn) {
   drawn.clear();
   std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
   std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->enabled(); });
@@ -46,9 +38,41 @@ void GraphicsInDrawOrder(World& world, std::vector<Graphic*>& drawn) {
   for (Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), true, drawn);
 }
 
+}  // namespace
+
+std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
+  std::vector<Graphic*> drawn;
+  CollectInDrawOrder(world, drawn);
+  return drawn;
+}
+
 void SubtreeGraphicsInDrawOrder(GameObject& root, std::vector<Graphic*>& drawn) {
   drawn.clear();
   CollectSubtree(root, drawn);
+}
+
+bool KeptDrawOrder::SameSortingOrders(World& world) {
+  world.FindObjectsOfType(canvases_);
+  bool same = canvases_.size() == sortingOrders_.size();
+  sortingOrders_.resize(canvases_.size());
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    if (sortingOrders_[i] != canvases_[i]->sortingOrder) same = false;
+    sortingOrders_[i] = canvases_[i]->sortingOrder;
+  }
+  return same;
+}
+
+const std::vector<Graphic*>& KeptDrawOrder::Of(World& world) {
+  const Stamp now{world.hierarchyGeneration(), world.TypeGeneration<Graphic>(), world.TypeGeneration<Canvas>(),
+                  world.TypeGeneration<RectTransform>()};
+  // Both always: the sorting orders are noted for the next frame too.
+  const bool sameOrders = SameSortingOrders(world);
+  if (!walked_ || now != stamp_ || !sameOrders) {
+    CollectInDrawOrder(world, drawn_);
+    stamp_ = now;
+    walked_ = true;
+  }
+  return drawn_;
 }
 
 }  // namespace engine

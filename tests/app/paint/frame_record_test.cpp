@@ -177,14 +177,14 @@ TEST(FrameRecord, ManyChangesComeAsAFewAreas) {
   for (FrameRecord* record : {&before, &after}) {
     record->Clear(kScreen);
     record->DrawBackground(kGround, {});
-    for (int i = 0; i < 12; ++i) {
-      const float x = static_cast<float>(i * 16), y = static_cast<float>(i % 3 * 30);
+    for (int i = 0; i < 40; ++i) {
+      const float x = static_cast<float>(i % 12 * 16), y = static_cast<float>(i / 12 * 24);
       record->DrawTriangles(Triangle(x, y, record == &before ? kRed : kGround));
     }
   }
   const std::vector<PixelRect> areas = after.ChangedSince(before);
-  EXPECT_LE(areas.size(), 6u);
-  for (int i = 0; i < 12; ++i) EXPECT_TRUE(Contains(areas, i * 16 + 2, i % 3 * 30 + 2)) << i;
+  EXPECT_LE(areas.size(), 16u);
+  for (int i = 0; i < 40; ++i) EXPECT_TRUE(Contains(areas, i % 12 * 16 + 2, i / 12 * 24 + 2)) << i;
 }
 
 }  // namespace
