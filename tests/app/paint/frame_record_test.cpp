@@ -105,6 +105,28 @@ TEST(FrameRecord, ChangesOnlyWhereTheFramesDiffer) {
        },
        {{8, 85}},
        {{25, 12}, {155, 65}, {105, 45}}},
+      {"one came first and another went last",
+       [](FrameRecord& r) {
+         r.Clear(kScreen);
+         r.DrawBackground(kGround, {});
+         r.FillRect({5, 80, 10, 10}, kRed);
+         r.DrawTriangles(Triangle(20, 10));
+         r.FillRect({150, 60, 20, 20}, kRed);
+       },
+       {{8, 85}, {105, 45}},
+       {{25, 12}, {155, 65}}},
+      {"two came between and one changed after",
+       [](FrameRecord& r) {
+         r.Clear(kScreen);
+         r.DrawBackground(kGround, {});
+         r.DrawTriangles(Triangle(20, 10));
+         r.DrawText("x", 12, {1, 1, 1, 1}, {5.0f, 70.0f});
+         r.DrawTriangles(Triangle(60, 10));
+         r.FillRect({150, 60, 20, 20}, kRed);
+         r.DrawText("ab", 12, {1, 1, 1, 1}, {100.5f, 30.7f});
+       },
+       {{8, 75}, {61, 11}, {105, 45}, {105, 35}},
+       {{25, 12}, {155, 65}}},
       {"a clip came",
        [](FrameRecord& r) {
          r.Clear(kScreen);
