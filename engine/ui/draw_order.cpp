@@ -62,13 +62,15 @@ bool KeptDrawOrder::SameSortingOrders(World& world) {
   return same;
 }
 
-const std::vector<Graphic*>& KeptDrawOrder::Of(World& world) {
+const std::vector<KeptDrawOrder::Drawn>& KeptDrawOrder::Of(World& world) {
   const Stamp now{world.hierarchyGeneration(), world.TypeGeneration<Graphic>(), world.TypeGeneration<Canvas>(),
                   world.TypeGeneration<RectTransform>()};
   // Both always: the sorting orders are noted for the next frame too.
   const bool sameOrders = SameSortingOrders(world);
   if (!walked_ || now != stamp_ || !sameOrders) {
-    CollectInDrawOrder(world, drawn_);
+    CollectInDrawOrder(world, graphics_);
+    drawn_.clear();
+    for (Graphic* graphic : graphics_) drawn_.push_back({graphic, graphic->rectTransform()});
     stamp_ = now;
     walked_ = true;
   }

@@ -30,7 +30,11 @@ void SubtreeGraphicsInDrawOrder(GameObject& root, std::vector<Graphic*>& drawn);
 // children changed; a canvas's sorting order changed), and kept otherwise.
 class KeptDrawOrder {
  public:
-  const std::vector<Graphic*>& Of(World& world);
+  struct Drawn {
+    Graphic* graphic;
+    RectTransform* rectTransform;  // the graphic's, looked up with the list
+  };
+  const std::vector<Drawn>& Of(World& world);
 
  private:
   struct Stamp {
@@ -44,7 +48,8 @@ class KeptDrawOrder {
   Stamp stamp_;
   std::vector<Canvas*> canvases_;   // kept for its room
   std::vector<int> sortingOrders_;  // of the world's canvases, in their order
-  std::vector<Graphic*> drawn_;
+  std::vector<Graphic*> graphics_;  // kept for its room
+  std::vector<Drawn> drawn_;
 };
 
 }  // namespace engine

@@ -35,6 +35,14 @@ class KeptDrawOrderTest : public ::testing::Test, public testing::InterfaceScene
     for (const Graphic* graphic : graphics) names.push_back(graphic->gameObject().name());
     return names;
   }
+  // Each with its rect, as the graphic finds it: a name with a mismatch marked.
+  static std::vector<std::string> Names(const std::vector<KeptDrawOrder::Drawn>& drawn) {
+    std::vector<std::string> names;
+    for (const auto& [graphic, rect] : drawn) {
+      names.push_back(graphic->gameObject().name() + (rect == graphic->rectTransform() ? "" : " (other rect)"));
+    }
+    return names;
+  }
 };
 
 struct Change {
@@ -86,9 +94,9 @@ TEST(KeptDrawOrder, WalksANewWorldAnew) {
   for (const char* name : {"first", "second"}) {
     auto scene = std::make_unique<testing::InterfaceScene>();
     scene->AddImage(name, scene->canvas, {0, 0, 10, 10});
-    const std::vector<Graphic*>& drawn = kept.Of(scene->world);
+    const std::vector<KeptDrawOrder::Drawn>& drawn = kept.Of(scene->world);
     ASSERT_EQ(drawn.size(), 1u);
-    names.push_back(drawn[0]->gameObject().name());
+    names.push_back(drawn[0].graphic->gameObject().name());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"first", "second"}));
 }
