@@ -225,8 +225,18 @@ void WorldPainter::DrawLabel(const Label& label) {
                     {box.x + (box.w - size.x) * 0.5f, box.y + (box.h - size.y) * 0.5f});
 }
 
-void WorldPainter::DrawFiguresAndLabels() {
-  for (const Polygon& polygon : figures_.polygons) surface_.DrawTriangles(figures_.VerticesOf(polygon));
+void WorldPainter::DrawFiguresAndLabels(bool steady) {
+  if (steady) {
+    // One list, in the same order: a surface may keep its picture while it comes the same.
+    figuresInOrder_.clear();
+    for (const Polygon& polygon : figures_.polygons) {
+      const auto vertices = figures_.VerticesOf(polygon);
+      figuresInOrder_.insert(figuresInOrder_.end(), vertices.begin(), vertices.end());
+    }
+    surface_.DrawSteadyTriangles(figuresInOrder_);
+  } else {
+    for (const Polygon& polygon : figures_.polygons) surface_.DrawTriangles(figures_.VerticesOf(polygon));
+  }
   // The world's texts (levels, amounts) are read over everything, never hidden by a
   // figure that stands in front of them.
   for (const Label& label : labels_) DrawLabel(label);
@@ -260,10 +270,10 @@ void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, c
   }
 }
 
-void WorldPainter::DrawCollected() {
+void WorldPainter::DrawCollected(bool steady) {
   figures_.SortFarFirst();
   std::stable_sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
-  DrawFiguresAndLabels();
+  DrawFiguresAndLabels(steady);
 }
 
 void WorldPainter::Paint(engine::World& world, PaintColor background) {
@@ -284,13 +294,15 @@ void WorldPainter::Paint(engine::World& world, PaintColor background) {
     floorInOrder_.insert(floorInOrder_.end(), vertices.begin(), vertices.end());
   }
   surface_.DrawBackground(background, floorInOrder_);
-  DrawCollected();
+  DrawCollected(false);
 }
 
 void WorldPainter::PaintThrough(engine::World& world, const engine::Camera& camera, const PaintRect& area) {
   // A small view inside the interface: no background and no cached floor of its own.
+  // Its model mostly stands still (a collection slot's), so its figures go as one
+  // steady list.
   Collect(world, camera, area, false);
-  DrawCollected();
+  DrawCollected(true);
 }
 
 }  // namespace app

@@ -53,10 +53,11 @@ void FloorCache::PaintDirectly(PaintColor background, const std::vector<PaintVer
   batch_.Flush();
 }
 
-void FloorCache::PaintOnOutput(PaintColor background, const std::vector<PaintVertex>& floor) {
+void FloorCache::PaintOnOutput(int width, int height, PaintColor background, const std::vector<PaintVertex>& floor) {
   // A clear would ignore the clip rectangle; a fill of the whole output keeps to it and
   // puts the same pixels.
-  fill_.Fill(nullptr, {background.r, background.g, background.b, background.a});
+  fill_.Fill({0, 0, static_cast<float>(width), static_cast<float>(height)},
+             {background.r, background.g, background.b, background.a});
   batch_.Add(floor);
   batch_.Flush();
 }
@@ -71,7 +72,7 @@ void FloorCache::Draw(PaintColor background, const std::vector<PaintVertex>& flo
     // A floor that may be gone next frame (the camera moving) is not worth a texture.
     if (batch_.WritesDirectly() && !lastSeen_.Shows(width, height, background, floor)) {
       lastSeen_.Set(width, height, background, floor);
-      PaintOnOutput(background, floor);
+      PaintOnOutput(width, height, background, floor);
       return;
     }
     cached_.current = false;

@@ -12,8 +12,8 @@
 
 #include <vector>
 
+#include "app/window/blended_fill.h"
 #include "app/window/geometry_batch.h"
-#include "app/window/opaque_fill.h"
 
 namespace app {
 
@@ -52,13 +52,14 @@ class FloorCache {
   bool PrepareTexture(int width, int height);
   // Onto the renderer's target now: cleared whole, then the floor.
   void PaintDirectly(PaintColor background, const std::vector<PaintVertex>& floor);
-  // Onto the output within its clip rectangle, the triangles written straight in.
-  void PaintOnOutput(PaintColor background, const std::vector<PaintVertex>& floor);
+  // Onto the output, `width` x `height`, within its clip rectangle, the background and
+  // the triangles written straight in.
+  void PaintOnOutput(int width, int height, PaintColor background, const std::vector<PaintVertex>& floor);
 
   SDL_Renderer* renderer_;
   Uint32 pixelFormat_;
   GeometryBatch batch_;
-  OpaqueFill fill_;
+  BlendedFill fill_;  // the background, opaque
   bool worthCaching_;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;

@@ -2,7 +2,7 @@
 // The painters' surface on an SDL renderer: triangles through SDL's geometry calls in
 // as few batches as the drawing order allows, texts through SDL_ttf, and the
 // background with the floor through a cached image where that pays (see FloorCache),
-// rectangles straight into a software renderer's target (see OpaqueFill, BlendedFill) and
+// blended rectangles straight into a software renderer's target (see BlendedFill) and
 // steady triangles through kept pictures (see KeptTriangles).
 
 #include <SDL.h>
@@ -18,7 +18,6 @@
 #include "app/window/floor_cache.h"
 #include "app/window/geometry_batch.h"
 #include "app/window/kept_triangles.h"
-#include "app/window/opaque_fill.h"
 #include "app/window/text_cache.h"
 
 namespace app {
@@ -44,7 +43,6 @@ class SdlSurface : public DrawSurface {
   void Retarget(SDL_Surface* target) {
     batch_.Retarget(target);
     floorCache_.Retarget(target);
-    opaqueFill_.Retarget(target);
     blendedFill_.Retarget(target);
   }
   // The renderer lost its textures' contents (a device reset).
@@ -58,7 +56,6 @@ class SdlSurface : public DrawSurface {
   TextCache texts_;
   FloorCache floorCache_;
   GeometryBatch batch_;
-  OpaqueFill opaqueFill_;
   BlendedFill blendedFill_;
   KeptTriangles kept_;
 };

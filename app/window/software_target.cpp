@@ -1,6 +1,5 @@
 #include "app/window/software_target.h"
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -21,11 +20,6 @@ bool HandledFormat(const SDL_PixelFormat& format) {
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
-}
-
-SDL_Rect FilledArea(const SDL_FRect& rect) {
-  return {static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
-          std::max(static_cast<int>(rect.h), 1)};
 }
 
 SoftwareTarget::SoftwareTarget(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer) { Retarget(target); }

@@ -12,10 +12,6 @@ namespace app {
 // Whether `renderer` is SDL's software renderer.
 bool IsSoftwareRenderer(SDL_Renderer* renderer);
 
-// The pixels SDL's software renderer fills for `rect`: its corner and size truncated,
-// at least one pixel each way.
-SDL_Rect FilledArea(const SDL_FRect& rect);
-
 class SoftwareTarget {
  public:
   // `target` is the surface `renderer` draws on; null, or a format this cannot write,

@@ -123,8 +123,7 @@ const AnimatorState* Animator::ShownState() const {
   return state_ >= 0 ? &bound_->states[static_cast<std::size_t>(state_)] : nullptr;
 }
 
-void Animator::Bind() {
-  if (bound_ == controller) return;
+void Animator::BindAssigned() {
   bound_ = controller;
   state_ = -1;
   if (!bound_) return;
@@ -167,17 +166,17 @@ void Animator::LateUpdate() {
       stateSpeed *= std::max(ValueOf(*parameter), 0.0);
     }
   }
-  if (!PlayEvents(playing, state.clip, seconds * stateSpeed)) return;
-  TakeTransition(playing, state);
-}
-
-bool Animator::PlayEvents(const AnimatorController& playing, const AnimationClip& clip, double seconds) {
   const double from = stateTime_;
   const bool entering = entering_;
-  stateTime_ += seconds;
+  stateTime_ += seconds * stateSpeed;
   entering_ = false;
-  // Most clips have no events: then there is nothing to look for.
-  if (clip.events.empty()) return true;
+  // Most clips have no events and most controllers no transitions: then there is
+  // nothing to look for.
+  if (!state.clip.events.empty() && !PlayEvents(playing, state.clip, from, entering)) return;
+  if (!playing.transitions.empty()) TakeTransition(playing, state);
+}
+
+bool Animator::PlayEvents(const AnimatorController& playing, const AnimationClip& clip, double from, bool entering) {
   const std::uint64_t entry = entries_;
   for (const auto& [at, event] : EventsPassed(clip, from, stateTime_, entering)) {
     if (!CallOnObject(event->operation)) {

@@ -71,9 +71,16 @@ class Animator : public Component {
   void OnDisable() override;
 
  private:
-  void Bind();
+  // Every frame asks, so the check is inline; an assigned (or re-shown) controller is
+  // bound by BindAssigned.
+  void Bind() {
+    if (bound_ != controller) BindAssigned();
+  }
+  void BindAssigned();
   void Enter(int stateIndex);
-  bool PlayEvents(const AnimatorController& playing, const AnimationClip& clip, double seconds);
+  // The clip's events in the time just played (from `from`; time 0 too when `entering`),
+  // in time order; false if one ended this state's frame.
+  bool PlayEvents(const AnimatorController& playing, const AnimationClip& clip, double from, bool entering);
   void TakeTransition(const AnimatorController& playing, const AnimatorState& state);
   bool TryTransition(const AnimatorController& playing, const AnimatorState& state,
                      const AnimatorTransition& transition);

@@ -9,6 +9,18 @@
 
 namespace engine {
 
+// Inside a catch block: writes `description` to the log, followed by ": " and the
+// message when the exception being handled is a std::exception.
+inline void LogCaughtFailure(Log& log, const std::string& description) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    log.Write(description + ": " + e.what());
+  } catch (...) {
+    log.Write(description);
+  }
+}
+
 // Runs `call`. When it throws, writes `describe()` to the log, followed by ": " and the
 // message for a std::exception, and returns false. `describe` runs only on a failure,
 // so a call that succeeds builds no text.
@@ -17,10 +29,8 @@ bool CallLoggingFailure(Log& log, Call&& call, Describe&& describe) {
   try {
     call();
     return true;
-  } catch (const std::exception& e) {
-    log.Write(std::string(describe()) + ": " + e.what());
   } catch (...) {
-    log.Write(std::string(describe()));
+    LogCaughtFailure(log, describe());
   }
   return false;
 }

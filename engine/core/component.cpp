@@ -7,10 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
-World& Component::world() const { return gameObject_->world(); }
-
 bool Component::isActiveAndEnabled() const { return enabled_ && enableHookRan_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -34,8 +34,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual ~Component();
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
-  World& world() const;
+  // Kept from the object when attached (a component never changes objects), so the
+  // many per-frame reads cost one load.
+  Transform& transform() const { return *transform_; }
+  World& world() const { return *world_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -83,6 +85,8 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class World;
 
   GameObject* gameObject_ = nullptr;
+  World* world_ = nullptr;
+  Transform* transform_ = nullptr;
   const ComponentType* type_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -1,5 +1,8 @@
 #include "engine/core/transform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -34,8 +37,17 @@ Vector3 Transform::lossyScale() const {
   return parent ? Vector3::Scale(parent->lossyScale(), localScale_) : localScale_;
 }
 
+bool Transform::PassesUnchanged(Vector3 point) const {
+  // Finite and nonzero: the magnitude's bits lie from the smallest denormal's (1) to
+  // the largest finite value's.
+  constexpr std::uint32_t kLargestFinite = 0x7f7fffffu;
+  auto finiteNonzero = [](float c) { return (std::bit_cast<std::uint32_t>(c) & 0x7fffffffu) - 1u < kLargestFinite; };
+  return identity_ && finiteNonzero(point.x) && finiteNonzero(point.y) && finiteNonzero(point.z);
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  const Vector3 inParent =
+      PassesUnchanged(local) ? local : localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
   const Transform* parent = parentTransform();
   return parent ? parent->TransformPoint(inParent) : inParent;
 }
@@ -43,6 +55,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Transform* parent = parentTransform();
   const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+  if (PassesUnchanged(inParent)) return inParent;
   const Vector3 unrotated = localRotation_.inverse() * (inParent - localPosition_);
   auto safeDivide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),

@@ -60,7 +60,13 @@ class Transform {
     if (field == value) return;
     field = value;
     Touch();
+    identity_ =
+        localPosition_ == Vector3::zero() && localRotation_ == Quaternion::identity() && localScale_ == Vector3::one();
   }
+  // Whether moving `point` through this placement (either way) gives it back unchanged,
+  // bit for bit: so when the placement is the identity and every component is finite
+  // and nonzero (the sign of a zero and a non-finite value can come out otherwise).
+  bool PassesUnchanged(Vector3 point) const;
 
   // One count for every transform: stamps from different objects compare.
   static inline std::uint64_t lastStamp_ = 0;
@@ -70,6 +76,8 @@ class Transform {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  // No offset, turn or scale: a holder of other objects, such as a scene's root folders.
+  bool identity_ = true;
 };
 
 }  // namespace engine

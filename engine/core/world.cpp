@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -26,9 +27,15 @@ class BuildScope {
   World& world_;
 };
 
+// Far apart: no world changes its hierarchy 2^40 times.
+std::uint64_t FirstHierarchyGeneration() {
+  static std::atomic<std::uint64_t> worlds{0};
+  return ++worlds << 40;
+}
+
 }  // namespace
 
-World::World() = default;
+World::World() : hierarchyGeneration_(FirstHierarchyGeneration()) {}
 
 World::~World() { Shutdown(); }
 
@@ -42,6 +49,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     created.parent_ = parent;
     parent->children_.push_back(&created);
+    ++hierarchyGeneration_;
     created.activeInHierarchy_ = parent->activeInHierarchy_;
   }
   if (staging_) {
@@ -235,7 +243,8 @@ void World::RunDisableHooks(GameObject& root) {
 // --- frame loop --------------------------------------------------------------
 
 void World::AddSystem(FramePhase phase, std::function<void()> system) {
-  (phase == FramePhase::BeforeStart ? beforeStartSystems_ : afterLateUpdateSystems_).push_back(std::move(system));
+  (phase == FramePhase::BeforeStart ? beforeStartSystems_ : afterLateUpdateSystems_)
+      .push_back(std::make_unique<std::function<void()>>(std::move(system)));
 }
 
 void World::Step(float unscaledSeconds) {
@@ -243,9 +252,9 @@ void World::Step(float unscaledSeconds) {
   BuildReadyScene();
   RunSystems(beforeStartSystems_);
   RunStarts();
-  RunPhase(updating_, &Component::Update, "Update");
+  RunPhase<&Component::Update>(updating_, "Update");
   routines_.RunDue();
-  RunPhase(lateUpdating_, &Component::LateUpdate, "LateUpdate");
+  RunPhase<&Component::LateUpdate>(lateUpdating_, "LateUpdate");
   RunSystems(afterLateUpdateSystems_);
 
   for (auto& timed : timedDestroys_) {
@@ -259,13 +268,13 @@ void World::Step(float unscaledSeconds) {
   input_.EndFrame();
 }
 
-void World::RunSystems(const std::vector<std::function<void()>>& systems) {
-  // By index, on a copy of each: a system may add systems (a service created on first
-  // use), which run from the next frame.
+void World::RunSystems(const std::vector<std::unique_ptr<std::function<void()>>>& systems) {
+  // By index, each system held where it stays: a system may add systems (a service
+  // created on first use), which moves the list and runs them from the next frame.
   // A failing system is logged and the frame goes on, like a failing hook.
   const size_t count = systems.size();
   for (size_t i = 0; i < count; ++i) {
-    const std::function<void()> system = systems[i];
+    const std::function<void()>& system = *systems[i];
     CallLoggingFailure(log_, system, [] { return "Exception in a frame system"; });
   }
 }
@@ -294,21 +303,41 @@ void World::RunStarts() {
   }
 }
 
-void World::RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName) {
+template <void (Component::*Hook)()>
+void World::RunPhase(const std::vector<Component*>& ticking, const char* hookName) {
   // A tick may enable or disable others: those after it in order then tick, or not,
   // in this same frame, so after any change the walk finds its place again after the
   // one that ticked. Components added meanwhile have not started, so they tick from
   // the next frame.
+  // One guard around the walk rather than one per hook, as this runs for every ticking
+  // component twice a frame: a failing hook is logged, and the walk goes on after it
+  // just as after one that returned.
   std::uint64_t seenChanges = tickingChanges_;
-  for (std::size_t next = 0; next < ticking.size();) {
-    Component* component = ticking[next++];
-    if (!component->started_ || component->destroyed_ || !component->isActiveAndEnabled()) {
-      continue;
+  std::size_t next = 0;
+  Component* ticked = nullptr;
+  while (true) {
+    try {
+      while (next < ticking.size()) {
+        Component* component = ticking[next++];
+        // isActiveAndEnabled spelt out, so that the test needs no call.
+        if (!component->started_ || component->destroyed_ || !component->enabled_ || !component->enableHookRan_ ||
+            !component->gameObject_->activeInHierarchy_) {
+          continue;
+        }
+        ticked = component;
+        (component->*Hook)();
+        if (seenChanges == tickingChanges_) continue;
+        seenChanges = tickingChanges_;
+        next = PlaceAfter(ticking, *component);
+      }
+      return;
+    } catch (...) {
+      LogCaughtFailure(log_, std::string("Exception in ") + hookName + " of " + ticked->gameObject().name());
     }
-    Safely(*component, hookName, [component, hook] { (component->*hook)(); });
-    if (seenChanges == tickingChanges_) continue;
-    seenChanges = tickingChanges_;
-    next = PlaceAfter(ticking, *component);
+    if (seenChanges != tickingChanges_) {
+      seenChanges = tickingChanges_;
+      next = PlaceAfter(ticking, *ticked);
+    }
   }
 }
 
@@ -382,6 +411,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     if (object->activeInHierarchy_) registry_.Hidden(*object);
     GameObject* parent = object->parent_;
     if (parent && !doomedSet.contains(parent)) std::erase(parent->children_, object);
+    ++hierarchyGeneration_;
   }
   std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) { return doomedObject(o.get()); });
 }

@@ -112,6 +112,11 @@ class World {
   std::uint64_t TypeGeneration() const {
     return MembersOfType<T>().generation;
   }
+  // A count that changes whenever an object's children change (one made under it,
+  // moved in or out, reordered or removed) or an object is shown or hidden by its own
+  // flag. Each world's count starts apart from every other's, so a reader that kept
+  // one can tell a new world at the same address.
+  std::uint64_t hierarchyGeneration() const { return hierarchyGeneration_; }
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Opens a scene or template build: objects created until the matching end are woken
@@ -167,12 +172,25 @@ class World {
   ObjectRegistry::TypeMembers& MembersOfType() const {
     return registry_.OfType<T>(objects_);
   }
+  // A listed member of T's as a T: every member is one, so a plain downcast serves
+  // where T derives from Component without a virtual base.
+  template <class T>
+  static T* AsMember(Component& member) {
+    if constexpr (requires(Component * c) { static_cast<T*>(c); }) {
+      return static_cast<T*>(&member);
+    } else {
+      return member.type().template As<T>(member);
+    }
+  }
+  template <class T>
+  [[gnu::noinline]] static void PickEnabledWithTag(ObjectRegistry::TypeMembers& members, Tag tag);
   void Register(Component& component);
   void RunEnableHooks(GameObject& root);
   void RunDisableHooks(GameObject& root);
-  void RunSystems(const std::vector<std::function<void()>>& systems);
+  void RunSystems(const std::vector<std::unique_ptr<std::function<void()>>>& systems);
   void RunStarts();
-  void RunPhase(const std::vector<Component*>& ticking, void (Component::*hook)(), const char* hookName);
+  template <void (Component::*Hook)()>
+  void RunPhase(const std::vector<Component*>& ticking, const char* hookName);
   // The enable hook ran (or its undoing ran): the component joins (or leaves) the
   // lists its type ticks in.
   void StartTicking(Component& component);
@@ -225,12 +243,13 @@ class World {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<Component*> pendingComponentDestroy_;
   std::unordered_map<std::type_index, Ref<Component>> firstInstances_;
-  std::vector<std::function<void()>> beforeStartSystems_;
-  std::vector<std::function<void()>> afterLateUpdateSystems_;
+  std::vector<std::unique_ptr<std::function<void()>>> beforeStartSystems_;
+  std::vector<std::unique_ptr<std::function<void()>>> afterLateUpdateSystems_;
   Ref<GameObject> currentSelected_;
   int buildDepth_ = 0;
   int buildingSceneIndex_ = -1;
   std::uint64_t nextSequence_ = 1;
+  std::uint64_t hierarchyGeneration_;
   bool quitRequested_ = false;
   bool quitDelivered_ = false;
   bool shutDown_ = false;
@@ -255,14 +274,14 @@ T& World::Service() {
 template <class T>
 T* World::FindObjectOfType() const {
   const auto& members = MembersOfType<T>().components;
-  return members.empty() ? nullptr : members.front()->type().template As<T>(*members.front());
+  return members.empty() ? nullptr : AsMember<T>(*members.front());
 }
 
 template <class T>
 void World::FindObjectsOfType(std::vector<T*>& found) const {
   found.clear();
   for (Component* member : MembersOfType<T>().components) {
-    found.push_back(member->type().template As<T>(*member));
+    found.push_back(AsMember<T>(*member));
   }
 }
 
@@ -275,19 +294,23 @@ std::vector<T*> World::FindObjectsOfType() const {
 
 template <class T>
 T* World::FindEnabledWithTag(Tag tag) const {
+  // Asked many times a frame (the main camera): the kept pick is a few loads and no call.
   ObjectRegistry::TypeMembers& members = MembersOfType<T>();
-  if (members.pickedGeneration != members.generation || members.pickedTag != tag) {
-    members.picked = nullptr;
-    for (Component* member : members.components) {
-      if (member->enabled() && member->gameObject().CompareTag(tag)) {
-        members.picked = member->type().template As<T>(*member);
-        break;
-      }
-    }
-    members.pickedTag = tag;
-    members.pickedGeneration = members.generation;
-  }
+  if (members.pickedGeneration != members.generation || members.pickedTag != tag) PickEnabledWithTag<T>(members, tag);
   return static_cast<T*>(members.picked);
+}
+
+template <class T>
+void World::PickEnabledWithTag(ObjectRegistry::TypeMembers& members, Tag tag) {
+  members.picked = nullptr;
+  for (Component* member : members.components) {
+    if (member->enabled() && member->gameObject().CompareTag(tag)) {
+      members.picked = AsMember<T>(*member);
+      break;
+    }
+  }
+  members.pickedTag = tag;
+  members.pickedGeneration = members.generation;
 }
 
 }  // namespace engine

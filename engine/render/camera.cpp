@@ -33,11 +33,6 @@ Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const {
   return position + rotation * view;
 }
 
-Camera* Camera::Main(World& world) {
-  static const Tag kMainCamera("MainCamera");
-  return world.FindEnabledWithTag<Camera>(kMainCamera);
-}
-
 Vector2 Camera::pixelSize() const {
   if (targetTexture) {
     return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};

@@ -8,12 +8,12 @@
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/tag.h"
+#include "engine/core/world.h"
 #include "engine/input/physics.h"
 #include "engine/render/layers.h"
 
 namespace engine {
-
-class World;
 
 // An off-screen image a camera draws into (a framed model view in the interface). The
 // front end owns the pixels; the engine only carries the handle and the size.
@@ -59,7 +59,10 @@ class Camera : public Component {
   // The first enabled camera on an active object tagged "MainCamera"; null if there is
   // none (a scene without one is legal, so callers check). Kept by the world until a
   // camera is added, removed, shown, hidden, enabled, disabled or re-tagged.
-  static Camera* Main(World& world);
+  static Camera* Main(World& world) {
+    static const Tag kMainCamera("MainCamera");
+    return world.FindEnabledWithTag<Camera>(kMainCamera);
+  }
 
   // Pixel size of the image the camera draws: its target texture, else the screen.
   Vector2 pixelSize() const;

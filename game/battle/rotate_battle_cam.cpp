@@ -1,6 +1,8 @@
 #include "game/battle/rotate_battle_cam.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
@@ -35,14 +37,16 @@ void RotateBattleCam::Update() {
   const GameValues* values = GameValues::values.get();
   if (!values || !values->draggable || !swipeArea) return;
   const engine::Vector2 swipe = swipeArea->TouchDist;
-  const float dt = world().clock().deltaTime();
+  const bool swipedX = swipe.x > kDeadZonePixels || swipe.x < -kDeadZonePixels;
+  const bool swipedY = swipe.y > kDeadZonePixels || swipe.y < -kDeadZonePixels;
   engine::Transform& rig = transform();
-  if (swipe.x > kDeadZonePixels || swipe.x < -kDeadZonePixels) {
-    rig.Rotate({0, swipe.x * kDegreesPerPixelSecond * dt, 0});
-  }
-  if (swipe.y > kDeadZonePixels || swipe.y < -kDeadZonePixels) {
-    rig.Rotate({0, 0, swipe.y * kDegreesPerPixelSecond * dt});
-  }
+  // Without a swipe the turn below depends on the rig's placement alone: once it left
+  // the placement as it was, it does so again until something moves the rig.
+  const std::uint64_t before = rig.placementStamp();
+  if (!swipedX && !swipedY && settledAt_ == before) return;
+  const float dt = world().clock().deltaTime();
+  if (swipedX) rig.Rotate({0, swipe.x * kDegreesPerPixelSecond * dt, 0});
+  if (swipedY) rig.Rotate({0, 0, swipe.y * kDegreesPerPixelSecond * dt});
   engine::Vector3 euler = rig.eulerAngles();
   euler.x = 0;
   if (euler.z > kWrappedTilt) {
@@ -52,6 +56,8 @@ void RotateBattleCam::Update() {
   }
   euler.y = std::clamp(euler.y, kMinYaw, kMaxYaw);
   rig.SetEulerAngles(euler);
+  const std::uint64_t after = rig.placementStamp();
+  settledAt_ = after == before ? std::optional<std::uint64_t>(after) : std::nullopt;
 }
 
 void FixedTouchField::OnPointerDown(int pointerId, engine::Vector2 position) {

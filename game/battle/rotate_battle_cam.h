@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/core/ref.h"
 #include "game/core/observer.h"
@@ -22,6 +25,8 @@ class RotateBattleCam : public engine::Component, public IObserver {
  private:
   engine::Vector3 originalRotation;
   Subscription subscription_;
+  // The placement stamp of the rig when a turn without a swipe last left it unchanged.
+  std::optional<std::uint64_t> settledAt_;
 };
 
 // The swipe area: the pointer's movement of this frame, in screen pixels, while a press

@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/hook_recorder.h"
@@ -227,6 +230,74 @@ TEST(MisbehavingScenes, ASceneBuilderThatThrowsIsLoggedAndWhatItBuiltWakes) {
   // Later objects still wake at once: the build was closed.
   world.CreateObject("later").AddComponent<Counter>(wakes);
   EXPECT_EQ(wakes, 2);
+}
+
+// Once armed: turns one component off or on, then throws.
+class SwitchesThenThrows : public Component {
+ public:
+  SwitchesThenThrows(Component*& target, bool enable) : target_(target), enable_(enable) {}
+  void Update() override {
+    if (!armed) return;
+    target_->SetEnabled(enable_);
+    throw std::runtime_error("broken");
+  }
+  bool armed = false;
+
+ private:
+  Component*& target_;
+  bool enable_;
+};
+
+// A hook that throws after changing what ticks leaves the frame as one that returned:
+// the walk finds its place again after the thrower, so a later component it turned off
+// does not tick, one it turned on does, and no one ticks twice.
+TEST(MisbehavingHooks, AHookThatChangesWhatTicksAndThenThrowsLeavesTheRestOfTheFrameAsIfItHadReturned) {
+  struct Case {
+    const char* what;
+    const char* target;
+    bool enable;
+    HookLog expected;
+  };
+  const Case cases[] = {
+      {"turns a later one off",
+       "after",
+       false,
+       {"before.Update", "after.OnDisable", "last.Update", "before.LateUpdate", "last.LateUpdate"}},
+      {"turns a later one on",
+       "after",
+       true,
+       {"before.Update", "after.OnEnable", "after.Update", "last.Update", "before.LateUpdate", "after.LateUpdate",
+        "last.LateUpdate"}},
+      {"turns an earlier one off",
+       "before",
+       false,
+       {"before.Update", "before.OnDisable", "after.Update", "last.Update", "after.LateUpdate", "last.LateUpdate"}},
+      {"turns an earlier one on",
+       "before",
+       true,
+       {"before.OnEnable", "after.Update", "last.Update", "before.LateUpdate", "after.LateUpdate", "last.LateUpdate"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HookLog hooks;
+    World world;
+    world.log().SetEcho(false);
+    Component* target = nullptr;
+    Component& before = world.CreateObject("before").AddComponent<HookRecorder>(hooks);
+    auto& thrower = world.CreateObject("thrower").AddComponent<SwitchesThenThrows>(target, c.enable);
+    Component& after = world.CreateObject("after").AddComponent<HookRecorder>(hooks);
+    world.CreateObject("last").AddComponent<HookRecorder>(hooks);
+    target = std::string_view(c.target) == "before" ? &before : &after;
+    world.Step(kStep);  // everything starts
+    if (c.enable) target->SetEnabled(false);
+    hooks.clear();
+    thrower.armed = true;
+    world.Step(kStep);
+    EXPECT_EQ(hooks, c.expected);
+    const auto& lines = world.log().Lines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()),
+              (std::vector<std::string>{"Exception in Update of thrower: broken"}));
+  }
 }
 
 }  // namespace

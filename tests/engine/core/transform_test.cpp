@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/near_vector.h"
@@ -76,6 +79,70 @@ TEST_F(TransformTest, LookAtTurnsTheForwardAxisToTheTargetUnderATurnedParent) {
   const Vector3 target{0, 5, 5};
   tip.transform().LookAt(target);
   ExpectNear(tip.transform().forward(), (target - tip.transform().position()).normalized());
+}
+
+// The general placement formulas, written out: a point into the parent's space and back.
+Vector3 OutOfPlacement(Vector3 position, Quaternion rotation, Vector3 scale, Vector3 local) {
+  return position + rotation * Vector3::Scale(scale, local);
+}
+Vector3 IntoPlacement(Vector3 position, Quaternion rotation, Vector3 scale, Vector3 inParent) {
+  const Vector3 unrotated = rotation.inverse() * (inParent - position);
+  return {unrotated.x / scale.x, unrotated.y / scale.y, unrotated.z / scale.z};
+}
+
+std::string Bits(Vector3 v) {
+  return std::to_string(std::bit_cast<std::uint32_t>(v.x)) + " " + std::to_string(std::bit_cast<std::uint32_t>(v.y)) +
+         " " + std::to_string(std::bit_cast<std::uint32_t>(v.z));
+}
+
+// A holder with no offset, turn or scale (a scene's folder) is passed through without
+// the arithmetic; the points must come out bit for bit as the formulas give them,
+// zeros' signs and non-finite values included, and a holder that is moved, turned or
+// scaled (or put back) must be computed as such.
+TEST(TransformIdentity, AHolderWithoutOffsetTurnOrScaleGivesWhatTheFormulasGiveBitForBit) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+  constexpr float kMax = std::numeric_limits<float>::max();
+  const Vector3 points[] = {{1.5f, -2.25f, 3},  {0, 1, 2},           {-0.0f, 1, -2},  {0, -0.0f, 0},
+                            {kTiny, -kTiny, 7}, {kInf, 1, 1},        {1, -kInf, 2},   {kNaN, 1, 1},
+                            {-0.0f, -0.0f, -1}, {1e30f, -1e-30f, 4}, {kMax, -kMax, 1}};
+  struct Holder {
+    const char* what;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const Holder holders[] = {
+      {"the identity", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}},
+      {"the identity with negative zeros", {-0.0f, 0, -0.0f}, {-0.0f, 0, -0.0f, 1}, {1, 1, 1}},
+      {"moved", {0, 0.5f, 0}, Quaternion::identity(), {1, 1, 1}},
+      {"turned", {0, 0, 0}, Quaternion::Euler(0, 90, 0), {1, 1, 1}},
+      {"scaled", {0, 0, 0}, Quaternion::identity(), {1, 2, 1}},
+  };
+  for (const Holder& h : holders) {
+    SCOPED_TRACE(h.what);
+    World world;
+    GameObject& holder = world.CreateObject("holder");
+    // Through a detour, so that each field is set by a change and the last change
+    // puts the holder where the case wants it.
+    holder.transform().SetLocalPosition({4, 4, 4});
+    holder.transform().SetLocalRotation(Quaternion::Euler(10, 20, 30));
+    holder.transform().SetLocalScale({3, 3, 3});
+    holder.transform().SetLocalPosition(h.position);
+    holder.transform().SetLocalRotation(h.rotation);
+    holder.transform().SetLocalScale(h.scale);
+    GameObject& child = world.CreateObject("child", &holder);
+    for (const Vector3& point : points) {
+      SCOPED_TRACE(Bits(point));
+      EXPECT_EQ(Bits(holder.transform().TransformPoint(point)),
+                Bits(OutOfPlacement(h.position, h.rotation, h.scale, point)));
+      EXPECT_EQ(Bits(holder.transform().InverseTransformPoint(point)),
+                Bits(IntoPlacement(h.position, h.rotation, h.scale, point)));
+      child.transform().SetLocalPosition(point);
+      EXPECT_EQ(Bits(child.transform().position()), Bits(OutOfPlacement(h.position, h.rotation, h.scale, point)));
+    }
+  }
 }
 
 // Readers that keep work until something moves (the hover cast) rely on the stamp
