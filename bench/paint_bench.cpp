@@ -81,14 +81,14 @@ void PaintFrames(benchmark::State& state, engine::World& world, int width, int h
   TTF_Quit();
 }
 
-void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false) {
+void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false, bool stepWorld = false) {
   auto session = PlaygroundWith(static_cast<int>(state.range(0)));
   engine::World& world = session->world();
   if (MonstersOnTheField(world) != state.range(0)) {
     state.SkipWithError("the field did not fill");
     return;
   }
-  PaintFrames(state, world, width, height, turnCamera);
+  PaintFrames(state, world, width, height, turnCamera, stepWorld);
 }
 
 void BM_PaintPlaygroundSoftware(benchmark::State& state) { PaintInto(state, 540, 960); }
@@ -96,6 +96,9 @@ BENCHMARK(BM_PaintPlaygroundSoftware)->Arg(3)->Arg(16)->Unit(benchmark::kMicrose
 
 void BM_PaintPlaygroundSoftwareMovingCamera(benchmark::State& state) { PaintInto(state, 540, 960, true); }
 BENCHMARK(BM_PaintPlaygroundSoftwareMovingCamera)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintPlaygroundSoftwareSteppedWorld(benchmark::State& state) { PaintInto(state, 540, 960, false, true); }
+BENCHMARK(BM_PaintPlaygroundSoftwareSteppedWorld)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintPlaygroundSubmission(benchmark::State& state) { PaintInto(state, 1, 1); }
 BENCHMARK(BM_PaintPlaygroundSubmission)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);

@@ -89,13 +89,8 @@ void WorldPainter::AddFace(std::span<const int> corners, engine::Vector3 normal,
 
 float WorldPainter::PixelsPerUnitAt(float depth) const { return engine::PixelsPerUnitAt(view_, height_, depth); }
 
-float WorldPainter::DepthOf(const engine::Figure& figure) const {
-  return view_.WorldToViewportPoint(figure.transform().TransformPoint(figure.offset)).z;
-}
-
-void WorldPainter::AddBox(const engine::Figure& figure) {
+void WorldPainter::AddBox(const engine::Figure& figure, float depth) {
   const engine::Transform& t = figure.transform();
-  const float depth = DepthOf(figure);
   if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // The eight corners, numbered by the signs of their x, y and z (bits 2, 1, 0).
@@ -117,9 +112,8 @@ void WorldPainter::AddBox(const engine::Figure& figure) {
   for (const Face& face : kFaces) AddFace(face.corners, rotation * face.localNormal, figure.color, depth);
 }
 
-void WorldPainter::AddCylinder(const engine::Figure& figure) {
+void WorldPainter::AddCylinder(const engine::Figure& figure, float depth) {
   const engine::Transform& t = figure.transform();
-  const float depth = DepthOf(figure);
   if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // Rim points 0 to kRoundSegments (the last closes the ring) on the bottom, then on the top.
@@ -146,12 +140,8 @@ void WorldPainter::AddCylinder(const engine::Figure& figure) {
   AddFace(bottom, rotation * -engine::Vector3::up(), figure.color, depth);
 }
 
-void WorldPainter::AddSphere(const engine::Figure& figure) {
-  const engine::Transform& t = figure.transform();
-  const engine::Vector3 centre = t.TransformPoint(figure.offset);
-  const engine::Vector3 v = view_.WorldToViewportPoint(centre);
+void WorldPainter::AddSphere(const engine::Figure& figure, engine::Vector3 v, engine::Vector3 scale) {
   if (v.z <= 0.05f || v.z > far_) return;
-  const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
   const float radius = 0.5f * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   const float pixelRadius = radius * PixelsPerUnitAt(v.z);
   const PaintPoint c = ToPixels(v);
@@ -175,13 +165,11 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   adding_->polygons.push_back({v.z, first, static_cast<int>(vertices.size()) - first});
 }
 
-bool WorldPainter::OutOfView(const engine::Figure& figure) const {
+bool WorldPainter::OutOfView(engine::Vector3 v, engine::Vector3 scale) const {
   // A ball round the figure's box: a figure whose ball lies wholly outside the view
   // adds no pixel, only triangles for the rasteriser to clip away.
-  const engine::Transform& t = figure.transform();
-  const engine::Vector3 reach = engine::Vector3::Scale(t.lossyScale(), figure.size) * 0.5f;
+  const engine::Vector3 reach = scale * 0.5f;
   const float radius = reach.magnitude();
-  const engine::Vector3 v = view_.WorldToViewportPoint(t.TransformPoint(figure.offset));
   if (v.z <= radius) return v.z < -radius;  // at or around the camera: leave it to the faces
   const float pixels = radius * PixelsPerUnitAt(v.z);
   const PaintPoint c = ToPixels(v);
@@ -189,16 +177,20 @@ bool WorldPainter::OutOfView(const engine::Figure& figure) const {
 }
 
 void WorldPainter::AddFigure(const engine::Figure& figure) {
-  if (OutOfView(figure)) return;
+  // Its centre on the viewport and its size in the world, worked out once for all.
+  const engine::Transform& t = figure.transform();
+  const engine::Vector3 centre = view_.WorldToViewportPoint(t.TransformPoint(figure.offset));
+  const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
+  if (OutOfView(centre, scale)) return;
   switch (figure.shape) {
     case engine::FigureShape::Box:
-      AddBox(figure);
+      AddBox(figure, centre.z);
       break;
     case engine::FigureShape::Sphere:
-      AddSphere(figure);
+      AddSphere(figure, centre, scale);
       break;
     case engine::FigureShape::Cylinder:
-      AddCylinder(figure);
+      AddCylinder(figure, centre.z);
       break;
   }
 }

@@ -49,11 +49,11 @@ class WorldPainter {
 
   PaintPoint ToPixels(engine::Vector3 viewport) const;
   void AddFigure(const engine::Figure& figure);
-  bool OutOfView(const engine::Figure& figure) const;
-  void AddBox(const engine::Figure& figure);
-  void AddSphere(const engine::Figure& figure);
-  void AddCylinder(const engine::Figure& figure);
-  float DepthOf(const engine::Figure& figure) const;
+  // Each from the figure's centre on the viewport (its depth) and its size in the world.
+  bool OutOfView(engine::Vector3 centre, engine::Vector3 scale) const;
+  void AddBox(const engine::Figure& figure, float depth);
+  void AddSphere(const engine::Figure& figure, engine::Vector3 centre, engine::Vector3 scale);
+  void AddCylinder(const engine::Figure& figure, float depth);
   // How many pixels one world unit spans at this depth in front of the camera.
   float PixelsPerUnitAt(float depth) const;
   // Projects corners_ into onScreen_.

@@ -6,7 +6,7 @@ SdlSurface::SdlSurface(SDL_Renderer* renderer, Uint32 pixelFormat, SDL_Surface* 
                        const std::filesystem::path& fontFile)
     : renderer_(renderer),
       texts_(renderer, fontFile),
-      floorCache_(renderer, pixelFormat),
+      floorCache_(renderer, pixelFormat, target),
       batch_(renderer, target),
       blendedFill_(renderer, target),
       kept_(renderer, pixelFormat) {}
