@@ -51,8 +51,10 @@ std::unique_ptr<app::GameSession> PlaygroundWith(int monsters) {
 // Paints frames of the playground into a target of the given size: a full-size target
 // counts the software rasteriser too; a 1 x 1 target leaves what a GPU renderer costs
 // the CPU (projection, sorting, text layout and submitting the geometry).
-// `turnCamera` moves the camera a little every frame, so nothing drawn can be reused.
-void PaintFrames(benchmark::State& state, engine::World& world, int width, int height, bool turnCamera = false) {
+// `turnCamera` moves the camera a little every frame, so nothing drawn can be reused;
+// `stepWorld` runs the game 1/60 s between frames (untimed), as while it plays.
+void PaintFrames(benchmark::State& state, engine::World& world, int width, int height, bool turnCamera = false,
+                 bool stepWorld = false) {
   engine::Camera* mainCamera = engine::Camera::Main(world);
   const engine::Vector3 cameraAt = mainCamera ? mainCamera->transform().position() : engine::Vector3{};
   TTF_Init();
@@ -66,6 +68,11 @@ void PaintFrames(benchmark::State& state, engine::World& world, int width, int h
         mainCamera->transform().SetPosition(cameraAt +
                                             engine::Vector3{0.001f * static_cast<float>(++frame % 100), 0, 0});
       }
+      if (stepWorld) {
+        state.PauseTiming();
+        world.Step(1.0f / 60);
+        state.ResumeTiming();
+      }
       painter.Paint(world);
     }
   }
@@ -74,14 +81,14 @@ void PaintFrames(benchmark::State& state, engine::World& world, int width, int h
   TTF_Quit();
 }
 
-void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false) {
+void PaintInto(benchmark::State& state, int width, int height, bool turnCamera = false, bool stepWorld = false) {
   auto session = PlaygroundWith(static_cast<int>(state.range(0)));
   engine::World& world = session->world();
   if (MonstersOnTheField(world) != state.range(0)) {
     state.SkipWithError("the field did not fill");
     return;
   }
-  PaintFrames(state, world, width, height, turnCamera);
+  PaintFrames(state, world, width, height, turnCamera, stepWorld);
 }
 
 void BM_PaintPlaygroundSoftware(benchmark::State& state) { PaintInto(state, 540, 960); }
@@ -90,13 +97,17 @@ BENCHMARK(BM_PaintPlaygroundSoftware)->Arg(3)->Arg(16)->Unit(benchmark::kMicrose
 void BM_PaintPlaygroundSoftwareMovingCamera(benchmark::State& state) { PaintInto(state, 540, 960, true); }
 BENCHMARK(BM_PaintPlaygroundSoftwareMovingCamera)->Arg(16)->Unit(benchmark::kMicrosecond);
 
+void BM_PaintPlaygroundSoftwareSteppedWorld(benchmark::State& state) { PaintInto(state, 540, 960, false, true); }
+BENCHMARK(BM_PaintPlaygroundSoftwareSteppedWorld)->Arg(16)->Unit(benchmark::kMicrosecond);
+
 void BM_PaintPlaygroundSubmission(benchmark::State& state) { PaintInto(state, 1, 1); }
 BENCHMARK(BM_PaintPlaygroundSubmission)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // A screen brought up by driver lines (as a player would bring it up) or, where the game
 // opens it on its own, shown directly; a few frames run so that it has come in. Unless
 // `fromStart`, the lines start on a new game's playground.
-void PaintScreen(benchmark::State& state, const std::vector<std::string>& lines, const char* shown, bool fromStart) {
+void PaintScreen(benchmark::State& state, const std::vector<std::string>& lines, const char* shown, bool fromStart,
+                 bool stepWorld = false) {
   app::AppOptions options;
   options.dataDir = bench::FreshFolder("paint");
   options.quietLog = true;
@@ -113,11 +124,12 @@ void PaintScreen(benchmark::State& state, const std::vector<std::string>& lines,
       return;
     }
   }
-  PaintFrames(state, world, 540, 960);
+  PaintFrames(state, world, 540, 960, false, stepWorld);
 }
 
-void PaintPopup(benchmark::State& state, const std::vector<std::string>& lines, const char* shown = nullptr) {
-  PaintScreen(state, lines, shown, false);
+void PaintPopup(benchmark::State& state, const std::vector<std::string>& lines, const char* shown = nullptr,
+                bool stepWorld = false) {
+  PaintScreen(state, lines, shown, false, stepWorld);
 }
 
 void BM_PaintWheel(benchmark::State& state) { PaintPopup(state, {"click WheelButton"}); }
@@ -130,6 +142,16 @@ void BM_PaintCollectionInfo(benchmark::State& state) {
   PaintPopup(state, {"collection open", "advance 0.5", "collection show 0"});
 }
 BENCHMARK(BM_PaintCollectionInfo)->Unit(benchmark::kMicrosecond);
+
+// The same two screens while the game runs (the showcase dances, the playground below
+// moves): what a frame's painting costs when last frame's pictures are not all current.
+void BM_PaintCollectionRunning(benchmark::State& state) { PaintPopup(state, {"collection open"}, nullptr, true); }
+BENCHMARK(BM_PaintCollectionRunning)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintCollectionInfoRunning(benchmark::State& state) {
+  PaintPopup(state, {"collection open", "advance 0.5", "collection show 0"}, nullptr, true);
+}
+BENCHMARK(BM_PaintCollectionInfoRunning)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintLevelUp(benchmark::State& state) { PaintPopup(state, {}, "LevelUpPopup"); }
 BENCHMARK(BM_PaintLevelUp)->Unit(benchmark::kMicrosecond);

@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace app {
 
 namespace {
 
 // More changed areas than this are joined: each one costs a walk over the frame.
-constexpr std::size_t kMostAreas = 6;
+constexpr std::size_t kMostAreas = 16;
+// How many entries on in either frame a run of differing entries is looked past for
+// the place where the frames draw the same again; beyond it, all that follows changes.
+constexpr std::size_t kLookAhead = 24;
 
 // Whole pixels reaching a pixel past the given edges on every side: the renderers
 // truncate corners and round rectangles their own ways.
@@ -111,6 +115,25 @@ void AddChangedTriangles(std::vector<PixelRect>& areas, std::span<const PaintVer
   }
   for (std::size_t i = same; i < nowCount - sameEnd; ++i) add(triangle(now, i));
   for (std::size_t i = same; i < thenCount - sameEnd; ++i) add(triangle(then, i));
+}
+
+// Where an opaque or blended rect of one colour that only grew or shrank along one
+// side (a bar filling) may leave other pixels than before: the strip between its two
+// far edges, two pixels more each way for the renderers' own rounding; all it covers
+// when more than that one side moved.
+PixelRect ChangedPartOfRect(const PaintRect& now, const PaintRect& then, const PixelRect& whole) {
+  constexpr float kRounding = 2;
+  if (now.x == then.x && now.y == then.y && now.h == then.h) {
+    const float left = now.x + std::max(std::min(now.w, then.w), 1.0f) - kRounding;
+    const float right = now.x + std::max(std::max(now.w, then.w), 1.0f) + kRounding;
+    return Around(left, now.y, right, now.y + std::max(now.h, 1.0f));
+  }
+  if (now.x == then.x && now.y == then.y && now.w == then.w) {
+    const float top = now.y + std::max(std::min(now.h, then.h), 1.0f) - kRounding;
+    const float bottom = now.y + std::max(std::max(now.h, then.h), 1.0f) + kRounding;
+    return Around(now.x, top, now.x + std::max(now.w, 1.0f), bottom);
+  }
+  return whole;
 }
 
 }  // namespace
@@ -224,31 +247,62 @@ std::vector<PixelRect> FrameRecord::ChangedSince(const FrameRecord& before) cons
   };
   const std::vector<Entry>& now = entries_;
   const std::vector<Entry>& then = before.entries_;
-  if (now.size() == then.size()) {
-    // Entry by entry: what differs changes the pixels both versions reach.
-    for (std::size_t i = 0; i < now.size(); ++i) {
-      if (now[i].SameDrawing(then[i], *this, before)) continue;
-      if (now[i].kind == Kind::kBackground && then[i].kind == Kind::kBackground && now[i].color == then[i].color &&
-          SameClip(now[i].clip, then[i].clip) && now[i].count % 3 == 0 && then[i].count % 3 == 0) {
-        // The same ground under other platforms: only where those differ.
-        AddChangedTriangles(areas, VerticesOf(now[i]), before.VerticesOf(then[i]));
-        continue;
+  auto same = [&](std::size_t i, std::size_t j) { return now[i].SameDrawing(then[j], *this, before); };
+  // An entry that differs changes the pixels both versions reach; some differences
+  // reach less.
+  auto changedPair = [&](const Entry& n, const Entry& t) {
+    if (n.kind == Kind::kBackground && t.kind == Kind::kBackground && n.color == t.color && SameClip(n.clip, t.clip) &&
+        n.count % 3 == 0 && t.count % 3 == 0) {
+      // The same ground under other platforms: only where those differ.
+      AddChangedTriangles(areas, VerticesOf(n), before.VerticesOf(t));
+      return;
+    }
+    if (n.kind == Kind::kRect && t.kind == Kind::kRect && n.color == t.color && SameClip(n.clip, t.clip) && n.reach &&
+        t.reach) {
+      // Reaches lie within the same clip and screen: so does their join, and the part kept.
+      const PixelRect both = Union(*n.reach, *t.reach);
+      if (const auto part = Overlap(ChangedPartOfRect(n.rect, t.rect, both), both)) AddArea(areas, *part);
+      return;
+    }
+    changed(n);
+    changed(t);
+  };
+  // Past each run of differing entries (one changed, a popup text rose, a monster
+  // appeared) the lists are lined up again where they next draw the same, so that only
+  // the runs change pixels: each pixel outside their reach is drawn by the same entries
+  // in the same order in both frames. A run as long in both is taken entry by entry.
+  // The nearest place past a difference at (i, j) where the two draw the same again:
+  // the next entries of both, else the fewest entries away; the ends of both when
+  // there is none near.
+  auto nextSame = [&](std::size_t i, std::size_t j) -> std::pair<std::size_t, std::size_t> {
+    if (i + 1 < now.size() && j + 1 < then.size() && same(i + 1, j + 1)) return {1, 1};
+    for (std::size_t apart = 1; apart <= 2 * kLookAhead; ++apart) {
+      for (std::size_t k = apart > kLookAhead ? apart - kLookAhead : 0; k <= std::min(apart, kLookAhead); ++k) {
+        const std::size_t l = apart - k;
+        if (i + k < now.size() && j + l < then.size() && same(i + k, j + l)) return {k, l};
       }
-      changed(now[i]);
-      changed(then[i]);
     }
-  } else {
-    // Something came or went: all between the same beginning and the same end.
-    std::size_t same = 0;
-    while (same < now.size() && same < then.size() && now[same].SameDrawing(then[same], *this, before)) ++same;
-    std::size_t sameEnd = 0;
-    while (sameEnd < now.size() - same && sameEnd < then.size() - same &&
-           now[now.size() - 1 - sameEnd].SameDrawing(then[then.size() - 1 - sameEnd], *this, before)) {
-      ++sameEnd;
+    return {now.size() - i, then.size() - j};
+  };
+  std::size_t i = 0, j = 0;
+  while (i < now.size() && j < then.size()) {
+    if (same(i, j)) {
+      ++i;
+      ++j;
+      continue;
     }
-    for (std::size_t i = same; i < now.size() - sameEnd; ++i) changed(now[i]);
-    for (std::size_t i = same; i < then.size() - sameEnd; ++i) changed(then[i]);
+    const auto [skipNow, skipThen] = nextSame(i, j);
+    if (skipNow == skipThen) {
+      for (std::size_t m = 0; m < skipNow; ++m) changedPair(now[i + m], then[j + m]);
+    } else {
+      for (std::size_t m = 0; m < skipNow; ++m) changed(now[i + m]);
+      for (std::size_t m = 0; m < skipThen; ++m) changed(then[j + m]);
+    }
+    i += skipNow;
+    j += skipThen;
   }
+  for (; i < now.size(); ++i) changed(now[i]);
+  for (; j < then.size(); ++j) changed(then[j]);
   // Within the screen: a triangle of the ground may reach past it.
   std::vector<PixelRect> onScreen;
   for (const PixelRect& area : areas) {

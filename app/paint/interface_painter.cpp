@@ -86,13 +86,12 @@ void InterfacePainter::PaintImage(const engine::Image& image, const engine::Rect
 
 void InterfacePainter::PaintText(engine::World& world, const engine::Text& text, const engine::Rect& rect,
                                  const Appearance& look) {
-  const engine::TextLayout layout = engine::LayOutText(
-      world, text, rect,
-      [this](const std::string& line, float height) {
-        const PaintPoint size = surface_.MeasureText(line, height);
-        return engine::Vector2{size.x, size.y};
-      },
-      look.scale);
+  const engine::TextLayout& layout =
+      layouts_.LayOut(text, rect, engine::TextUnit(text, look.scale), world.Service<engine::TextScale>().factor,
+                      [this](const std::string& line, float height) {
+                        const PaintPoint size = surface_.MeasureText(line, height);
+                        return engine::Vector2{size.x, size.y};
+                      });
   const PaintRect box = ToPixels(rect);
   auto drawLines = [&](engine::Color color, float dx, float dy) {
     color.a *= look.opacity;
@@ -130,11 +129,10 @@ void InterfacePainter::PaintRawImage(engine::World& world, const engine::RawImag
   }
 }
 
-void InterfacePainter::PaintGraphic(engine::World& world, const engine::Graphic& graphic, const Appearance& look) {
-  const engine::RectTransform* rectTransform = graphic.rectTransform();
-  if (!rectTransform) return;
+void InterfacePainter::PaintGraphic(engine::World& world, const engine::Graphic& graphic,
+                                    const engine::RectTransform& rectTransform, const Appearance& look) {
   const engine::GameObject& object = graphic.gameObject();
-  const engine::Rect rect = look.Apply(rectTransform->screenRect());
+  const engine::Rect rect = look.Apply(rectTransform.screenRect());
   const std::optional<engine::Rect> clipRect = engine::InterfaceClipRect(object);
   std::optional<PixelRect> clip;
   if (clipRect) {
@@ -159,18 +157,20 @@ void InterfacePainter::PaintAfterimage(engine::World& world, const engine::After
   if (!rectTransform) return;
   const Appearance look{rectTransform->screenRect().center(), afterimage.scale, afterimage.opacity, true};
   engine::SubtreeGraphicsInDrawOrder(*afterimage.root, afterimageGraphics_);
-  for (const engine::Graphic* graphic : afterimageGraphics_) PaintGraphic(world, *graphic, look);
+  for (const engine::Graphic* graphic : afterimageGraphics_) {
+    if (const engine::RectTransform* rect = graphic->rectTransform()) PaintGraphic(world, *graphic, *rect, look);
+  }
 }
 
 void InterfacePainter::PaintWithAfterimages(engine::World& world,
                                             const std::vector<engine::Afterimages::Frame>& afterimages) {
   // Each afterimage goes over the last graphic of its canvas's sorting order.
   auto next = afterimages.begin();
-  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) {
+  for (const auto& [graphic, rect] : drawOrder_.Of(world)) {
     const auto* canvas = graphic->gameObject().GetComponentInParent<engine::Canvas>();
     const int order = canvas ? canvas->sortingOrder : 0;
     for (; next != afterimages.end() && next->sortingOrder < order; ++next) PaintAfterimage(world, *next);
-    PaintGraphic(world, *graphic, {});
+    PaintGraphic(world, *graphic, *rect, {});
   }
   for (; next != afterimages.end(); ++next) PaintAfterimage(world, *next);
 }
@@ -180,9 +180,10 @@ void InterfacePainter::Paint(engine::World& world) {
   engine::Afterimages& afterimages = world.Service<engine::Afterimages>();
   if (!afterimages.empty()) {
     PaintWithAfterimages(world, afterimages.Showing());
-    return;
+  } else {
+    for (const auto& [graphic, rect] : drawOrder_.Of(world)) PaintGraphic(world, *graphic, *rect, {});
   }
-  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(world)) PaintGraphic(world, *graphic, {});
+  layouts_.EndFrame();
 }
 
 }  // namespace app

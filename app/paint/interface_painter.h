@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/paint/draw_surface.h"
+#include "app/paint/text_layout_cache.h"
 #include "engine/base/math.h"
 #include "engine/fwd.h"
 #include "engine/ui/afterimage.h"
+#include "engine/ui/draw_order.h"
 #include "engine/ui/rect.h"
 
 namespace app {
@@ -34,7 +36,8 @@ class InterfacePainter {
     engine::Rect Apply(const engine::Rect& rect) const;
   };
 
-  void PaintGraphic(engine::World& world, const engine::Graphic& graphic, const Appearance& look);
+  void PaintGraphic(engine::World& world, const engine::Graphic& graphic, const engine::RectTransform& rectTransform,
+                    const Appearance& look);
   void PaintWithAfterimages(engine::World& world, const std::vector<engine::Afterimages::Frame>& afterimages);
   void PaintAfterimage(engine::World& world, const engine::Afterimages::Frame& afterimage);
   PaintRect ToPixels(const engine::Rect& rect) const;
@@ -48,6 +51,8 @@ class InterfacePainter {
   DrawSurface& surface_;
   WorldPainter& models_;
   float screenHeight_ = 0;
+  engine::KeptDrawOrder drawOrder_;
+  TextLayoutCache layouts_;
   std::vector<engine::Graphic*> afterimageGraphics_;  // kept for its capacity
 };
 

@@ -89,13 +89,8 @@ void WorldPainter::AddFace(std::span<const int> corners, engine::Vector3 normal,
 
 float WorldPainter::PixelsPerUnitAt(float depth) const { return engine::PixelsPerUnitAt(view_, height_, depth); }
 
-float WorldPainter::DepthOf(const engine::Figure& figure) const {
-  return view_.WorldToViewportPoint(figure.transform().TransformPoint(figure.offset)).z;
-}
-
-void WorldPainter::AddBox(const engine::Figure& figure) {
+void WorldPainter::AddBox(const engine::Figure& figure, float depth) {
   const engine::Transform& t = figure.transform();
-  const float depth = DepthOf(figure);
   if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // The eight corners, numbered by the signs of their x, y and z (bits 2, 1, 0).
@@ -117,9 +112,8 @@ void WorldPainter::AddBox(const engine::Figure& figure) {
   for (const Face& face : kFaces) AddFace(face.corners, rotation * face.localNormal, figure.color, depth);
 }
 
-void WorldPainter::AddCylinder(const engine::Figure& figure) {
+void WorldPainter::AddCylinder(const engine::Figure& figure, float depth) {
   const engine::Transform& t = figure.transform();
-  const float depth = DepthOf(figure);
   if (depth > far_) return;
   const engine::Vector3 h = figure.size * 0.5f;
   // Rim points 0 to kRoundSegments (the last closes the ring) on the bottom, then on the top.
@@ -146,12 +140,8 @@ void WorldPainter::AddCylinder(const engine::Figure& figure) {
   AddFace(bottom, rotation * -engine::Vector3::up(), figure.color, depth);
 }
 
-void WorldPainter::AddSphere(const engine::Figure& figure) {
-  const engine::Transform& t = figure.transform();
-  const engine::Vector3 centre = t.TransformPoint(figure.offset);
-  const engine::Vector3 v = view_.WorldToViewportPoint(centre);
+void WorldPainter::AddSphere(const engine::Figure& figure, engine::Vector3 v, engine::Vector3 scale) {
   if (v.z <= 0.05f || v.z > far_) return;
-  const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
   const float radius = 0.5f * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   const float pixelRadius = radius * PixelsPerUnitAt(v.z);
   const PaintPoint c = ToPixels(v);
@@ -175,13 +165,11 @@ void WorldPainter::AddSphere(const engine::Figure& figure) {
   adding_->polygons.push_back({v.z, first, static_cast<int>(vertices.size()) - first});
 }
 
-bool WorldPainter::OutOfView(const engine::Figure& figure) const {
+bool WorldPainter::OutOfView(engine::Vector3 v, engine::Vector3 scale) const {
   // A ball round the figure's box: a figure whose ball lies wholly outside the view
   // adds no pixel, only triangles for the rasteriser to clip away.
-  const engine::Transform& t = figure.transform();
-  const engine::Vector3 reach = engine::Vector3::Scale(t.lossyScale(), figure.size) * 0.5f;
+  const engine::Vector3 reach = scale * 0.5f;
   const float radius = reach.magnitude();
-  const engine::Vector3 v = view_.WorldToViewportPoint(t.TransformPoint(figure.offset));
   if (v.z <= radius) return v.z < -radius;  // at or around the camera: leave it to the faces
   const float pixels = radius * PixelsPerUnitAt(v.z);
   const PaintPoint c = ToPixels(v);
@@ -189,16 +177,20 @@ bool WorldPainter::OutOfView(const engine::Figure& figure) const {
 }
 
 void WorldPainter::AddFigure(const engine::Figure& figure) {
-  if (OutOfView(figure)) return;
+  // Its centre on the viewport and its size in the world, worked out once for all.
+  const engine::Transform& t = figure.transform();
+  const engine::Vector3 centre = view_.WorldToViewportPoint(t.TransformPoint(figure.offset));
+  const engine::Vector3 scale = engine::Vector3::Scale(t.lossyScale(), figure.size);
+  if (OutOfView(centre, scale)) return;
   switch (figure.shape) {
     case engine::FigureShape::Box:
-      AddBox(figure);
+      AddBox(figure, centre.z);
       break;
     case engine::FigureShape::Sphere:
-      AddSphere(figure);
+      AddSphere(figure, centre, scale);
       break;
     case engine::FigureShape::Cylinder:
-      AddCylinder(figure);
+      AddCylinder(figure, centre.z);
       break;
   }
 }
@@ -233,8 +225,18 @@ void WorldPainter::DrawLabel(const Label& label) {
                     {box.x + (box.w - size.x) * 0.5f, box.y + (box.h - size.y) * 0.5f});
 }
 
-void WorldPainter::DrawFiguresAndLabels() {
-  for (const Polygon& polygon : figures_.polygons) surface_.DrawTriangles(figures_.VerticesOf(polygon));
+void WorldPainter::DrawFiguresAndLabels(bool steady) {
+  if (steady) {
+    // One list, in the same order: a surface may keep its picture while it comes the same.
+    figuresInOrder_.clear();
+    for (const Polygon& polygon : figures_.polygons) {
+      const auto vertices = figures_.VerticesOf(polygon);
+      figuresInOrder_.insert(figuresInOrder_.end(), vertices.begin(), vertices.end());
+    }
+    surface_.DrawSteadyTriangles(figuresInOrder_);
+  } else {
+    for (const Polygon& polygon : figures_.polygons) surface_.DrawTriangles(figures_.VerticesOf(polygon));
+  }
   // The world's texts (levels, amounts) are read over everything, never hidden by a
   // figure that stands in front of them.
   for (const Label& label : labels_) DrawLabel(label);
@@ -268,10 +270,10 @@ void WorldPainter::Collect(engine::World& world, const engine::Camera& camera, c
   }
 }
 
-void WorldPainter::DrawCollected() {
+void WorldPainter::DrawCollected(bool steady) {
   figures_.SortFarFirst();
   std::stable_sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
-  DrawFiguresAndLabels();
+  DrawFiguresAndLabels(steady);
 }
 
 void WorldPainter::Paint(engine::World& world, PaintColor background) {
@@ -292,13 +294,15 @@ void WorldPainter::Paint(engine::World& world, PaintColor background) {
     floorInOrder_.insert(floorInOrder_.end(), vertices.begin(), vertices.end());
   }
   surface_.DrawBackground(background, floorInOrder_);
-  DrawCollected();
+  DrawCollected(false);
 }
 
 void WorldPainter::PaintThrough(engine::World& world, const engine::Camera& camera, const PaintRect& area) {
   // A small view inside the interface: no background and no cached floor of its own.
+  // Its model mostly stands still (a collection slot's), so its figures go as one
+  // steady list.
   Collect(world, camera, area, false);
-  DrawCollected();
+  DrawCollected(true);
 }
 
 }  // namespace app

@@ -49,11 +49,11 @@ class WorldPainter {
 
   PaintPoint ToPixels(engine::Vector3 viewport) const;
   void AddFigure(const engine::Figure& figure);
-  bool OutOfView(const engine::Figure& figure) const;
-  void AddBox(const engine::Figure& figure);
-  void AddSphere(const engine::Figure& figure);
-  void AddCylinder(const engine::Figure& figure);
-  float DepthOf(const engine::Figure& figure) const;
+  // Each from the figure's centre on the viewport (its depth) and its size in the world.
+  bool OutOfView(engine::Vector3 centre, engine::Vector3 scale) const;
+  void AddBox(const engine::Figure& figure, float depth);
+  void AddSphere(const engine::Figure& figure, engine::Vector3 centre, engine::Vector3 scale);
+  void AddCylinder(const engine::Figure& figure, float depth);
   // How many pixels one world unit spans at this depth in front of the camera.
   float PixelsPerUnitAt(float depth) const;
   // Projects corners_ into onScreen_.
@@ -65,9 +65,10 @@ class WorldPainter {
   // The figures and labels `camera` sees, laid onto `area`; with `floorApart` the floor
   // layer's figures go to floor_.
   void Collect(engine::World& world, const engine::Camera& camera, const PaintRect& area, bool floorApart);
-  // The collected figures, far first, then the labels over them.
-  void DrawCollected();
-  void DrawFiguresAndLabels();
+  // The collected figures, far first, then the labels over them; with `steady` the
+  // figures go as one list that tends to come the same way frame after frame.
+  void DrawCollected(bool steady);
+  void DrawFiguresAndLabels(bool steady);
 
   DrawSurface& surface_;
   std::vector<engine::Figure*> foundFigures_;
@@ -78,8 +79,9 @@ class WorldPainter {
   float width_ = 1, height_ = 1;
   PolygonList floor_;
   PolygonList figures_;
-  PolygonList* adding_ = &figures_;        // where AddFace puts its polygon
-  std::vector<PaintVertex> floorInOrder_;  // the floor's triangles far first, for the cache
+  PolygonList* adding_ = &figures_;          // where AddFace puts its polygon
+  std::vector<PaintVertex> floorInOrder_;    // the floor's triangles far first, for the cache
+  std::vector<PaintVertex> figuresInOrder_;  // a view's triangles far first, as one steady list
   std::vector<Label> labels_;
   // The corners of the figure being added, in the world and on the viewport.
   std::vector<engine::Vector3> corners_;

@@ -1,9 +1,7 @@
 #include "app/window/blended_fill.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 
 namespace app {
 
@@ -14,69 +12,132 @@ unsigned ScaledProduct(unsigned a, unsigned b) { return a * b / 255; }
 
 int ByteOf(Uint8 shift) { return shift / 8; }
 
-// scaled(keep, value) + add, the division by 255 done exactly as (x + 1 + x / 256) / 256
-// for every product of two bytes, in 16 bits.
-Uint8 Blend(Uint8 value, Uint16 keep, Uint16 add) {
-  const auto product = static_cast<Uint16>(value * keep);
-  return static_cast<Uint8>(static_cast<Uint16>((product + 1 + (product >> 8)) >> 8) + add);
+void SortedUnique(std::vector<int>& values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
 }  // namespace
 
 BlendedFill::BlendedFill(SDL_Renderer* renderer, SDL_Surface* target) : target_(renderer, target) {}
 
-void BlendedFill::Fill(const SDL_FRect& rect, SDL_Color color) {
-  SDL_Renderer* const renderer = target_.renderer();
-  if (!target_.Drawable()) {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderFillRectF(renderer, &rect);
-    return;
-  }
-  // What the renderer has queued lands first.
-  SDL_RenderFlush(renderer);
+void BlendedFill::Retarget(SDL_Surface* target) {
+  pending_.clear();
+  target_.Retarget(target);
+}
 
-  // The rectangle as the software renderer rounds it: truncated, at least one pixel.
-  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
-                std::max(static_cast<int>(rect.h), 1)};
-  SDL_Rect bounds{};
-  if (!target_.DrawableArea(bounds) || !SDL_IntersectRect(&area, &bounds, &area)) return;
-
+BlendLayer BlendedFill::LayerOf(SDL_Color color) const {
   // Each byte of a pixel becomes scaled(255 - alpha, byte) + its premultiplied colour;
-  // a format without alpha keeps its spare byte at zero. The pattern of four bytes is
-  // laid out four times, so a row goes sixteen bytes at a time through vector code.
-  SDL_Surface* const target = target_.surface();
-  const SDL_PixelFormat& format = *target->format;
+  // a format without alpha keeps its spare byte at zero (a scale of zero, adding zero).
+  const SDL_PixelFormat& format = *target_.surface()->format;
   const unsigned alpha = color.a;
-  std::array<Uint16, 16> keepBy{};
-  std::array<Uint16, 16> addBy{};
+  BlendLayer layer;
   auto channel = [&](Uint8 shift, unsigned premultiplied) {
     for (int pixel = 0; pixel < 4; ++pixel) {
-      keepBy[static_cast<std::size_t>(pixel * 4 + ByteOf(shift))] = static_cast<Uint16>(255 - alpha);
-      addBy[static_cast<std::size_t>(pixel * 4 + ByteOf(shift))] = static_cast<Uint16>(premultiplied);
+      const auto at = static_cast<std::size_t>(pixel * 4 + ByteOf(shift));
+      layer.scale[at] = ScaleFor(255 - alpha);
+      layer.add[at] = static_cast<Uint16>(premultiplied);
     }
   };
   channel(format.Rshift, ScaledProduct(color.r, alpha));
   channel(format.Gshift, ScaledProduct(color.g, alpha));
   channel(format.Bshift, ScaledProduct(color.b, alpha));
   if (format.Amask != 0) channel(format.Ashift, alpha);
+  return layer;
+}
 
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  auto* pixels = static_cast<Uint8*>(target->pixels);
-  const std::size_t rowBytes = static_cast<std::size_t>(area.w) * 4;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * target->pitch + static_cast<std::ptrdiff_t>(area.x) * 4;
-    std::size_t i = 0;
-    for (; i + 16 <= rowBytes; i += 16) {
-      // Through a local copy, which nothing else can alias, so the sixteen go as one.
-      std::array<Uint8, 16> chunk;
-      std::memcpy(chunk.data(), row + i, 16);
-      for (std::size_t j = 0; j < 16; ++j) chunk[j] = Blend(chunk[j], keepBy[j], addBy[j]);
-      std::memcpy(row + i, chunk.data(), 16);
+void BlendedFill::Add(const SDL_FRect& rect, SDL_Color color) {
+  SDL_Renderer* const renderer = target_.renderer();
+  // A clear colour only zeroes the spare byte of a format without alpha, which a layer's
+  // 16-bit scale cannot say (it would keep the other bytes at 255/255): SDL does that.
+  const bool onlyZeroesSpareByte = color.a == 0 && target_.surface() && target_.surface()->format->Amask == 0;
+  if (!target_.Drawable() || onlyZeroesSpareByte) {
+    Flush();
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    // Opaque colours cover what is below them either way; blending them only costs time.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(renderer, &rect);
+    return;
+  }
+  // The rectangle as the software renderer rounds it: truncated, at least one pixel.
+  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                std::max(static_cast<int>(rect.h), 1)};
+  SDL_Rect bounds{};
+  if (!target_.DrawableArea(bounds) || !SDL_IntersectRect(&area, &bounds, &area)) return;
+  // Else a clear colour leaves every byte as it is.
+  if (color.a == 0) return;
+  pending_.push_back({area, color.a == 255, LayerOf(color)});
+}
+
+void BlendedFill::SpansOfBand(int top, int bottom) {
+  spans_.clear();
+  spanLayers_.clear();
+  edges_.clear();
+  auto coversBand = [&](const Pending& fill) { return fill.area.y <= top && fill.area.y + fill.area.h >= bottom; };
+  for (const Pending& fill : pending_) {
+    if (!coversBand(fill)) continue;
+    edges_.push_back(fill.area.x);
+    edges_.push_back(fill.area.x + fill.area.w);
+  }
+  SortedUnique(edges_);
+  for (std::size_t e = 0; e + 1 < edges_.size(); ++e) {
+    Span span{edges_[e], edges_[e + 1], false, {}, spanLayers_.size(), 0};
+    for (const Pending& fill : pending_) {
+      if (!coversBand(fill) || fill.area.x > span.left || fill.area.x + fill.area.w < span.right) continue;
+      // What an opaque fill covers no longer shows: the pixels come out the same
+      // whatever they were, so they are worked out once.
+      if (fill.opaque) {
+        span.covered = true;
+        spanLayers_.resize(span.firstLayer);
+      }
+      spanLayers_.push_back(&fill.layer);
     }
-    for (; i < rowBytes; ++i) row[i] = Blend(row[i], keepBy[i % 16], addBy[i % 16]);
+    span.layerCount = spanLayers_.size() - span.firstLayer;
+    if (span.layerCount == 0) continue;
+    if (span.covered) {
+      BlendRows({span.pixels.data(), 0, span.pixels.size(), 1},
+                std::span(spanLayers_).subspan(span.firstLayer, span.layerCount));
+      spanLayers_.resize(span.firstLayer);
+      span.layerCount = 0;
+    }
+    spans_.push_back(span);
+  }
+}
+
+void BlendedFill::DrawBand(int top, int bottom) {
+  SDL_Surface* const target = target_.surface();
+  Uint8* const firstRow = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(top) * target->pitch;
+  for (const Span& span : spans_) {
+    const PixelRows rows{firstRow + static_cast<std::ptrdiff_t>(span.left) * 4, target->pitch,
+                         static_cast<std::size_t>(span.right - span.left) * 4, bottom - top};
+    if (span.covered) {
+      RepeatRows(rows, span.pixels);
+    } else {
+      BlendRows(rows, std::span(spanLayers_).subspan(span.firstLayer, span.layerCount));
+    }
+  }
+}
+
+void BlendedFill::Flush() {
+  if (pending_.empty()) return;
+  // What the renderer has queued lands first.
+  SDL_RenderFlush(target_.renderer());
+  SDL_Surface* const target = target_.surface();
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  // Bands of rows between the fills' top and bottom edges, each split at the left and
+  // right edges of the fills over it.
+  rows_.clear();
+  for (const Pending& fill : pending_) {
+    rows_.push_back(fill.area.y);
+    rows_.push_back(fill.area.y + fill.area.h);
+  }
+  SortedUnique(rows_);
+  for (std::size_t band = 0; band + 1 < rows_.size(); ++band) {
+    SpansOfBand(rows_[band], rows_[band + 1]);
+    DrawBand(rows_[band], rows_[band + 1]);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  pending_.clear();
 }
 
 }  // namespace app

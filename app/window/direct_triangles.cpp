@@ -41,8 +41,8 @@ bool IsTopLeft(const Corner& a, const Corner& b, bool clockwise) {
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// Exact floor division by one positive divisor, through its reciprocal: a division
-// instruction per row and channel was most of the cost of a fan's thin triangles.
+// Exact floor division by one positive divisor (a side's steepness), through its
+// reciprocal and put right, for negative numerators too.
 class Divisor {
  public:
   explicit Divisor(std::int64_t divisor) : divisor_(divisor), inverse_(1.0 / static_cast<double>(divisor)) {}
@@ -107,64 +107,61 @@ class Edge {
   std::int64_t quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
 };
 
-// A channel's value along a row, floor((w0 * c0 + w1 * c1 + w2 * c2) / area), stepped
-// one pixel at a time with its remainder; exact because the weights sum to the area,
-// and within 32 bits because the area is below 2^30.
-struct Channel {
-  int quotient = 0, remainder = 0;
-  int stepQuotient = 0, stepRemainder = 0;
-
-  void Next(int area) {
-    quotient += stepQuotient;
-    remainder += stepRemainder;
-    if (remainder >= area) {
-      remainder -= area;
-      ++quotient;
-    }
-  }
-};
-
-// A shaded triangle's colour channels: each one's weights by corner, its step per
-// pixel to the right, and the area dividing them.
+// A shaded triangle's colour channels, each floor((w0 * c0 + w1 * c1 + w2 * c2) / area)
+// at a pixel of weights w. Inside the triangle the numerator n is a whole number from 0
+// to 255 * area, and floor(n / area) is the whole part of (n + 1/2) / area, which lies at
+// least 1 / (2 * area) from any whole number: a double's product with the reciprocal,
+// off by far less for n below 2^50, gives it exactly. Along a row n grows by one step
+// per pixel, so a row is a few multiplications per pixel, without a division or a
+// branch, and the compiler takes several pixels at once.
 class Shading {
  public:
-  Shading(const SDL_Color (&c)[3], const std::int64_t (&stepX)[3], const Divisor& area) : area_(area) {
+  // `row`: the weights at the first row's pixel x = 0, which step by `stepX` to the
+  // right and by `stepY` down.
+  Shading(const SDL_Color (&c)[3], const std::int64_t (&row)[3], const std::int64_t (&stepX)[3],
+          const std::int64_t (&stepY)[3], std::int64_t area)
+      : inverse_(1.0 / static_cast<double>(area)) {
     Uint8 SDL_Color::*const parts[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
+    const auto numerator = [&](const std::int64_t(&w)[3], int i) {
+      return static_cast<double>(w[0] * weight_[i][0] + w[1] * weight_[i][1] + w[2] * weight_[i][2]);
+    };
     for (int i = 0; i < 4; ++i) {
       for (int k = 0; k < 3; ++k) weight_[i][k] = c[k].*parts[i];
-      const std::int64_t step = stepX[0] * weight_[i][0] + stepX[1] * weight_[i][1] + stepX[2] * weight_[i][2];
-      const std::int64_t q = area_.Floor(step);
-      steps_[i] = {0, 0, static_cast<int>(q), static_cast<int>(step - q * area_.value())};
+      step_[i] = numerator(stepX, i);
+      stepDown_[i] = numerator(stepY, i);
+      row_[i] = numerator(row, i) + 0.5;
     }
   }
 
-  // The channel at weights `w`, ready to step.
-  Channel At(int i, const std::int64_t (&w)[3]) const {
-    const std::int64_t n = w[0] * weight_[i][0] + w[1] * weight_[i][1] + w[2] * weight_[i][2];
-    const std::int64_t q = area_.Floor(n);
-    Channel channel = steps_[i];
-    channel.quotient = static_cast<int>(q);
-    channel.remainder = static_cast<int>(n - q * area_.value());
-    return channel;
+  // The channels' numerators plus one half at pixel `x` of this row: a span's start.
+  // Whole numbers (and halves) below 2^50, they add up exactly in doubles.
+  void Start(std::int64_t x, double (&start)[4]) const {
+    for (int i = 0; i < 4; ++i) start[i] = row_[i] + static_cast<double>(x) * step_[i];
   }
-  int area() const { return static_cast<int>(area_.value()); }
+  void NextRow() {
+    for (int i = 0; i < 4; ++i) row_[i] += stepDown_[i];
+  }
+  // Channel `i` `x` pixels along from `start` (through int: a conversion to unsigned
+  // costs the vector code several steps more).
+  std::uint32_t At(int i, const double (&start)[4], int x) const {
+    return static_cast<std::uint32_t>(static_cast<int>((start[i] + static_cast<double>(x) * step_[i]) * inverse_));
+  }
+  bool oneAlpha() const { return weight_[3][0] == weight_[3][1] && weight_[3][1] == weight_[3][2]; }
   Uint8 alpha() const { return static_cast<Uint8>(weight_[3][0]); }  // the first corner's
 
  private:
-  const Divisor& area_;
+  double inverse_;
   std::int64_t weight_[4][3];
-  Channel steps_[4];
+  double step_[4], stepDown_[4], row_[4];
 };
 
-// SDL would read three corners forming two sides of an upright rectangle as half of
-// one, if the next or previous triangle is the other half.
+// SDL reads two triangles in a row as an upright rectangle where they share two corners
+// and each has a corner level with one of those and upright from the other, the
+// positions compared as they are (not in whole pixels); a triangle with no two corners
+// level or none upright is never half of one.
 bool MayBeHalfARectangle(const SDL_Vertex* v) {
-  const auto sameX = [&](int i, int j) {
-    return static_cast<int>(v[i].position.x) == static_cast<int>(v[j].position.x);
-  };
-  const auto sameY = [&](int i, int j) {
-    return static_cast<int>(v[i].position.y) == static_cast<int>(v[j].position.y);
-  };
+  const auto sameX = [&](int i, int j) { return v[i].position.x == v[j].position.x; };
+  const auto sameY = [&](int i, int j) { return v[i].position.y == v[j].position.y; };
   return (sameX(0, 1) || sameX(1, 2) || sameX(0, 2)) && (sameY(0, 1) || sameY(1, 2) || sameY(0, 2));
 }
 
@@ -251,33 +248,54 @@ bool BlendedColor::LikeSdl(Uint32 format) {
   return alike;
 }
 
-// `count` pixels of a shaded triangle's row from weights `w`.
-void ShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
-               const std::int64_t (&w)[3], bool oneAlpha) {
+// `count` pixels of a shaded triangle's row from `start`, laid over the pixels there
+// as SDL lays a blended triangle (see BlendedColor) where every corner has one alpha.
+void BlendShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
+                    const double (&start)[4]) {
+  const unsigned alpha = shading.alpha();
+  if (alpha == 0) return;
   const SDL_PixelFormat& format = *target.surface()->format;
-  Channel r = shading.At(0, w), g = shading.At(1, w), b = shading.At(2, w);
-  const int area = shading.area();
-  if (oneAlpha) {
+  const std::uint32_t rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
+  const std::uint32_t spare = 0xFFu << (format.Amask ? format.Ashift : 24);
+  const unsigned keep = 255 - alpha;
+  constexpr int kChunk = 64;
+  std::array<std::uint32_t, kChunk> laid;
+  for (int done = 0; done < count; done += kChunk) {
+    const int n = std::min(kChunk, count - done);
+    for (int x = 0; x < n; ++x) {
+      laid[x] = shading.At(0, start, done + x) << rShift | shading.At(1, start, done + x) << gShift |
+                shading.At(2, start, done + x) << bShift | spare;
+    }
+    if (alpha == 255) {
+      std::copy_n(laid.data(), n, pixel + done);
+      continue;
+    }
+    const auto* source = reinterpret_cast<const Uint8*>(laid.data());
+    auto* bytes = reinterpret_cast<Uint8*>(pixel + done);
+    for (int i = 0; i < n * 4; ++i) {
+      bytes[i] = static_cast<Uint8>((source[i] * alpha >> 8) + (bytes[i] * keep >> 8));
+    }
+  }
+}
+
+// `count` pixels of a shaded triangle's row from `start`.
+void ShadeSpan(const SoftwareTarget& target, std::uint32_t* pixel, int count, const Shading& shading,
+               const double (&start)[4]) {
+  const SDL_PixelFormat& format = *target.surface()->format;
+  const std::uint32_t rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
+  if (shading.oneAlpha()) {
     // One alpha at every corner is that alpha everywhere: the weights sum to the area.
     const std::uint32_t alpha = target.Map(0, 0, 0, shading.alpha());
-    const int rShift = format.Rshift, gShift = format.Gshift, bShift = format.Bshift;
     for (int x = 0; x < count; ++x) {
-      pixel[x] = static_cast<std::uint32_t>(r.quotient) << rShift | static_cast<std::uint32_t>(g.quotient) << gShift |
-                 static_cast<std::uint32_t>(b.quotient) << bShift | alpha;
-      r.Next(area);
-      g.Next(area);
-      b.Next(area);
+      pixel[x] = shading.At(0, start, x) << rShift | shading.At(1, start, x) << gShift |
+                 shading.At(2, start, x) << bShift | alpha;
     }
     return;
   }
-  Channel a = shading.At(3, w);
+  const std::uint32_t aShift = format.Ashift, aMask = format.Amask;
   for (int x = 0; x < count; ++x) {
-    pixel[x] = target.Map(static_cast<Uint8>(r.quotient), static_cast<Uint8>(g.quotient),
-                          static_cast<Uint8>(b.quotient), static_cast<Uint8>(a.quotient));
-    r.Next(area);
-    g.Next(area);
-    b.Next(area);
-    a.Next(area);
+    pixel[x] = shading.At(0, start, x) << rShift | shading.At(1, start, x) << gShift |
+               shading.At(2, start, x) << bShift | (shading.At(3, start, x) << aShift & aMask);
   }
 }
 
@@ -296,16 +314,16 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
   if (!SDL_IntersectRect(&box, &bounds, &box)) return;
 
   const bool clockwise = signedArea > 0;
-  const Divisor area(std::abs(signedArea));
+  const std::int64_t area = std::abs(signedArea);
   const int sign = clockwise ? 1 : -1;
   // Each weight's step per pixel to the right and per row down, and its value at the
   // centre of the box's top-left pixel.
   const std::int64_t stepX[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
   const std::int64_t stepY[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
   const int px = box.x * 2 + 1, py = box.y * 2 + 1;
-  std::int64_t row[3] = {sign * static_cast<std::int64_t>(Cross(d1, d2, px, py)),
-                         sign * static_cast<std::int64_t>(Cross(d2, d0, px, py)),
-                         sign * static_cast<std::int64_t>(Cross(d0, d1, px, py))};
+  const std::int64_t row[3] = {sign * static_cast<std::int64_t>(Cross(d1, d2, px, py)),
+                               sign * static_cast<std::int64_t>(Cross(d2, d0, px, py)),
+                               sign * static_cast<std::int64_t>(Cross(d0, d1, px, py))};
   const int bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
                        IsTopLeft(d0, d1, clockwise) ? 0 : -1};
   Edge edges[3] = {{row[0] + bias[0], stepX[0], stepY[0]},
@@ -316,9 +334,9 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
   const bool uniform = SameColor(c[0], c[1]) && SameColor(c[1], c[2]);
   const std::uint32_t flat = target_.Map(c[0].r, c[0].g, c[0].b, c[0].a);
   std::optional<Shading> shading;
-  if (!uniform) shading.emplace(c, stepX, area);
+  if (!uniform) shading.emplace(c, row, stepX, stepY, area);
   std::optional<BlendedColor> blend;
-  if (blended) blend.emplace(target_, c[0]);  // blended triangles come here of one colour
+  if (blended && uniform) blend.emplace(target_, c[0]);
   auto* line = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.y) * surface->pitch +
                static_cast<std::ptrdiff_t>(box.x) * 4;
   for (int y = 0; y < box.h; ++y, line += surface->pitch) {
@@ -330,16 +348,19 @@ void DirectTriangles::Fill(const SDL_Vertex* v, const SDL_Rect& bounds, bool ble
       if (blend) {
         blend->Span(pixel, count);
       } else if (shading) {
-        const std::int64_t w[3] = {row[0] + from * stepX[0], row[1] + from * stepX[1], row[2] + from * stepX[2]};
-        ShadeSpan(target_, pixel, count, *shading, w, c[0].a == c[1].a && c[1].a == c[2].a);
+        double start[4];
+        shading->Start(from, start);
+        if (blended) {
+          BlendShadeSpan(target_, pixel, count, *shading, start);  // of one alpha
+        } else {
+          ShadeSpan(target_, pixel, count, *shading, start);
+        }
       } else {
         std::fill_n(pixel, count, flat);
       }
     }
     for (Edge& edge : edges) edge.NextRow();
-    if (shading) {
-      for (int e = 0; e < 3; ++e) row[e] += stepY[e];
-    }
+    if (shading) shading->NextRow();
   }
 }
 
@@ -487,10 +508,9 @@ bool DirectTriangles::Draw(std::span<const SDL_Vertex> triangles, bool blended) 
   SDL_Surface* const surface = target_.surface();
   // What the renderer has queued lands first.
   SDL_RenderFlush(renderer);
-  // Shaded blended triangles stay SDL's.
+  // Blended triangles whose corners differ in alpha stay SDL's.
   const auto leftToSdl = [blended](const SDL_Vertex* v) {
-    return MayBeHalfARectangle(v) ||
-           (blended && !(SameColor(v[0].color, v[1].color) && SameColor(v[1].color, v[2].color)));
+    return MayBeHalfARectangle(v) || (blended && !(v[0].color.a == v[1].color.a && v[1].color.a == v[2].color.a));
   };
   for (std::size_t t = 0; t < triangles.size();) {
     // A run of possible rectangle halves goes to SDL whole, so that it pairs them as

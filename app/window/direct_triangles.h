@@ -5,7 +5,7 @@
 // that most of a playground frame. This gives the same pixels (the same whole-pixel
 // corners, pixel-centre test, top-left rule and integer colour blend) a row at a time:
 // each row's covered span is solved from the edge functions, and the shading is
-// stepped along it with a remainder instead of divided.
+// multiplied out along it by the area's reciprocal, exactly, instead of divided.
 
 #include <SDL.h>
 
@@ -25,12 +25,14 @@ class DirectTriangles {
   // renderer's clip rectangle; false, having drawn nothing, where SDL's drawing must do
   // it all: not on the target now, or corners far outside it. Triangles that SDL might
   // pair into an upright rectangle (it fills those as rectangles), and blended ones
-  // that are shaded, are left to SDL in their place.
+  // whose corners differ in alpha, are left to SDL in their place.
   bool Draw(std::span<const SDL_Vertex> triangles, bool blended = false);
   void Retarget(SDL_Surface* target);
+  // Whether Draw writes into the target now (it may still leave some triangles to SDL).
+  bool Drawable() const { return target_.Drawable(); }
 
  private:
-  // One triangle, within `bounds`; a blended one is of one colour.
+  // One triangle, within `bounds`; a blended one is of one alpha.
   void Fill(const SDL_Vertex* triangle, const SDL_Rect& bounds, bool blended);
   // A fan of triangles of one colour round the first one's first corner, within
   // `bounds`, as its outline; false, having drawn nothing, where its slices' pixels

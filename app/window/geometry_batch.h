@@ -27,6 +27,8 @@ class GeometryBatch {
   // Draws what has been collected; call before drawing anything else.
   void Flush();
   void Retarget(SDL_Surface* target) { direct_.Retarget(target); }
+  // Whether triangles are written straight into the renderer's target now.
+  bool WritesDirectly() const { return direct_.Drawable(); }
 
  private:
   SDL_Renderer* renderer_;

@@ -38,7 +38,9 @@ class KeptTriangles {
     SDL_Rect at{};                   // where the texture goes, in output pixels
     std::uint64_t lastUsed = 0;
   };
-  static constexpr std::size_t kKept = 8;
+  // A popup over the playground shows a dozen steady lists (the HUD's dials, the
+  // collection's views); fewer places and every one of them pushes out another.
+  static constexpr std::size_t kKept = 24;
 
   // The kept picture for these triangles, or null; a first sighting is remembered.
   Kept* KeptFor(const std::vector<SDL_Vertex>& triangles);

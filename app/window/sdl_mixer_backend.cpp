@@ -21,14 +21,18 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend(engine::Log& log) : log_(log) {
-  bool opened = false;
+  bool started = false, opened = false;
   {
     // The one line below says what matters when no device is found.
     const StandardErrorSilenced quiet;
-    opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    opened = started && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }
   if (!opened) {
     log_.Write(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+    // A silent game keeps no audio subsystem (its device watch would wake the process
+    // ten times a second for nothing).
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(kChannels);

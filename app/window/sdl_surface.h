@@ -42,6 +42,7 @@ class SdlSurface : public DrawSurface {
   // window's size changes); null when it is not known.
   void Retarget(SDL_Surface* target) {
     batch_.Retarget(target);
+    floorCache_.Retarget(target);
     blendedFill_.Retarget(target);
   }
   // The renderer lost its textures' contents (a device reset).

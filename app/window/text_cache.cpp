@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace app {
 
 namespace {
 
 constexpr int kForgetAfterFrames = 120;
+constexpr int kSweepEveryFrames = 30;
 constexpr const char* kDebianDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 std::filesystem::path AskFontconfig() {
@@ -70,8 +72,10 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : renderer_(renderer), fontFile_(std::move(fontFile)) {}
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [text, entries] : entries_) {
+    for (const Entry& entry : entries) {
+      if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
   }
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
@@ -87,39 +91,42 @@ TTF_Font* TextCache::FontFor(int pointSize) {
 TextCache::Entry* TextCache::Get(const std::string& text, float pixelHeight, const engine::Color& color) {
   const int size = std::clamp(static_cast<int>(std::lround(pixelHeight)), 4, 400);
   const Uint32 packed = PackColor(color);
-  const Key key{text, size, packed};
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    TTF_Font* font = FontFor(size);
-    if (!font || text.empty()) return nullptr;
-    const SDL_Color sdlColor{static_cast<Uint8>(packed >> 24), static_cast<Uint8>(packed >> 16),
-                             static_cast<Uint8>(packed >> 8), static_cast<Uint8>(packed)};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColor);
-    if (!surface) return nullptr;
-    Entry entry{nullptr, surface->w, surface->h, {}, frame_};
-    // Blended text comes as 32-bit pixels with alpha; anything else is kept whole.
-    entry.inked = surface->format->BytesPerPixel == 4 && surface->format->Amask != 0 && !SDL_MUSTLOCK(surface)
-                      ? InkedPart(*surface)
-                      : SDL_Rect{0, 0, surface->w, surface->h};
-    if (entry.inked.w > 0) {
-      SDL_Surface* inked = SDL_CreateRGBSurfaceWithFormatFrom(
-          static_cast<Uint8*>(surface->pixels) + entry.inked.y * surface->pitch + entry.inked.x * 4, entry.inked.w,
-          entry.inked.h, 32, surface->pitch, surface->format->format);
-      if (inked) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, inked);
-        SDL_FreeSurface(inked);
-      }
-      if (!entry.texture) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-      }
-      SDL_SetTextureAlphaMod(entry.texture, sdlColor.a);
+  auto kept = entries_.find(text);
+  if (kept != entries_.end()) {
+    for (Entry& entry : kept->second) {
+      if (entry.size != size || entry.color != packed) continue;
+      entry.lastFrame = frame_;
+      return &entry;
     }
-    SDL_FreeSurface(surface);
-    it = entries_.emplace(key, entry).first;
   }
-  it->second.lastFrame = frame_;
-  return &it->second;
+  TTF_Font* font = FontFor(size);
+  if (!font || text.empty()) return nullptr;
+  const SDL_Color sdlColor{static_cast<Uint8>(packed >> 24), static_cast<Uint8>(packed >> 16),
+                           static_cast<Uint8>(packed >> 8), static_cast<Uint8>(packed)};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColor);
+  if (!surface) return nullptr;
+  Entry entry{size, packed, nullptr, surface->w, surface->h, {}, frame_};
+  // Blended text comes as 32-bit pixels with alpha; anything else is kept whole.
+  entry.inked = surface->format->BytesPerPixel == 4 && surface->format->Amask != 0 && !SDL_MUSTLOCK(surface)
+                    ? InkedPart(*surface)
+                    : SDL_Rect{0, 0, surface->w, surface->h};
+  if (entry.inked.w > 0) {
+    SDL_Surface* inked = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(surface->pixels) + entry.inked.y * surface->pitch + entry.inked.x * 4, entry.inked.w,
+        entry.inked.h, 32, surface->pitch, surface->format->format);
+    if (inked) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, inked);
+      SDL_FreeSurface(inked);
+    }
+    if (!entry.texture) {
+      SDL_FreeSurface(surface);
+      return nullptr;
+    }
+    SDL_SetTextureAlphaMod(entry.texture, sdlColor.a);
+  }
+  SDL_FreeSurface(surface);
+  if (kept == entries_.end()) kept = entries_.try_emplace(text).first;
+  return &kept->second.emplace_back(entry);
 }
 
 SDL_FPoint TextCache::Measure(const std::string& text, float pixelHeight) {
@@ -140,13 +147,16 @@ void TextCache::Draw(const std::string& text, float pixelHeight, const engine::C
 
 void TextCache::EndFrame() {
   ++frame_;
+  // Looked over now and then, not every frame: a texture may outlive its last use by
+  // up to kSweepEveryFrames more.
+  if (frame_ % kSweepEveryFrames != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastFrame > kForgetAfterFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
+    std::erase_if(it->second, [this](const Entry& entry) {
+      if (frame_ - entry.lastFrame <= kForgetAfterFrames) return false;
+      if (entry.texture) SDL_DestroyTexture(entry.texture);
+      return true;
+    });
+    it = it->second.empty() ? entries_.erase(it) : std::next(it);
   }
 }
 

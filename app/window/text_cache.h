@@ -11,7 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/color.h"
 
@@ -38,19 +39,23 @@ class TextCache {
 
  private:
   struct Entry {
+    int size = 0;                    // the font's point size
+    Uint32 color = 0;                // packed, as PackColor
     SDL_Texture* texture = nullptr;  // the inked part only; null when nothing is inked
     int width = 0, height = 0;       // the whole line's box
     SDL_Rect inked{};                // where the texture lies in that box
     int lastFrame = 0;
   };
-  using Key = std::tuple<std::string, int, Uint32>;
   TTF_Font* FontFor(int pointSize);
   Entry* Get(const std::string& text, float pixelHeight, const engine::Color& color);
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontFile_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<Key, Entry> entries_;
+  // By text, then by size and colour: a frame asks for each of its lines a few times
+  // (measured, drawn with a rim and a shadow), and the text is the one costly part of
+  // the question, asked here once and without a copy.
+  std::unordered_map<std::string, std::vector<Entry>> entries_;
   int frame_ = 0;
 };
 

@@ -35,6 +35,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy_;
   activeSelf_ = active;
+  ++world_.hierarchyGeneration_;
   RefreshActiveInHierarchy();
   if (wasActive && !activeInHierarchy_) world_.RunDisableHooks(*this);
   if (!wasActive && activeInHierarchy_) world_.RunEnableHooks(*this);
@@ -50,6 +51,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++world_.hierarchyGeneration_;
 
   if (worldPositionStays) {
     transform_.SetPosition(worldPosition);
@@ -84,6 +86,7 @@ void GameObject::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  ++world_.hierarchyGeneration_;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

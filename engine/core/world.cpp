@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -26,9 +27,15 @@ class BuildScope {
   World& world_;
 };
 
+// Far apart: no world changes its hierarchy 2^40 times.
+std::uint64_t FirstHierarchyGeneration() {
+  static std::atomic<std::uint64_t> worlds{0};
+  return ++worlds << 40;
+}
+
 }  // namespace
 
-World::World() = default;
+World::World() : hierarchyGeneration_(FirstHierarchyGeneration()) {}
 
 World::~World() { Shutdown(); }
 
@@ -42,6 +49,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     created.parent_ = parent;
     parent->children_.push_back(&created);
+    ++hierarchyGeneration_;
     created.activeInHierarchy_ = parent->activeInHierarchy_;
   }
   if (staging_) {
@@ -403,6 +411,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     if (object->activeInHierarchy_) registry_.Hidden(*object);
     GameObject* parent = object->parent_;
     if (parent && !doomedSet.contains(parent)) std::erase(parent->children_, object);
+    ++hierarchyGeneration_;
   }
   std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) { return doomedObject(o.get()); });
 }

@@ -112,6 +112,11 @@ class World {
   std::uint64_t TypeGeneration() const {
     return MembersOfType<T>().generation;
   }
+  // A count that changes whenever an object's children change (one made under it,
+  // moved in or out, reordered or removed) or an object is shown or hidden by its own
+  // flag. Each world's count starts apart from every other's, so a reader that kept
+  // one can tell a new world at the same address.
+  std::uint64_t hierarchyGeneration() const { return hierarchyGeneration_; }
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Opens a scene or template build: objects created until the matching end are woken
@@ -244,6 +249,7 @@ class World {
   int buildDepth_ = 0;
   int buildingSceneIndex_ = -1;
   std::uint64_t nextSequence_ = 1;
+  std::uint64_t hierarchyGeneration_;
   bool quitRequested_ = false;
   bool quitDelivered_ = false;
   bool shutDown_ = false;

@@ -111,15 +111,18 @@ TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, floa
   return layout;
 }
 
-TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure, float drawnScale) {
+float TextUnit(const Text& text, float drawnScale) {
   const auto* canvas = text.gameObject().GetComponentInParent<Canvas>();
   // A text grows and shrinks with the rects it hangs in, as a popup scales in and out.
   float scale = drawnScale;
   for (const GameObject* node = &text.gameObject(); node && !node->GetComponent<Canvas>(); node = node->parent()) {
     if (node->GetComponent<RectTransform>()) scale *= node->transform().localScale().y;
   }
-  const float unit = (canvas ? canvas->scaleFactor() : 1.0f) * scale;
-  return LayOutText(text, rect, unit, world.Service<TextScale>().factor, measure);
+  return (canvas ? canvas->scaleFactor() : 1.0f) * scale;
+}
+
+TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure, float drawnScale) {
+  return LayOutText(text, rect, TextUnit(text, drawnScale), world.Service<TextScale>().factor, measure);
 }
 
 Rect ScreenBox(const TextLine& line, const Rect& rect) {

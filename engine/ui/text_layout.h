@@ -51,11 +51,14 @@ struct TextLayout {
 TextLayout LayOutText(const Text& text, const Rect& rect, float canvasUnit, float textScale,
                       const TextMeasure& measure);
 
-// The same for a label of the world laid out in `rect`, at its canvas's unit and the
-// world's text scale; `drawnScale` shrinks it further where only its picture is
-// scaled (a closing popup's afterimage, laid out in its shrunk rect).
+// The same for a label of the world laid out in `rect`, at its TextUnit and the
+// world's text scale.
 TextLayout LayOutText(World& world, const Text& text, const Rect& rect, const TextMeasure& measure,
                       float drawnScale = 1);
+// The pixels per canvas unit a label of the world is laid out at: its canvas's unit
+// times the scale of the rects it hangs in; `drawnScale` shrinks it further where only
+// its picture is scaled (a closing popup's afterimage, laid out in its shrunk rect).
+float TextUnit(const Text& text, float drawnScale = 1);
 
 // The line's box in screen pixels (origin bottom-left, y up) for a label in `rect`.
 Rect ScreenBox(const TextLine& line, const Rect& rect);

@@ -33,11 +33,12 @@ std::vector<PaintVertex> Triangle(float x, float y, PaintColor color = kRed) {
 }
 
 // A frame: the ground, a triangle at (x, 10), a rect and a text.
-void Frame(FrameRecord& record, float x, const std::string& text = "ab") {
+void Frame(FrameRecord& record, float x, const std::string& text = "ab", PaintRect rect = {150, 60, 20, 20},
+           PaintColor rectColor = kRed) {
   record.Clear(kScreen);
   record.DrawBackground(kGround, {});
   record.DrawTriangles(Triangle(x, 10));
-  record.FillRect({150, 60, 20, 20}, kRed);
+  record.FillRect(rect, rectColor);
   record.DrawText(text, 12, {1, 1, 1, 1}, {100.5f, 40.7f});
 }
 
@@ -66,6 +67,37 @@ TEST(FrameRecord, ChangesOnlyWhereTheFramesDiffer) {
        [](FrameRecord& r) { Frame(r, 20, "abc"); },
        {{101, 41}, {125, 45}},
        {{25, 12}, {155, 65}, {60, 45}}},
+      // A bar filling: only about the side that moved.
+      {"a rect grew to the right",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 60, 25.5f, 20});
+       },
+       {{169, 61}, {174, 78}, {175, 70}},
+       {{155, 65}, {165, 70}, {25, 12}}},
+      {"a rect grew downwards",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 60, 20, 30});
+       },
+       {{151, 79}, {169, 85}},
+       {{155, 65}, {160, 75}}},
+      {"a rect moved its left side",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {140, 60, 30, 20});
+       },
+       {{141, 61}, {155, 65}, {169, 79}},
+       {{25, 12}, {105, 45}}},
+      {"a rect grew and moved down",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 62, 25, 20});
+       },
+       {{155, 65}, {160, 81}},
+       {{25, 12}}},
+      {"a rect changed its colour",
+       [](FrameRecord& r) {
+         Frame(r, 20, "ab", {150, 60, 20, 20}, {200, 0, 0, 128});
+       },
+       {{151, 61}, {160, 70}, {169, 79}},
+       {{25, 12}}},
       {"a rect came",
        [](FrameRecord& r) {
          Frame(r, 20);
@@ -73,6 +105,28 @@ TEST(FrameRecord, ChangesOnlyWhereTheFramesDiffer) {
        },
        {{8, 85}},
        {{25, 12}, {155, 65}, {105, 45}}},
+      {"one came first and another went last",
+       [](FrameRecord& r) {
+         r.Clear(kScreen);
+         r.DrawBackground(kGround, {});
+         r.FillRect({5, 80, 10, 10}, kRed);
+         r.DrawTriangles(Triangle(20, 10));
+         r.FillRect({150, 60, 20, 20}, kRed);
+       },
+       {{8, 85}, {105, 45}},
+       {{25, 12}, {155, 65}}},
+      {"two came between and one changed after",
+       [](FrameRecord& r) {
+         r.Clear(kScreen);
+         r.DrawBackground(kGround, {});
+         r.DrawTriangles(Triangle(20, 10));
+         r.DrawText("x", 12, {1, 1, 1, 1}, {5.0f, 70.0f});
+         r.DrawTriangles(Triangle(60, 10));
+         r.FillRect({150, 60, 20, 20}, kRed);
+         r.DrawText("ab", 12, {1, 1, 1, 1}, {100.5f, 30.7f});
+       },
+       {{8, 75}, {61, 11}, {105, 45}, {105, 35}},
+       {{25, 12}, {155, 65}}},
       {"a clip came",
        [](FrameRecord& r) {
          r.Clear(kScreen);
@@ -145,14 +199,14 @@ TEST(FrameRecord, ManyChangesComeAsAFewAreas) {
   for (FrameRecord* record : {&before, &after}) {
     record->Clear(kScreen);
     record->DrawBackground(kGround, {});
-    for (int i = 0; i < 12; ++i) {
-      const float x = static_cast<float>(i * 16), y = static_cast<float>(i % 3 * 30);
+    for (int i = 0; i < 40; ++i) {
+      const float x = static_cast<float>(i % 12 * 16), y = static_cast<float>(i / 12 * 24);
       record->DrawTriangles(Triangle(x, y, record == &before ? kRed : kGround));
     }
   }
   const std::vector<PixelRect> areas = after.ChangedSince(before);
-  EXPECT_LE(areas.size(), 6u);
-  for (int i = 0; i < 12; ++i) EXPECT_TRUE(Contains(areas, i * 16 + 2, i % 3 * 30 + 2)) << i;
+  EXPECT_LE(areas.size(), 16u);
+  for (int i = 0; i < 40; ++i) EXPECT_TRUE(Contains(areas, i % 12 * 16 + 2, i / 12 * 24 + 2)) << i;
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr int kWidth = 96;
 constexpr int kHeight = 80;
 
 // Triangles of every kind the painters send: large and thin, fans round a point, both
-// windings, corners off the surface, shaded and flat, upright rectangles, some
-// degenerate.
+// windings, corners off the surface, shaded and flat, upright rectangles and nearly
+// upright ones, a translucent ball, some degenerate.
 // Blended ones have alphas from clear to opaque, the ends included.
 std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded, bool blended = false) {
   std::mt19937 random(seed);
@@ -65,6 +65,27 @@ std::vector<SDL_Vertex> RandomTriangles(unsigned seed, bool shaded, bool blended
     };
     for (int i = 0; i < slices; ++i) {
       for (const SDL_FPoint p : {c, rim(i), rim(i + 1)}) vertices.push_back({p, shaded ? colour() : color, {0, 0}});
+    }
+  }
+  // Nearly upright rectangles: their corners share whole pixels, not positions, so SDL
+  // draws them as triangles. (Before any upright one: SDL draws the triangles after a
+  // rectangle of a list as blended ones, which sets the spare byte of a format without
+  // alpha, as direct drawing does not.)
+  for (const SDL_FRect r : {SDL_FRect{4.2f, 50.1f, 60.3f, 7.6f}, SDL_FRect{70.4f, -3.3f, 9.2f, 70.5f}}) {
+    const SDL_Color c = colour();
+    const SDL_FPoint a{r.x, r.y}, b{r.x + r.w, r.y + 0.4f}, d{r.x + 0.3f, r.y + r.h}, e{r.x + r.w, r.y + r.h};
+    for (const SDL_FPoint p : {a, b, e, e, d, a}) vertices.push_back({p, shaded ? colour() : c, {0, 0}});
+  }
+  // A translucent ball: shaded, of one alpha.
+  const SDL_Color ball = colour();
+  const SDL_FPoint middle{61.7f, 45.2f};
+  for (int i = 0; i < 19; ++i) {
+    const float a0 = 6.2831853f * static_cast<float>(i) / 19, a1 = 6.2831853f * static_cast<float>(i + 1) / 19;
+    for (const SDL_FPoint p : {middle, SDL_FPoint{middle.x + 37 * std::cos(a0), middle.y + 29 * std::sin(a0)},
+                               SDL_FPoint{middle.x + 37 * std::cos(a1), middle.y + 29 * std::sin(a1)}}) {
+      SDL_Color c = shaded ? colour() : ball;
+      c.a = ball.a;
+      vertices.push_back({p, c, {0, 0}});
     }
   }
   // Upright rectangles as two triangles, some with fractions, which SDL fills as

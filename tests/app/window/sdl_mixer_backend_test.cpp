@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -36,6 +38,19 @@ TEST_F(SdlMixerBackendTest, PlaysAShippedClipAtAnyPitch) {
   for (const std::string& line : world.log().Lines()) {
     EXPECT_EQ(line.find("cannot be played"), std::string::npos) << line;
   }
+}
+
+// Without a device the game runs silent and keeps no audio subsystem running behind it.
+TEST(SdlMixerBackend, WithoutADeviceLeavesNoAudioRunning) {
+  engine::World world;
+  world.log().SetEcho(false);
+  {
+    SdlMixerBackend backend(world.log());
+    if (backend.open()) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
+  ASSERT_FALSE(world.log().Lines().empty());
+  EXPECT_NE(world.log().Lines().back().find("No sound device"), std::string::npos);
 }
 
 }  // namespace
