@@ -48,6 +48,8 @@ class Transform {
   // counts): larger than a stamp read earlier exactly when the world placement may
   // have changed since.
   std::uint64_t placementStamp() const;
+  // The stamp of the latest change to this placement alone, parents left out.
+  std::uint64_t ownStamp() const { return changeStamp_; }
   // Marks the placement changed (the object was reparented).
   void Touch() { changeStamp_ = ++lastStamp_; }
 

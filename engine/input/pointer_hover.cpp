@@ -1,6 +1,7 @@
 #include "engine/input/pointer_hover.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -22,18 +23,44 @@ bool PointerHover::CollidersChanged(std::uint64_t generation) {
     world_.FindObjectsOfType(colliders_);
     watched_.clear();
     for (const BoxCollider* collider : colliders_) {
-      watched_.push_back({collider, &collider->transform(), collider->center, collider->size});
+      watched_.push_back({collider, collider->center, collider->size});
     }
     return true;
   }
+  // Bit for bit: a box that only compares equal is cast against again, which is never
+  // wrong, and the compare is a few loads.
+  auto same = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; };
   bool changed = false;
   for (WatchedCollider& watched : watched_) {
-    if (watched.collider->center == watched.center && watched.collider->size == watched.size) continue;
+    if (same(watched.collider->center, watched.center) && same(watched.collider->size, watched.size)) continue;
     watched.center = watched.collider->center;
     watched.size = watched.collider->size;
     changed = true;
   }
   return changed;
+}
+
+std::uint64_t PointerHover::CollidersStamp() const {
+  std::uint64_t stamp = 0;
+  for (const WatchedPlacement& watched : placements_) stamp = std::max(stamp, watched.placement->ownStamp());
+  return stamp;
+}
+
+bool PointerHover::PlacementsStand() const {
+  return std::all_of(placements_.begin(), placements_.end(), [](const WatchedPlacement& watched) {
+    return watched.placement->gameObject().parent() == watched.parent;
+  });
+}
+
+void PointerHover::ListPlacements() {
+  placements_.clear();
+  for (const WatchedCollider& watched : watched_) {
+    for (const GameObject* node = &watched.collider->gameObject(); node; node = node->parent()) {
+      placements_.push_back({&node->transform(), node->parent()});
+    }
+  }
+  std::sort(placements_.begin(), placements_.end());
+  placements_.erase(std::unique(placements_.begin(), placements_.end()), placements_.end());
 }
 
 bool PointerHover::InputsChanged() {
@@ -46,10 +73,14 @@ bool PointerHover::InputsChanged() {
   next.pixelSize = camera ? camera->pixelSize() : Vector2{};
   next.colliderGeneration = world_.TypeGeneration<BoxCollider>();
   const bool collidersChanged = CollidersChanged(next.colliderGeneration);
-  std::uint64_t stamp = camera ? camera->transform().placementStamp() : 0;
-  for (const WatchedCollider& watched : watched_) stamp = std::max(stamp, watched.placement->placementStamp());
-  next.placementStamp = stamp;
+  next.cameraStamp = camera ? camera->transform().placementStamp() : 0;
+  // The kept list is read only while the colliders' set stands (see CollidersChanged).
+  if (!collidersChanged) next.collidersStamp = CollidersStamp();
   if (castOnce_ && !collidersChanged && next == last_) return false;
+  if (collidersChanged || (next.collidersStamp != last_.collidersStamp && !PlacementsStand())) {
+    ListPlacements();
+    next.collidersStamp = CollidersStamp();
+  }
   last_ = next;
   castOnce_ = true;
   return true;

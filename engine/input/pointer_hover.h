@@ -38,14 +38,14 @@ class PointerHover : public WorldService {
     float fieldOfView = 0;
     float narrowestAspect = 0;
     Vector2 pixelSize;
-    std::uint64_t placementStamp = 0;      // the latest of the camera's and the colliders'
+    std::uint64_t cameraStamp = 0;
+    std::uint64_t collidersStamp = 0;      // the latest on the colliders' parent chains
     std::uint64_t colliderGeneration = 0;  // the set of colliders and their enabled flags
     bool operator==(const CastInputs&) const = default;
   };
-  // A collider as last cast against: its box, and its transform for the stamp.
+  // A collider as last cast against: its box.
   struct WatchedCollider {
     const BoxCollider* collider;
-    const Transform* placement;
     Vector3 center;
     Vector3 size;
   };
@@ -56,6 +56,13 @@ class PointerHover : public WorldService {
   // The colliders listed again when the world's set of them changed since the last
   // frame, else their boxes compared with the kept ones; true if anything differs.
   bool CollidersChanged(std::uint64_t generation);
+  // The latest stamp of any placement on the colliders' parent chains.
+  std::uint64_t CollidersStamp() const;
+  // Lists every placement on the colliders' parent chains once, shared parents once.
+  void ListPlacements();
+  // Whether every listed placement still has the parent it was listed with, so the
+  // list still holds the chains (a move alone leaves it so).
+  bool PlacementsStand() const;
   void Notify(GameObject& object, void (Component::*hook)());
 
   World& world_;
@@ -63,6 +70,15 @@ class PointerHover : public WorldService {
   CastInputs last_;
   bool castOnce_ = false;
   std::vector<WatchedCollider> watched_;
+  // Any reparenting on a chain stamps the object moved, so the parents are looked at
+  // again only when a stamp rose.
+  struct WatchedPlacement {
+    const Transform* placement;
+    const GameObject* parent;
+    bool operator<(const WatchedPlacement& other) const { return placement < other.placement; }
+    bool operator==(const WatchedPlacement& other) const { return placement == other.placement; }
+  };
+  std::vector<WatchedPlacement> placements_;
   std::vector<BoxCollider*> colliders_;  // reused by each listing
 };
 

@@ -175,11 +175,21 @@ void IncomeTextLayout::PlaceNewTexts(const engine::Camera& camera) {
 
 void IncomeTextLayout::LateUpdate() {
   std::erase_if(tracked_, [](const Tracked& tracked) { return !tracked.popup; });
-  world().FindObjectsOfType(popups_);
+  // While the world's set of popups stays as it was when every popup was placed, every
+  // popup still is (a popup gone moves the set too): the list is not made again.
+  const std::uint64_t generation = world().TypeGeneration<IncomePopUp>();
+  if (!allPlaced_ || generation != popupsGeneration_) {
+    world().FindObjectsOfType(popups_);
+    popupsGeneration_ = generation;
+    allPlaced_ = false;
+  }
   if (popups_.empty()) return;
   const engine::Camera* camera = engine::Camera::Main(world());
   if (!camera) return;
-  if (AnyNotPlaced()) PlaceNewTexts(*camera);
+  if (!allPlaced_) {
+    allPlaced_ = !AnyNotPlaced();
+    if (!allPlaced_) PlaceNewTexts(*camera);
+  }
   // Each placed text drifts up the screen while its popup rises.
   for (Tracked& tracked : tracked_) {
     IncomePopUp* popup = tracked.popup.get();

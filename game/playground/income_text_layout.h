@@ -12,6 +12,7 @@
 // appears (the gold tick pays every monster at once), with room above it for its drift;
 // afterwards it only drifts, so a full field costs little per frame.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -61,4 +62,7 @@ class IncomeTextLayout : public engine::Component {
   std::vector<engine::TextMesh*> texts_;
   std::vector<IncomePopUp*> popups_;
   std::vector<Placement> placements_;
+  // Whether every popup of `popups_` was placed, as of the world's set of popups then.
+  bool allPlaced_ = false;
+  std::uint64_t popupsGeneration_ = 0;
 };

@@ -121,9 +121,12 @@ void Monster::DestroyModel() {
 // --- drag --------------------------------------------------------------------------
 
 void Monster::Drag() {
+  const engine::Input& input = world().input();
+  // Without a press, a hold of this monster or a release nothing below acts: most
+  // frames every monster leaves here.
+  if (!input.GetMouseButtonDown() && !input.GetMouseButtonUp() && !(draggable && input.GetMouseButton())) return;
   const GameValues* values = GameValues::values.get();
   const engine::Camera* camera = engine::Camera::Main(world());
-  const engine::Input& input = world().input();
   if (!values || !values->draggable || !interactable || !camera) {
     // A drag cut off by a panel still ends with its release: an armed monster left
     // behind would jump to the pointer on the next press and hold up every other drag.

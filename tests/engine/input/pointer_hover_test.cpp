@@ -154,6 +154,24 @@ TEST(PointerHover, WithAStillPointerAChangeUnderItIsSeenOnTheNextFrame) {
          box.parent()->transform().SetPosition({3, 0, 0});
        },
        {"box.exit"}},
+      // A new parent joins the watched placements, so its own later move is seen.
+      {"box's holder put under another object that then moved it away",
+       0,
+       [](GameObject& box, Camera&) {
+         GameObject& mover = box.world().CreateObject("mover");
+         box.parent()->SetParent(&mover, true);
+         box.world().Step(kStep);
+         mover.transform().SetPosition({3, 0, 0});
+       },
+       {"box.exit"}},
+      {"box's object put under a far object",
+       0,
+       [](GameObject& box, Camera&) {
+         GameObject& far = box.world().CreateObject("far");
+         far.transform().SetPosition({3, 0, 0});
+         box.SetParent(&far, false);
+       },
+       {"box.exit"}},
       {"collider disabled",
        0,
        [](GameObject& box, Camera&) { box.GetComponent<BoxCollider>()->SetEnabled(false); },
