@@ -1,8 +1,8 @@
 #include "engine/core/transform.h"
 
-#include <bit>
 #include <cstdint>
 
+#include "engine/base/bit_cast.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ bool Transform::PassesUnchanged(Vector3 point) const {
   // Finite and nonzero: the magnitude's bits lie from the smallest denormal's (1) to
   // the largest finite value's.
   constexpr std::uint32_t kLargestFinite = 0x7f7fffffu;
-  auto finiteNonzero = [](float c) { return (std::bit_cast<std::uint32_t>(c) & 0x7fffffffu) - 1u < kLargestFinite; };
+  auto finiteNonzero = [](float c) { return (BitCast<std::uint32_t>(c) & 0x7fffffffu) - 1u < kLargestFinite; };
   return identity_ && finiteNonzero(point.x) && finiteNonzero(point.y) && finiteNonzero(point.z);
 }
 
